@@ -1,0 +1,3 @@
+#include "ui/u_Dialoge.h"
+
+Dialoge::~Dialoge() = default;
