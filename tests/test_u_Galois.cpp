@@ -1,1 +1,295 @@
+#include "field/u_Galois.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "arithmetic/u_Primzahlen.h"
+
+void PrintTo(const Polynom& p, std::ostream* os) { *os << p.AlsText(); }
+
+namespace {
+
+Polynom Eingelesen(const char* text, std::int32_t p, std::int32_t q) {
+  Polynom polynom;
+  EXPECT_TRUE(PolynomEinlesen(polynom, text, p, q)) << text;
+  return polynom;
+}
+
+// Row i of a table as its results for j = i ... n-1.
+IntArray Zeile(const C_Tabelle& t, std::int32_t i) {
+  IntArray zeile;
+  for (std::int32_t j = i; j < t.Ordnung(); ++j) zeile.push_back(t.Ergebnis(i, j));
+  return zeile;
+}
+
+TEST(Elemente, ZiffernZurBasisP) {
+  const PolyArray gf9 = Elemente(9, 3, 2);
+  ASSERT_EQ(gf9.size(), 9u);
+  EXPECT_EQ(gf9[5].AlsText(), "x+2");
+  EXPECT_EQ(gf9[6].AlsText(), "2x");
+  EXPECT_EQ(gf9[3].AlsText(), "x");
+  EXPECT_EQ(gf9[0], (Polynom{0}));
+  EXPECT_EQ(gf9[2].Grad(), 0);
+  EXPECT_EQ(gf9[8].Grad(), 1);
+  EXPECT_EQ(Elemente(8, 2, 3)[6].AlsText(), "x^2+x");
+  const PolyArray gf1024 = Elemente(1024, 2, 10);
+  for (std::int32_t j = 0; j < 1024; ++j) ASSERT_EQ(gf1024[static_cast<std::size_t>(j)].Wert(2), j);
+}
+
+TEST(Tabellen, GF3WieVonHandGerechnet) {
+  const C_Galois gf3(3, 3, 1);
+  EXPECT_EQ(Zeile(gf3.AddTabelle(), 0), (IntArray{0, 1, 2}));
+  EXPECT_EQ(Zeile(gf3.AddTabelle(), 1), (IntArray{2, 0}));
+  EXPECT_EQ(Zeile(gf3.AddTabelle(), 2), (IntArray{1}));
+  ASSERT_NE(gf3.MultTabelle(), nullptr);
+  EXPECT_EQ(Zeile(*gf3.MultTabelle(), 0), (IntArray{0, 0, 0}));
+  EXPECT_EQ(Zeile(*gf3.MultTabelle(), 1), (IntArray{1, 2}));
+  EXPECT_EQ(Zeile(*gf3.MultTabelle(), 2), (IntArray{1}));
+  EXPECT_EQ(gf3.AddTabelle().Ergebnis(2, 1), gf3.AddTabelle().Ergebnis(1, 2));
+  EXPECT_FALSE(gf3.IrrPolynom().has_value());
+}
+
+TEST(Tabellen, GF4MitIrreduziblemPolynom) {
+  const C_Galois gf4(4, 2, 2, Eingelesen("x^2+x+1", 2, 2));
+  EXPECT_EQ(gf4.Multiplikation(2, 2), 3);
+  EXPECT_EQ(gf4.Multiplikation(2, 3), 1);
+  EXPECT_EQ(gf4.Multiplikation(3, 3), 2);
+  EXPECT_EQ(gf4.Addition(2, 3), 1);
+}
+
+TEST(Tabellen, ZweiElementeHabenDreiZellen) {
+  EXPECT_EQ(C_Tabelle::Zellenzahl(2), 3);
+  const C_Galois gf2(2, 2, 1);
+  EXPECT_EQ(gf2.AddTabelle().Ordnung(), 2);
+  EXPECT_EQ(Zeile(gf2.AddTabelle(), 0), (IntArray{0, 1}));
+  EXPECT_EQ(Zeile(gf2.AddTabelle(), 1), (IntArray{0}));
+}
+
+TEST(Urbilder, KapazitaetUndReihenfolge) {
+  const C_Galois gf3(3, 3, 1);
+  EXPECT_EQ(gf3.AddTabelle().Urbilder(1, 2), (IntArray{1}));
+  EXPECT_EQ(gf3.AddTabelle().Urbilder(2, 0), (IntArray{1}));  // found in column 2, row 1
+  EXPECT_EQ(gf3.MultTabelle()->Urbilder(0, 1), IntArray{});
+  EXPECT_EQ(gf3.MultTabelle()->Urbilder(0, 0), (IntArray{0, 1, 2}));
+
+  const C_Galois gf101(101, 101, 1);
+  IntArray erste100;
+  for (std::int32_t x = 0; x < 100; ++x) erste100.push_back(x);
+  EXPECT_EQ(gf101.Division(0, 0), erste100);
+  // The addition table's capacity is one.
+  EXPECT_EQ(gf101.AddTabelle().Kapazitaet(), 1);
+  EXPECT_EQ(gf101.MultTabelle()->Kapazitaet(), 100);
+}
+
+TEST(C_Galois, VierOperationenInGF3UndGF5) {
+  const C_Galois gf3(3, 3, 1);
+  EXPECT_EQ(gf3.Addition(2, 2), 1);
+  EXPECT_EQ(gf3.Multiplikation(2, 2), 1);
+  EXPECT_EQ(gf3.Subtraktion(1, 2), (IntArray{1}));
+  EXPECT_EQ(gf3.Subtraktion(2, 1), (IntArray{2}));  // x + 2 = 1
+  EXPECT_EQ(gf3.Division(2, 1), (IntArray{2}));
+  EXPECT_EQ(gf3.Division(0, 0), (IntArray{0, 1, 2}));
+  EXPECT_EQ(gf3.Division(0, 1), IntArray{});
+
+  const C_Galois gf5(5, 5, 1);
+  EXPECT_EQ(gf5.Division(2, 1), (IntArray{3}));  // 3 * 2 = 1
+  EXPECT_EQ(gf5.Subtraktion(1, 3), (IntArray{2}));
+}
+
+TEST(C_Galois, OhnePolynomNurAdditionstabelle) {
+  C_Galois gf4(4, 2, 2);
+  EXPECT_EQ(gf4.Zuordnungen()[0].AlsText(), "0");
+  EXPECT_EQ(gf4.Zuordnungen()[1].AlsText(), "1");
+  EXPECT_EQ(gf4.Zuordnungen()[2].AlsText(), "x");
+  EXPECT_EQ(gf4.Zuordnungen()[3].AlsText(), "x+1");
+  EXPECT_EQ(gf4.MultTabelle(), nullptr);
+  EXPECT_FALSE(gf4.HatMultiplikation());
+  EXPECT_EQ(gf4.Addition(2, 3), 1);
+
+  gf4.SetzePolynom(Eingelesen("x^2+x+1", 2, 2));
+  ASSERT_NE(gf4.MultTabelle(), nullptr);
+  ASSERT_TRUE(gf4.IrrPolynom().has_value());
+  EXPECT_TRUE(gf4.HatMultiplikation());
+  EXPECT_EQ(gf4.Multiplikation(3, 3), 2);
+  EXPECT_EQ(gf4.Division(2, 1), (IntArray{3}));
+}
+
+TEST(C_Galois, ReduziblesPolynomGibtMehrereOderKeineQuotienten) {
+  C_Galois gf4(4, 2, 2, Eingelesen("x^2+x+1", 2, 2));
+  gf4.SetzePolynom(Eingelesen("x^2+1", 2, 2));
+  EXPECT_EQ(gf4.IrrPolynom()->AlsText(), "x^2+1");
+  EXPECT_EQ(gf4.Multiplikation(3, 3), 0);
+  EXPECT_EQ(gf4.Division(3, 0), (IntArray{0, 3}));
+  EXPECT_EQ(gf4.Division(3, 1), IntArray{});
+}
+
+TEST(C_Galois, FortschrittUndAbbruch) {
+  std::int64_t zuletzt = -1, gesamt = 0;
+  const C_Galois gf9(9, 3, 2, Eingelesen("x^2+1", 3, 2), [&](std::int64_t e, std::int64_t g) {
+    EXPECT_GE(e, zuletzt);
+    zuletzt = e;
+    gesamt = g;
+    return true;
+  });
+  EXPECT_EQ(zuletzt, gesamt);
+  EXPECT_EQ(gesamt, 18);
+
+  EXPECT_THROW(C_Galois(27, 3, 3, [](std::int64_t e, std::int64_t) { return e < 5; }), Abbruch);
+
+  // A cancelled new polynomial leaves the field as it was.
+  C_Galois gf8(8, 2, 3, Eingelesen("x^3+x+1", 2, 3));
+  const std::int32_t vorher = gf8.Multiplikation(5, 6);
+  EXPECT_THROW(gf8.SetzePolynom(Eingelesen("x^3+x^2+1", 2, 3), [](std::int64_t, std::int64_t) { return false; }),
+               Abbruch);
+  EXPECT_EQ(gf8.IrrPolynom()->AlsText(), "x^3+x+1");
+  EXPECT_EQ(gf8.Multiplikation(5, 6), vorher);
+}
+
+// --- The fast builder against the polynomial route, cell by cell. ---
+
+// Monic polynomial of degree q whose lower coefficients are the digits of k.
+Polynom Modul(std::int32_t p, std::int32_t q, std::int32_t k) {
+  IntArray c(static_cast<std::size_t>(q) + 1, 0);
+  for (std::int32_t i = 0; i < q; ++i, k /= p) c[static_cast<std::size_t>(i)] = k % p;
+  c[static_cast<std::size_t>(q)] = 1;
+  return Polynom(c);
+}
+
+bool IstIrreduzibel(const Polynom& m, std::int32_t p, std::int32_t q) {
+  const Polynomrechnung r;
+  for (std::int32_t d = 1; d <= q / 2; ++d) {
+    std::int32_t anzahl = 1;
+    for (std::int32_t i = 0; i < d; ++i) anzahl *= p;
+    for (std::int32_t k = 0; k < anzahl; ++k) {
+      Polynom rest = r.Rest(m, Modul(p, d, k));
+      rest.Modulo(p);
+      if (rest.Wert(p) == 0) return false;
+    }
+  }
+  return true;
+}
+
+void VergleicheMitReferenz(std::int32_t n, std::int32_t p, std::int32_t q, const Polynom* modul) {
+  const PolyArray elemente = Elemente(n, p, q);
+  C_Addtabelle addSchnell, addReferenz;
+  addSchnell.Aufbauen(n, p, q);
+  addReferenz.AufbauenReferenz(n, p, elemente);
+  C_Multtabelle multSchnell, multReferenz;
+  multSchnell.Aufbauen(n, p, q, modul);
+  multReferenz.AufbauenReferenz(n, p, q, modul, elemente);
+  const std::string name = "GF(" + std::to_string(p) + "^" + std::to_string(q) + ")" +
+                           (modul ? " mod " + modul->AlsText() : std::string());
+  for (std::int32_t i = 0; i < n; ++i)
+    for (std::int32_t j = i; j < n; ++j) {
+      ASSERT_EQ(addSchnell.Ergebnis(i, j), addReferenz.Ergebnis(i, j)) << name << " " << i << "+" << j;
+      ASSERT_EQ(multSchnell.Ergebnis(i, j), multReferenz.Ergebnis(i, j)) << name << " " << i << "*" << j;
+    }
+}
+
+TEST(SchnellerAufbau, GleichDerReferenzFuerAlleOrdnungenBis256) {
+  for (std::int32_t n = 2; n <= 256; ++n) {
+    std::int32_t p, q;
+    if (!Primzahlpotenz(n, p, q)) continue;
+    if (q == 1) {
+      VergleicheMitReferenz(n, p, q, nullptr);
+      continue;
+    }
+    // Small fields with every monic modulus; larger ones with the first
+    // irreducible, x^q itself, and a reducible one with every coefficient set.
+    bool irreduzibel = false, reduzibel = false;
+    const std::int32_t jeder = n <= 32 ? 1 : n / 7 + 1;
+    for (std::int32_t k = 0; k < n; ++k) {
+      const Polynom m = Modul(p, q, k);
+      const bool irr = IstIrreduzibel(m, p, q);
+      if (k % jeder == 0 || (irr && !irreduzibel) || k == n - 1) {
+        VergleicheMitReferenz(n, p, q, &m);
+        if (HasFatalFailure()) return;
+      }
+      irreduzibel = irreduzibel || irr;
+      reduzibel = reduzibel || !irr;
+    }
+    EXPECT_TRUE(irreduzibel && reduzibel) << n;
+  }
+}
+
+TEST(SchnellerAufbau, GleichDerReferenzFuerGroessereFelder) {
+  struct Feld {
+    std::int32_t n, p, q;
+  };
+  for (const Feld f : {Feld{1024, 2, 10}, Feld{729, 3, 6}, Feld{625, 5, 4}}) {
+    std::int32_t k = 1;
+    while (!IstIrreduzibel(Modul(f.p, f.q, k), f.p, f.q)) ++k;
+    const Polynom m = Modul(f.p, f.q, k);
+    VergleicheMitReferenz(f.n, f.p, f.q, &m);
+  }
+}
+
+TEST(SchnellerAufbau, IrreduziblesPolynomErgibtEinenKoerper) {
+  // Every non-zero element has exactly one inverse.
+  std::int32_t k = 1;
+  while (!IstIrreduzibel(Modul(3, 7, k), 3, 7)) ++k;
+  const C_Galois gf(2187, 3, 7, Modul(3, 7, k));
+  for (std::int32_t a = 1; a < gf.n(); ++a) ASSERT_EQ(gf.Division(a, 1).size(), 1u) << a;
+}
+
+// --- The collection ---
+
+std::unique_ptr<C_Galois> Feld(std::int32_t n) {
+  std::int32_t p, q;
+  Primzahlpotenz(n, p, q);
+  return std::make_unique<C_Galois>(n, p, q);
+}
+
+std::vector<std::int32_t> Ordnungen(const C_GFSammlung& s) {
+  std::vector<std::int32_t> n;
+  for (std::int32_t i = 0; i < s.Anzahl(); ++i) n.push_back(s.Element(i).n());
+  return n;
+}
+
+TEST(C_GFSammlung, HaeltFelderNachOrdnung) {
+  C_GFSammlung s;
+  C_Galois* gefunden = nullptr;
+  EXPECT_EQ(s.Anzahl(), 0);
+  EXPECT_FALSE(s.Suchen(3, gefunden));
+  EXPECT_EQ(gefunden, nullptr);
+
+  for (std::int32_t n : {4, 2, 8}) EXPECT_EQ(s.Einfuegen(Feld(n), false), nullptr);
+  EXPECT_EQ(Ordnungen(s), (std::vector<std::int32_t>{2, 4, 8}));
+  for (std::int32_t n : {1, 3, 5, 9}) EXPECT_FALSE(s.Suchen(n, gefunden)) << n;
+  EXPECT_EQ(gefunden, nullptr);
+  ASSERT_TRUE(s.Suchen(8, gefunden));
+  EXPECT_EQ(gefunden->n(), 8);
+}
+
+TEST(C_GFSammlung, ErsetzenOderAblehnen) {
+  C_GFSammlung s;
+  for (std::int32_t n : {4, 2, 8}) s.Einfuegen(Feld(n), false);
+  C_Galois* alt = nullptr;
+  s.Suchen(4, alt);
+
+  auto zweites = Feld(4);
+  C_Galois* neu = zweites.get();
+  auto abgelehnt = s.Einfuegen(std::move(zweites), false);
+  EXPECT_EQ(abgelehnt.get(), neu);  // handed back to the caller
+  C_Galois* gefunden = nullptr;
+  s.Suchen(4, gefunden);
+  EXPECT_EQ(gefunden, alt);
+
+  auto entfernt = s.Einfuegen(std::move(abgelehnt), true);
+  EXPECT_EQ(entfernt.get(), alt);
+  EXPECT_EQ(s.Anzahl(), 3);
+  s.Suchen(4, gefunden);
+  EXPECT_EQ(gefunden, neu);
+  EXPECT_EQ(&s.Element(1), neu);
+
+  // Replacing the first field.
+  auto erstes = Feld(2);
+  C_Galois* neuesErstes = erstes.get();
+  s.Einfuegen(std::move(erstes), true);
+  EXPECT_EQ(&s.Element(0), neuesErstes);
+  EXPECT_EQ(Ordnungen(s), (std::vector<std::int32_t>{2, 4, 8}));
+}
+
+}  // namespace
