@@ -1,0 +1,1003 @@
+#include "files/u_Datei.h"
+
+#include <expat.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "arithmetic/u_Primzahlen.h"
+
+std::string SystemfehlerText(int fehlernummer) {
+  switch (fehlernummer) {
+    case ENOENT:
+      return "Die Datei oder der Ordner ist nicht vorhanden.";
+    case EACCES:
+    case EPERM:
+      return "Keine Berechtigung.";
+    case ENOSPC:
+      return "Auf dem Datenträger ist kein Platz mehr.";
+#ifdef EDQUOT
+    case EDQUOT:
+      return "Das Speicherkontingent ist erschöpft.";
+#endif
+    case EFBIG:
+      return "Die Datei wird zu groß.";
+    case EROFS:
+      return "Das Dateisystem ist schreibgeschützt.";
+    case EISDIR:
+      return "Der Name bezeichnet einen Ordner.";
+    case ENOTDIR:
+      return "Ein Teil des Pfades ist kein Ordner.";
+    case ENAMETOOLONG:
+      return "Der Dateiname ist zu lang.";
+    case ELOOP:
+      return "Zu viele symbolische Verknüpfungen im Pfad.";
+    case EBUSY:
+    case ETXTBSY:
+      return "Die Datei ist in Benutzung.";
+    case EMFILE:
+    case ENFILE:
+      return "Zu viele offene Dateien.";
+    case EIO:
+      return "Ein-/Ausgabefehler.";
+    default:
+      return "Systemfehler " + IntToStr(fehlernummer) + " (" + std::strerror(fehlernummer) + ").";
+  }
+}
+
+namespace {
+
+std::string SpeicherFehlerText(const std::string& dateiname, const std::string& ursache) {
+  return "Die Datei " + dateiname + " konnte nicht gespeichert werden: " + ursache;
+}
+
+std::string LeseFehlerText(const std::string& dateiname, const std::string& ursache) {
+  return "Die Datei " + dateiname + " konnte nicht gelesen werden: " + ursache;
+}
+
+void Melden(const Fortschritt& fortschritt, std::int64_t erledigt, std::int64_t gesamt) {
+  if (fortschritt && !fortschritt(erledigt, gesamt)) throw Abbruch();
+}
+
+// Characters that must not appear literally in element text.
+void TextMaskieren(std::string_view text, std::string& aus) {
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        aus += "&amp;";
+        break;
+      case '<':
+        aus += "&lt;";
+        break;
+      case '>':
+        aus += "&gt;";
+        break;
+      default:
+        aus += c;
+    }
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Writer
+
+class C_XmlAusgabe {
+ public:
+  C_XmlAusgabe(int fd, const std::string& dateiname) : fd_(fd), dateiname_(dateiname) {
+    puffer_.reset(new char[Puffergroesse]);
+  }
+
+  // Room for at least `bedarf` more bytes; bedarf <= Reserve.
+  char* Platz(std::size_t bedarf) {
+    if (belegt_ + bedarf > Puffergroesse) Leeren();
+    return puffer_.get() + belegt_;
+  }
+  void Vorruecken(std::size_t anzahl) { belegt_ += anzahl; }
+
+  void Schreiben(std::string_view text) {
+    while (!text.empty()) {
+      if (belegt_ == Puffergroesse) Leeren();
+      const std::size_t stueck = std::min(text.size(), Puffergroesse - belegt_);
+      std::memcpy(puffer_.get() + belegt_, text.data(), stueck);
+      belegt_ += stueck;
+      text.remove_prefix(stueck);
+    }
+  }
+
+  // <name>text</name>, or <name/> for an empty text.
+  void Element(std::string_view name, std::string_view text) {
+    std::string stueck;
+    stueck.reserve(name.size() * 2 + text.size() + 8);
+    stueck += '<';
+    stueck += name;
+    if (text.empty()) {
+      stueck += "/>";
+    } else {
+      stueck += '>';
+      TextMaskieren(text, stueck);
+      stueck += "</";
+      stueck += name;
+      stueck += '>';
+    }
+    Schreiben(stueck);
+  }
+
+  void Leeren() {
+    std::size_t geschrieben = 0;
+    while (geschrieben < belegt_) {
+      const ssize_t r = ::write(fd_, puffer_.get() + geschrieben, belegt_ - geschrieben);
+      if (r < 0) {
+        if (errno == EINTR) continue;
+        throw Fehler(SpeicherFehlerText(dateiname_, SystemfehlerText(errno)));
+      }
+      geschrieben += static_cast<std::size_t>(r);
+    }
+    belegt_ = 0;
+  }
+
+  static constexpr std::size_t Puffergroesse = 1 << 20;
+  static constexpr std::size_t Reserve = 256;
+
+ private:
+  int fd_;
+  const std::string& dateiname_;
+  std::unique_ptr<char[]> puffer_;
+  std::size_t belegt_ = 0;
+};
+
+namespace {
+
+// The decimal texts of 0 ... n-1, copied in one fixed-size move per number.
+class C_Zahltexte {
+ public:
+  explicit C_Zahltexte(std::int32_t n) : texte_(static_cast<std::size_t>(n)) {
+    for (std::int32_t i = 0; i < n; ++i) {
+      const std::string t = IntToStr(i);
+      Text& z = texte_[static_cast<std::size_t>(i)];
+      std::memcpy(z.zeichen, t.data(), t.size());
+      z.laenge = static_cast<std::uint8_t>(t.size());
+    }
+  }
+  // Writes the text of i at aus; returns the position after it.
+  char* Setzen(char* aus, std::int32_t i) const {
+    const Text& z = texte_[static_cast<std::size_t>(i)];
+    std::memcpy(aus, z.zeichen, sizeof z.zeichen);
+    return aus + z.laenge;
+  }
+
+ private:
+  struct Text {
+    char zeichen[15] = {};
+    std::uint8_t laenge = 0;
+  };
+  std::vector<Text> texte_;
+};
+
+template <std::size_t N>
+char* Kopieren(char* aus, const char (&text)[N]) {
+  std::memcpy(aus, text, N - 1);
+  return aus + N - 1;
+}
+
+void TabelleSchreibenMit(C_XmlAusgabe& dokument, std::string_view tabellenname, const C_Galois& feld,
+                         const C_Zahltexte& zahlen, const std::function<void(std::int32_t)>& zeileFertig) {
+  const bool addition = tabellenname == "Addition";
+  const C_Tabelle* tabelle = addition ? static_cast<const C_Tabelle*>(&feld.AddTabelle())
+                                      : static_cast<const C_Tabelle*>(feld.MultTabelle());
+  const std::int32_t n = feld.n();
+  // A table that does not cover the field would be read out of bounds.
+  if (tabelle == nullptr || tabelle->Ordnung() != n || n < 1)
+    throw Fehler("Die Tabelle " + std::string(tabellenname) + " des Feldes GF(" + IntToStr(n) +
+                 ") ist nicht vollständig.");
+
+  const std::string name(tabellenname);
+  dokument.Schreiben("<" + name + ">");
+  for (std::int32_t i = 0; i < n; ++i) {
+    char* kopf = dokument.Platz(C_XmlAusgabe::Reserve);
+    char* aus = Kopieren(kopf, "<Tabdaten><n>");
+    aus = zahlen.Setzen(aus, i);
+    aus = Kopieren(aus, "</n><Zuweisungen>");
+    dokument.Vorruecken(static_cast<std::size_t>(aus - kopf));
+    for (std::int32_t j = i; j < n; ++j) {
+      char* anfang = dokument.Platz(C_XmlAusgabe::Reserve);
+      aus = Kopieren(anfang, "<Zuweisung><Op2>");
+      aus = zahlen.Setzen(aus, j);
+      aus = Kopieren(aus, "</Op2><Erg>");
+      const std::int32_t erg = tabelle->Ergebnis(i, j);
+      if (erg >= 0 && erg < n) {
+        aus = zahlen.Setzen(aus, erg);
+      } else {
+        const std::string t = IntToStr(erg);
+        std::memcpy(aus, t.data(), t.size());
+        aus += t.size();
+      }
+      aus = Kopieren(aus, "</Erg></Zuweisung>");
+      dokument.Vorruecken(static_cast<std::size_t>(aus - anfang));
+    }
+    dokument.Schreiben("</Zuweisungen></Tabdaten>");
+    if (zeileFertig) zeileFertig(i);
+  }
+  dokument.Schreiben("</" + name + ">");
+}
+
+// Removes the temporary file unless it has been moved over the target.
+class C_Zwischendatei {
+ public:
+  C_Zwischendatei(std::string name, int fd) : name_(std::move(name)), fd_(fd) {}
+  C_Zwischendatei(const C_Zwischendatei&) = delete;
+  C_Zwischendatei& operator=(const C_Zwischendatei&) = delete;
+  ~C_Zwischendatei() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!name_.empty()) ::unlink(name_.c_str());
+  }
+  int& fd() { return fd_; }
+  const std::string& Name() const { return name_; }
+  void Uebergeben() { name_.clear(); }
+
+ private:
+  std::string name_;
+  int fd_;
+};
+
+mode_t Dateirechte(const std::string& ziel) {
+  struct stat st;
+  if (::stat(ziel.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+  const mode_t maske = ::umask(0);
+  ::umask(maske);
+  return 0666 & ~maske;
+}
+
+// Throws when the target cannot be replaced: a folder, or write-protected
+// (the owner lacks write permission), as the save guards define it.
+void ZielPruefen(const std::string& dateiname, const std::string& ziel) {
+  struct stat st;
+  if (::stat(ziel.c_str(), &st) != 0) return;
+  if (S_ISDIR(st.st_mode)) throw Fehler(SpeicherFehlerText(dateiname, SystemfehlerText(EISDIR)));
+  if ((st.st_mode & S_IWUSR) == 0)
+    throw Fehler(SpeicherFehlerText(dateiname, "Die Datei ist schreibgeschützt."));
+}
+
+}  // namespace
+
+void TabelleSchreiben(C_XmlAusgabe& dokument, std::string_view tabellenname, const C_Galois& feld,
+                      const Fortschritt& fortschritt) {
+  const std::int32_t n = feld.n();
+  const C_Zahltexte zahlen(n < 1 ? 0 : n);
+  const std::int64_t gesamt = C_Tabelle::Zellenzahl(n);
+  std::int64_t erledigt = 0;
+  TabelleSchreibenMit(dokument, tabellenname, feld, zahlen, [&](std::int32_t i) {
+    erledigt += n - i;
+    Melden(fortschritt, erledigt, gesamt);
+  });
+}
+
+void FeldSpeichern(const std::string& dateiname, const C_Galois& feld, const Fortschritt& fortschritt) {
+  // A link is followed, so that the file it points to gets the new content.
+  std::string ziel = dateiname;
+  struct stat lst;
+  if (::lstat(dateiname.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+    if (char* echt = ::realpath(dateiname.c_str(), nullptr)) {
+      ziel = echt;
+      std::free(echt);
+    }
+  }
+  ZielPruefen(dateiname, ziel);
+
+  const std::int32_t n = feld.n();
+  const bool mitMult = feld.HatMultiplikation();
+  const std::int64_t gesamt = n + C_Tabelle::Zellenzahl(n) * (mitMult ? 2 : 1);
+  std::int64_t erledigt = 0;
+
+  std::string muster = ziel + ".XXXXXX";
+  const int fd = ::mkstemp(muster.data());
+  if (fd < 0) throw Fehler(SpeicherFehlerText(dateiname, SystemfehlerText(errno)));
+  C_Zwischendatei zwischen(muster, fd);
+  if (::fchmod(fd, Dateirechte(ziel)) != 0)
+    throw Fehler(SpeicherFehlerText(dateiname, SystemfehlerText(errno)));
+
+  C_XmlAusgabe dokument(fd, dateiname);
+  dokument.Schreiben("<?xml version=\"1.0\"?>\n<Galois><Felder>");
+  dokument.Element("GF", IntToStr(n));
+  dokument.Element("p", IntToStr(feld.p()));
+  dokument.Element("q", IntToStr(feld.q()));
+  dokument.Element("Polynom", feld.IrrPolynom() ? feld.IrrPolynom()->AlsText() : std::string());
+  dokument.Schreiben("<Zuordnungen>");
+  const PolyArray& zuordnungen = feld.Zuordnungen();
+  std::string stueck;
+  for (std::int32_t i = 0; i < n; ++i) {
+    stueck.assign("<Zuordnung>");
+    stueck += "<Index>" + IntToStr(i) + "</Index>";
+    const std::string text =
+        static_cast<std::size_t>(i) < zuordnungen.size() ? zuordnungen[static_cast<std::size_t>(i)].AlsText() : "";
+    if (text.empty()) {
+      stueck += "<Polynom/>";
+    } else {
+      stueck += "<Polynom>";
+      TextMaskieren(text, stueck);
+      stueck += "</Polynom>";
+    }
+    stueck += "</Zuordnung>";
+    dokument.Schreiben(stueck);
+  }
+  dokument.Schreiben("</Zuordnungen></Felder>");
+  erledigt += n;
+  Melden(fortschritt, erledigt, gesamt);
+
+  if (n >= 1) {
+    const C_Zahltexte zahlen(n);
+    const auto zeileFertig = [&](std::int32_t i) {
+      erledigt += n - i;
+      Melden(fortschritt, erledigt, gesamt);
+    };
+    TabelleSchreibenMit(dokument, "Addition", feld, zahlen, zeileFertig);
+    if (mitMult) TabelleSchreibenMit(dokument, "Multiplikation", feld, zahlen, zeileFertig);
+  }
+  dokument.Schreiben("</Galois>\n");
+  dokument.Leeren();
+
+  if (::fsync(fd) != 0) throw Fehler(SpeicherFehlerText(dateiname, SystemfehlerText(errno)));
+  zwischen.fd() = -1;
+  if (::close(fd) != 0) throw Fehler(SpeicherFehlerText(dateiname, SystemfehlerText(errno)));
+  // The target may have become protected while the file was written.
+  ZielPruefen(dateiname, ziel);
+  if (::rename(zwischen.Name().c_str(), ziel.c_str()) != 0)
+    throw Fehler(SpeicherFehlerText(dateiname, SystemfehlerText(errno)));
+  zwischen.Uebergeben();
+
+  // Makes the rename itself durable; the file is complete either way.
+  const std::size_t schnitt = ziel.find_last_of('/');
+  const std::string ordner = schnitt == std::string::npos ? "." : (schnitt == 0 ? "/" : ziel.substr(0, schnitt));
+  const int dfd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Reader
+
+namespace {
+
+// German texts for the parser's errors; anything rarer keeps expat's own text.
+std::string ParserFehlerText(XML_Error code) {
+  switch (code) {
+    case XML_ERROR_NO_MEMORY:
+      return "zu wenig Speicher";
+    case XML_ERROR_SYNTAX:
+      return "Syntaxfehler";
+    case XML_ERROR_NO_ELEMENTS:
+      return "kein Element gefunden";
+    case XML_ERROR_INVALID_TOKEN:
+      return "ungültiges Zeichen";
+    case XML_ERROR_UNCLOSED_TOKEN:
+      return "unvollständiges Tag";
+    case XML_ERROR_PARTIAL_CHAR:
+      return "unvollständiges Zeichen";
+    case XML_ERROR_TAG_MISMATCH:
+      return "das End-Tag passt nicht zum Start-Tag";
+    case XML_ERROR_DUPLICATE_ATTRIBUTE:
+      return "doppeltes Attribut";
+    case XML_ERROR_JUNK_AFTER_DOC_ELEMENT:
+      return "Inhalt nach dem Wurzelelement";
+    case XML_ERROR_UNDEFINED_ENTITY:
+      return "unbekannte Entität";
+    case XML_ERROR_UNKNOWN_ENCODING:
+      return "unbekannte Zeichenkodierung";
+    case XML_ERROR_INCORRECT_ENCODING:
+      return "die Zeichenkodierung passt nicht zur XML-Deklaration";
+    case XML_ERROR_UNCLOSED_CDATA_SECTION:
+      return "nicht abgeschlossener CDATA-Abschnitt";
+    case XML_ERROR_MISPLACED_XML_PI:
+      return "XML-Deklaration nicht am Anfang der Datei";
+    case XML_ERROR_BAD_CHAR_REF:
+      return "Zeichenreferenz auf ein unzulässiges Zeichen";
+    case XML_ERROR_XML_DECL:
+      return "fehlerhafte XML-Deklaration";
+    case XML_ERROR_INVALID_ARGUMENT:
+      return "ungültiger Aufruf des Parsers";
+    default:
+      return XML_ErrorString(code);
+  }
+}
+
+std::string Bereich(std::int32_t bis) { return "erlaubt sind 0 bis " + IntToStr(bis) + "."; }
+
+// Source of the document: a file or a text in memory, read in pieces.
+class C_Quelle {
+ public:
+  virtual ~C_Quelle() = default;
+  // Fills up to groesse bytes; 0 at the end.
+  virtual std::size_t Lesen(char* ziel, std::size_t groesse) = 0;
+  virtual void Zurueckspulen() = 0;
+  virtual std::int64_t Groesse() const = 0;
+  virtual std::string Beschreibung() const = 0;
+};
+
+class C_DateiQuelle : public C_Quelle {
+ public:
+  explicit C_DateiQuelle(const std::string& dateiname) : dateiname_(dateiname) {
+    fd_ = ::open(dateiname.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) throw Fehler(LeseFehlerText(dateiname_, SystemfehlerText(errno)));
+    struct stat st;
+    if (::fstat(fd_, &st) == 0) {
+      if (S_ISDIR(st.st_mode)) {
+        ::close(fd_);
+        throw Fehler(LeseFehlerText(dateiname_, SystemfehlerText(EISDIR)));
+      }
+      groesse_ = st.st_size;
+    }
+  }
+  ~C_DateiQuelle() override { ::close(fd_); }
+  C_DateiQuelle(const C_DateiQuelle&) = delete;
+  C_DateiQuelle& operator=(const C_DateiQuelle&) = delete;
+
+  std::size_t Lesen(char* ziel, std::size_t groesse) override {
+    for (;;) {
+      const ssize_t r = ::read(fd_, ziel, groesse);
+      if (r >= 0) return static_cast<std::size_t>(r);
+      if (errno != EINTR) throw Fehler(LeseFehlerText(dateiname_, SystemfehlerText(errno)));
+    }
+  }
+  void Zurueckspulen() override {
+    if (::lseek(fd_, 0, SEEK_SET) != 0) throw Fehler(LeseFehlerText(dateiname_, SystemfehlerText(errno)));
+  }
+  std::int64_t Groesse() const override { return groesse_; }
+  std::string Beschreibung() const override { return "Die Datei " + dateiname_; }
+
+ private:
+  std::string dateiname_;
+  int fd_ = -1;
+  std::int64_t groesse_ = 0;
+};
+
+class C_TextQuelle : public C_Quelle {
+ public:
+  explicit C_TextQuelle(std::string_view text) : text_(text) {}
+  std::size_t Lesen(char* ziel, std::size_t groesse) override {
+    const std::size_t stueck = std::min(groesse, text_.size() - pos_);
+    std::memcpy(ziel, text_.data() + pos_, stueck);
+    pos_ += stueck;
+    return stueck;
+  }
+  void Zurueckspulen() override { pos_ = 0; }
+  std::int64_t Groesse() const override { return static_cast<std::int64_t>(text_.size()); }
+  std::string Beschreibung() const override { return "Das Dokument"; }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+struct ParserFreigabe {
+  void operator()(XML_Parser p) const { XML_ParserFree(p); }
+};
+using ParserZeiger = std::unique_ptr<std::remove_pointer_t<XML_Parser>, ParserFreigabe>;
+
+// The streaming reader. It keeps one frame per open element of the path and
+// only the texts that the element being closed needs; everything else is
+// skipped by counting depth. Parts met before the values they depend on
+// (tables before Felder, Zuordnungen before GF, p and q) are read in a second
+// pass, which a file written by the system never needs.
+class C_FeldLeser {
+ public:
+  C_FeldLeser(C_Quelle& quelle, const Fortschritt& fortschritt) : quelle_(quelle), fortschritt_(fortschritt) {}
+
+  std::unique_ptr<C_Galois> Lesen() {
+    Durchgang();
+    if (!felderFertig_) {
+      // No Felder at all: every value reads as empty text.
+      ParameterFestlegen();
+      throw Fehler("Das Element 'Zuordnungen' fehlt.");
+    }
+    if (zuordnungenVerschoben_ || addition_.verschoben || mult_.verschoben) {
+      zweiterDurchgang_ = true;
+      quelle_.Zurueckspulen();
+      Durchgang();
+    }
+    if (!addition_.fertig) throw Fehler("Das Element 'Addition' fehlt.");
+    const bool mitMult = IrrPolynom_.has_value() || q_ == 1;
+    if (mitMult && !mult_.fertig) throw Fehler("Das Element 'Multiplikation' fehlt.");
+    if (!mitMult || !mult_.tabelle) mult_.tabelle = std::make_unique<C_Multtabelle>();
+    return std::make_unique<C_Galois>(n_, p_, q_, std::move(IrrPolynom_), std::move(addTabelle_),
+                                      std::move(mult_.tabelle), std::move(Zuordnungen_));
+  }
+
+ private:
+  enum class Art { Wurzel, Felder, Text, Zuordnungen, Zuordnung, Tabelle, Tabdaten, Zuweisungen, Zuweisung };
+
+  struct Rahmen {
+    Art art;
+    std::uint32_t gesehen = 0;  // named children met so far, one bit each
+  };
+
+  struct Tabellenstand {
+    const char* name = "";
+    std::unique_ptr<C_Multtabelle> tabelle;  // only for the multiplication table
+    C_Tabelle* ziel = nullptr;
+    bool verschoben = false;
+    bool fertig = false;
+    std::int32_t zeilen = 0;
+  };
+
+  // Bits of Rahmen::gesehen.
+  enum : std::uint32_t {
+    bFelder = 1,
+    bAddition = 2,
+    bMultiplikation = 4,
+    bGF = 1,
+    bP = 2,
+    bQ = 4,
+    bPolynom = 8,
+    bZuordnungen = 16,
+    bIndex = 1,
+    bN = 1,
+    bZuweisungen = 2,
+    bOp2 = 1,
+    bErg = 2
+  };
+
+  static bool Gleich(const XML_Char* a, const char* b) { return std::strcmp(a, b) == 0; }
+
+  // True the first time the child `bit` is met in this frame.
+  static bool Erstmals(Rahmen& r, std::uint32_t bit) {
+    if (r.gesehen & bit) return false;
+    r.gesehen |= bit;
+    return true;
+  }
+
+  void TextBeginnen(std::string* ziel, const char* name) {
+    ziel->clear();
+    text_ = ziel;
+    textName_ = name;
+    stapel_.push_back({Art::Text});
+  }
+
+  void Durchgang() {
+    ParserZeiger parser(XML_ParserCreate(nullptr));
+    if (!parser) throw std::bad_alloc();
+    parser_ = parser.get();
+    stapel_.clear();
+    ueberspringen_ = 0;
+    ausnahme_ = nullptr;
+    XML_SetUserData(parser_, this);
+    XML_SetElementHandler(parser_, &C_FeldLeser::StartRuf, &C_FeldLeser::EndeRuf);
+    XML_SetCharacterDataHandler(parser_, &C_FeldLeser::TextRuf);
+    // No document type declaration, so no entity can be declared or expanded
+    // and nothing outside the file is ever loaded.
+    XML_SetStartDoctypeDeclHandler(parser_, &C_FeldLeser::DoctypeRuf);
+    XML_SetEntityDeclHandler(parser_, &C_FeldLeser::EntityRuf);
+    XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
+
+    constexpr int Stueck = 1 << 18;
+    const std::int64_t gesamt = quelle_.Groesse();
+    std::int64_t gelesen = 0;
+    for (;;) {
+      void* puffer = XML_GetBuffer(parser_, Stueck);
+      if (puffer == nullptr) throw std::bad_alloc();
+      const std::size_t anzahl = quelle_.Lesen(static_cast<char*>(puffer), Stueck);
+      gelesen += static_cast<std::int64_t>(anzahl);
+      const bool ende = anzahl == 0;
+      if (XML_ParseBuffer(parser_, static_cast<int>(anzahl), ende) != XML_STATUS_OK) {
+        if (ausnahme_) std::rethrow_exception(ausnahme_);
+        const XML_Error code = XML_GetErrorCode(parser_);
+        throw Fehler(quelle_.Beschreibung() + " ist kein wohlgeformtes XML-Dokument: " + ParserFehlerText(code) +
+                     " (Zeile " + IntToStr(static_cast<std::int64_t>(XML_GetCurrentLineNumber(parser_))) +
+                     ", Spalte " + IntToStr(static_cast<std::int64_t>(XML_GetCurrentColumnNumber(parser_)) + 1) +
+                     ").");
+      }
+      if (ende) break;
+      Melden(fortschritt_, std::min(gelesen, gesamt), gesamt);
+    }
+    parser_ = nullptr;
+  }
+
+  // The C callbacks: an exception must not pass through the parser, so it is
+  // kept and the parse stopped.
+  template <class F>
+  static void Sicher(void* daten, F&& f) {
+    auto* leser = static_cast<C_FeldLeser*>(daten);
+    if (leser->ausnahme_) return;
+    try {
+      f(*leser);
+    } catch (...) {
+      leser->ausnahme_ = std::current_exception();
+      XML_StopParser(leser->parser_, XML_FALSE);
+    }
+  }
+  static void StartRuf(void* d, const XML_Char* name, const XML_Char**) {
+    Sicher(d, [name](C_FeldLeser& l) { l.Start(name); });
+  }
+  static void EndeRuf(void* d, const XML_Char*) {
+    Sicher(d, [](C_FeldLeser& l) { l.Ende(); });
+  }
+  static void TextRuf(void* d, const XML_Char* s, int laenge) {
+    Sicher(d, [s, laenge](C_FeldLeser& l) { l.Zeichen(s, laenge); });
+  }
+  static void DoctypeRuf(void* d, const XML_Char*, const XML_Char*, const XML_Char*, int) {
+    Sicher(d, [](C_FeldLeser&) {
+      throw Fehler("Die Datei enthält eine Dokumenttypdeklaration (DOCTYPE); eine Felddatei darf keine enthalten.");
+    });
+  }
+  static void EntityRuf(void* d, const XML_Char*, int, const XML_Char*, int, const XML_Char*, const XML_Char*,
+                        const XML_Char*, const XML_Char*) {
+    Sicher(d, [](C_FeldLeser&) { throw Fehler("Die Datei deklariert eine Entität; das ist nicht erlaubt."); });
+  }
+
+  void Zeichen(const XML_Char* s, int laenge) {
+    if (ueberspringen_ > 0 || stapel_.empty() || stapel_.back().art != Art::Text) return;
+    if (text_->size() + static_cast<std::size_t>(laenge) > MaxTextlaenge)
+      throw Fehler("Der Text des Elements '" + std::string(textName_) + "' ist länger als " +
+                   IntToStr(static_cast<std::int64_t>(MaxTextlaenge)) + " Zeichen.");
+    text_->append(s, static_cast<std::size_t>(laenge));
+  }
+
+  void Start(const XML_Char* name) {
+    if (ueberspringen_ > 0) {
+      ++ueberspringen_;
+      return;
+    }
+    if (stapel_.empty()) {
+      stapel_.push_back({Art::Wurzel});
+      return;
+    }
+    Rahmen& oben = stapel_.back();
+    switch (oben.art) {
+      case Art::Wurzel:
+        if (Gleich(name, "Felder") && Erstmals(oben, bFelder)) {
+          stapel_.push_back({Art::Felder});
+          return;
+        }
+        if (Gleich(name, "Addition") && Erstmals(oben, bAddition)) {
+          if (TabelleBeginnen(addition_)) return;
+        } else if (Gleich(name, "Multiplikation") && Erstmals(oben, bMultiplikation)) {
+          if (TabelleBeginnen(mult_)) return;
+        }
+        break;
+      case Art::Felder: {
+        // In the second pass only postponed assignments are left to read.
+        const bool werte = !zweiterDurchgang_;
+        if (Gleich(name, "GF") && Erstmals(oben, bGF)) {
+          if (werte) return TextBeginnen(&gfText_, "GF");
+        } else if (Gleich(name, "p") && Erstmals(oben, bP)) {
+          if (werte) return TextBeginnen(&pText_, "p");
+        } else if (Gleich(name, "q") && Erstmals(oben, bQ)) {
+          if (werte) return TextBeginnen(&qText_, "q");
+        } else if (Gleich(name, "Polynom") && Erstmals(oben, bPolynom)) {
+          if (werte) return TextBeginnen(&polynomText_, "Polynom");
+        } else if (Gleich(name, "Zuordnungen") && Erstmals(oben, bZuordnungen)) {
+          zuordnungenGesehen_ = true;
+          if (zuordnungenFertig_) break;
+          if (!parameterFest_ && (oben.gesehen & (bGF | bP | bQ)) == (bGF | bP | bQ)) ParameterFestlegen();
+          if (parameterFest_) {
+            zuordnungPosition_ = 0;
+            stapel_.push_back({Art::Zuordnungen});
+            return;
+          }
+          zuordnungenVerschoben_ = true;
+        }
+        break;
+      }
+      case Art::Text:
+        throw Fehler("Das Element '" + std::string(textName_) + "' enthält Kindelemente, wo ein Text erwartet wird.");
+      case Art::Zuordnungen:
+        indexText_.clear();
+        zuordnungPolynomText_.clear();
+        stapel_.push_back({Art::Zuordnung});
+        return;
+      case Art::Zuordnung:
+        if (Gleich(name, "Index") && Erstmals(oben, bIndex)) return TextBeginnen(&indexText_, "Index");
+        if (Gleich(name, "Polynom") && Erstmals(oben, bPolynom))
+          return TextBeginnen(&zuordnungPolynomText_, "Polynom");
+        break;
+      case Art::Tabelle:
+        if (tabelle_->zeilen >= n_)
+          throw Fehler("Die Tabelle '" + std::string(tabelle_->name) + "' hat mehr als " + IntToStr(n_) +
+                       " Zeilen.");
+        zeile_ = tabelle_->zeilen++;
+        zellenInZeile_ = 0;
+        nText_.clear();
+        stapel_.push_back({Art::Tabdaten});
+        return;
+      case Art::Tabdaten:
+        if (Gleich(name, "n") && Erstmals(oben, bN)) return TextBeginnen(&nText_, "n");
+        if (Gleich(name, "Zuweisungen") && Erstmals(oben, bZuweisungen)) {
+          stapel_.push_back({Art::Zuweisungen});
+          return;
+        }
+        break;
+      case Art::Zuweisungen:
+        op2Text_.clear();
+        ergText_.clear();
+        stapel_.push_back({Art::Zuweisung});
+        return;
+      case Art::Zuweisung:
+        if (Gleich(name, "Op2") && Erstmals(oben, bOp2)) return TextBeginnen(&op2Text_, "Op2");
+        if (Gleich(name, "Erg") && Erstmals(oben, bErg)) return TextBeginnen(&ergText_, "Erg");
+        break;
+    }
+    ueberspringen_ = 1;
+  }
+
+  void Ende() {
+    if (ueberspringen_ > 0) {
+      --ueberspringen_;
+      return;
+    }
+    const Art art = stapel_.back().art;
+    stapel_.pop_back();
+    switch (art) {
+      case Art::Felder:
+        if (!zweiterDurchgang_) FelderAbschliessen();
+        break;
+      case Art::Zuordnungen:
+        ZuordnungenAbschliessen();
+        break;
+      case Art::Zuordnung:
+        ZuordnungAbschliessen();
+        break;
+      case Art::Tabelle:
+        TabelleAbschliessen();
+        break;
+      case Art::Tabdaten:
+        ZeileAbschliessen();
+        break;
+      case Art::Zuweisung:
+        ZelleAbschliessen();
+        break;
+      case Art::Wurzel:
+      case Art::Text:
+      case Art::Zuweisungen:
+        break;
+    }
+  }
+
+  // n, p and q, checked before anything is allocated for them.
+  void ParameterFestlegen() {
+    const std::int32_t n = StrToInt(gfText_);
+    const std::int32_t p = StrToInt(pText_);
+    const std::int32_t q = StrToInt(qText_);
+    if (n < 1 || n > MaxOrdnung)
+      throw Fehler("Das Element 'GF' hat den Wert " + IntToStr(n) + "; die Ordnung eines Feldes muss zwischen 1 und " +
+                   IntToStr(MaxOrdnung) + " liegen.");
+    if (!IstPrimzahl(p))
+      throw Fehler("Das Element 'p' hat den Wert " + IntToStr(p) + "; die Charakteristik muss eine Primzahl sein.");
+    if (q < 1)
+      throw Fehler("Das Element 'q' hat den Wert " + IntToStr(q) + "; der Exponent muss mindestens 1 sein.");
+    std::int64_t potenz = 1;
+    for (std::int32_t k = 0; k < q && potenz <= n; ++k) potenz *= p;
+    if (potenz != n)
+      throw Fehler("Die Elemente 'GF', 'p' und 'q' passen nicht zusammen: " + IntToStr(n) + " ist nicht " +
+                   IntToStr(p) + "^" + IntToStr(q) + ".");
+    n_ = n;
+    p_ = p;
+    q_ = q;
+    Zuordnungen_.assign(static_cast<std::size_t>(n), Polynom());
+    indexGesetzt_.assign(static_cast<std::size_t>(n), false);
+    parameterFest_ = true;
+  }
+
+  void FelderAbschliessen() {
+    if (!parameterFest_) ParameterFestlegen();
+    if (!zuordnungenGesehen_) throw Fehler("Das Element 'Zuordnungen' fehlt.");
+    if (!polynomText_.empty()) {
+      Polynom P;
+      // A text that is not a valid polynomial leaves the field without one.
+      if (PolynomEinlesen(P, polynomText_, p_, q_)) IrrPolynom_ = std::move(P);
+    }
+    felderFertig_ = true;
+  }
+
+  void ZuordnungAbschliessen() {
+    const std::int32_t position = zuordnungPosition_++;
+    const std::int32_t idx = StrToInt(indexText_);
+    if (idx < 0 || idx >= n_)
+      throw Fehler("Das Element 'Index' der Zuordnung an Position " + IntToStr(position) + " hat den Wert " +
+                   IntToStr(idx) + "; " + Bereich(n_ - 1));
+    if (indexGesetzt_[static_cast<std::size_t>(idx)])
+      throw Fehler("Der Index " + IntToStr(idx) + " kommt in 'Zuordnungen' mehrfach vor (Zuordnung an Position " +
+                   IntToStr(position) + ").");
+    // The element polynomial must be the base-p digits of its index.
+    IntArray ziffern;
+    std::int32_t rest = idx;
+    do {
+      ziffern.push_back(rest % p_);
+      rest /= p_;
+    } while (rest > 0);
+    std::optional<Polynom> P = PolynomAusText(zuordnungPolynomText_, q_ - 1);
+    if (!P || P->AlleKoeffizienten() != ziffern)
+      throw Fehler("Das Element 'Polynom' der Zuordnung mit Index " + IntToStr(idx) + " lautet '" +
+                   zuordnungPolynomText_ + "'; das Element " + IntToStr(idx) + " hat das Polynom " +
+                   Polynom(ziffern).AlsText() + ".");
+    Zuordnungen_[static_cast<std::size_t>(idx)] = std::move(*P);
+    indexGesetzt_[static_cast<std::size_t>(idx)] = true;
+    ++zuordnungenGezaehlt_;
+  }
+
+  void ZuordnungenAbschliessen() {
+    if (zuordnungenGezaehlt_ != n_) {
+      std::int32_t fehlend = 0;
+      while (indexGesetzt_[static_cast<std::size_t>(fehlend)]) ++fehlend;
+      throw Fehler("In 'Zuordnungen' fehlt die Zuordnung mit Index " + IntToStr(fehlend) + ".");
+    }
+    zuordnungenFertig_ = true;
+    zuordnungenVerschoben_ = false;
+  }
+
+  // Starts reading a table element; false when it is skipped.
+  bool TabelleBeginnen(Tabellenstand& stand) {
+    if (stand.fertig) return false;
+    if (!felderFertig_) {
+      stand.verschoben = true;
+      return false;
+    }
+    const bool addition = &stand == &addition_;
+    // A multiplication table that is never looked up is not kept.
+    if (!addition && !(IrrPolynom_.has_value() || q_ == 1)) return false;
+    stand.name = addition ? "Addition" : "Multiplikation";
+    if (addition) {
+      addTabelle_ = std::make_unique<C_Addtabelle>();
+      stand.ziel = addTabelle_.get();
+    } else {
+      stand.tabelle = std::make_unique<C_Multtabelle>();
+      stand.ziel = stand.tabelle.get();
+    }
+    stand.ziel->FuellenBeginnen(n_);
+    stand.zeilen = 0;
+    zelleGesehen_.assign(static_cast<std::size_t>(n_), 0);
+    tabelle_ = &stand;
+    stapel_.push_back({Art::Tabelle});
+    return true;
+  }
+
+  std::string Ort() const {
+    return "In der Tabelle '" + std::string(tabelle_->name) + "', Zeile " + IntToStr(zeile_) + ", ";
+  }
+
+  void ZelleAbschliessen() {
+    const std::int32_t erg = StrToInt(ergText_);
+    const std::int32_t op2 = StrToInt(op2Text_);
+    if (op2 < zeile_ || op2 >= n_)
+      throw Fehler(Ort() + "hat 'Op2' den Wert " + IntToStr(op2) + "; erlaubt sind " + IntToStr(zeile_) + " bis " +
+                   IntToStr(n_ - 1) + ".");
+    auto& gesehen = zelleGesehen_[static_cast<std::size_t>(op2)];
+    if (gesehen) throw Fehler(Ort() + "kommt 'Op2' mit dem Wert " + IntToStr(op2) + " mehrfach vor.");
+    if (erg < 0 || erg >= n_)
+      throw Fehler(Ort() + "hat 'Erg' zu 'Op2' = " + IntToStr(op2) + " den Wert " + IntToStr(erg) + "; " +
+                   Bereich(n_ - 1));
+    gesehen = 1;
+    ++zellenInZeile_;
+    tabelle_->ziel->ZelleSetzen(zeile_, op2, erg);
+  }
+
+  void ZeileAbschliessen() {
+    const std::int32_t op1 = StrToInt(nText_);
+    if (op1 != zeile_)
+      throw Fehler("In der Tabelle '" + std::string(tabelle_->name) + "' hat die Zeile an Position " +
+                   IntToStr(zeile_) + " im Element 'n' den Wert " + IntToStr(op1) + "; erwartet ist " +
+                   IntToStr(zeile_) + ".");
+    if (zellenInZeile_ != n_ - zeile_) {
+      std::int32_t fehlend = zeile_;
+      while (zelleGesehen_[static_cast<std::size_t>(fehlend)]) ++fehlend;
+      throw Fehler(Ort() + "fehlt die Zuweisung mit 'Op2' = " + IntToStr(fehlend) + ".");
+    }
+    std::fill(zelleGesehen_.begin() + zeile_, zelleGesehen_.end(), 0);
+  }
+
+  void TabelleAbschliessen() {
+    if (tabelle_->zeilen != n_)
+      throw Fehler("Die Tabelle '" + std::string(tabelle_->name) + "' hat nur " + IntToStr(tabelle_->zeilen) +
+                   " von " + IntToStr(n_) + " Zeilen.");
+    tabelle_->fertig = true;
+    tabelle_->verschoben = false;
+    tabelle_ = nullptr;
+  }
+
+  C_Quelle& quelle_;
+  const Fortschritt& fortschritt_;
+  XML_Parser parser_ = nullptr;
+  std::exception_ptr ausnahme_;
+  std::vector<Rahmen> stapel_;
+  std::int64_t ueberspringen_ = 0;
+  bool zweiterDurchgang_ = false;
+
+  std::string* text_ = nullptr;
+  const char* textName_ = "";
+  std::string gfText_, pText_, qText_, polynomText_;
+  std::string indexText_, zuordnungPolynomText_;
+  std::string nText_, op2Text_, ergText_;
+
+  bool parameterFest_ = false;
+  bool felderFertig_ = false;
+  std::int32_t n_ = 0, p_ = 0, q_ = 0;
+  std::optional<Polynom> IrrPolynom_;
+
+  bool zuordnungenGesehen_ = false;
+  bool zuordnungenVerschoben_ = false;
+  bool zuordnungenFertig_ = false;
+  std::int32_t zuordnungPosition_ = 0;
+  std::int32_t zuordnungenGezaehlt_ = 0;
+  PolyArray Zuordnungen_;
+  std::vector<bool> indexGesetzt_;
+
+  std::unique_ptr<C_Addtabelle> addTabelle_;
+  Tabellenstand addition_;
+  Tabellenstand mult_;
+  Tabellenstand* tabelle_ = nullptr;
+  std::int32_t zeile_ = 0;
+  std::int32_t zellenInZeile_ = 0;
+  std::vector<std::uint8_t> zelleGesehen_;
+};
+
+}  // namespace
+
+std::unique_ptr<C_Galois> FeldLaden(const std::string& dateiname, const Fortschritt& fortschritt) {
+  C_DateiQuelle quelle(dateiname);
+  return C_FeldLeser(quelle, fortschritt).Lesen();
+}
+
+std::unique_ptr<C_Galois> FeldAusText(std::string_view dokument, const Fortschritt& fortschritt) {
+  C_TextQuelle quelle(dokument);
+  return C_FeldLeser(quelle, fortschritt).Lesen();
+}
+
+// ---------------------------------------------------------------------------
+// Save guards
+
+namespace {
+
+// The owner's write permission stands for the read-only flag. When the
+// permissions cannot be read, every flag counts as set.
+struct Dateiflags {
+  bool lesbar;
+  bool ordner;
+  bool schreibgeschuetzt;
+  mode_t rechte;
+};
+
+Dateiflags FlagsLesen(const std::string& dateiname) {
+  struct stat st;
+  if (::stat(dateiname.c_str(), &st) != 0) return {false, true, true, 0};
+  return {true, S_ISDIR(st.st_mode), (st.st_mode & S_IWUSR) == 0, static_cast<mode_t>(st.st_mode & 07777)};
+}
+
+}  // namespace
+
+bool DateiVorhanden(const std::string& dateiname) {
+  const Dateiflags f = FlagsLesen(dateiname);
+  return f.lesbar && !f.ordner;
+}
+
+bool UeberschreibenAbfrage(const std::string& dateiname, Standarddialoge& dialoge) {
+  return dialoge.JaNeinFrage(Standarddialoge::Art::Bestaetigung,
+                             "Die Datei " + dateiname + " ist schon vorhanden!" + " Soll sie überschrieben werden?");
+}
+
+bool SchreibschutzAbfrage(const std::string& dateiname, Standarddialoge& dialoge) {
+  if (!FlagsLesen(dateiname).schreibgeschuetzt) return false;
+  if (dialoge.JaNeinFrage(Standarddialoge::Art::Warnung, "Datei " + dateiname + " " +
+                                                             "ist schreibgeschützt!! Soll der " +
+                                                             "Schreibschutz entfernt werden?"))
+    return !SchreibschutzEntfernen(dateiname, dialoge);
+  return true;
+}
+
+bool SchreibschutzEntfernen(const std::string& dateiname, Standarddialoge& dialoge) {
+  const Dateiflags f = FlagsLesen(dateiname);
+  if (!f.lesbar || ::chmod(dateiname.c_str(), f.rechte | S_IWUSR) != 0) {
+    dialoge.Hinweis("Schreibschutz von Datei " + dateiname + " konnte nicht entfernt werden.");
+    return false;
+  }
+  return true;
+}
