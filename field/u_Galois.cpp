@@ -1,6 +1,10 @@
 #include "field/u_Galois.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <utility>
 
 namespace {
@@ -97,9 +101,25 @@ IntArray C_Tabelle::Urbilder(std::int32_t a, std::int32_t wert) const {
 }
 
 void C_Tabelle::FuellenBeginnen(std::int32_t n) {
-  zellen_ = std::make_unique_for_overwrite<Zelle[]>(static_cast<std::size_t>(Zellenzahl(n)));
+  if (zellen_ && n == n_) return;  // the same size again: the memory is reused
+  // Large tables go into huge pages: touching fresh memory page by page costs
+  // more than computing the cells.
+  constexpr std::size_t Seite = std::size_t{2} << 20;
+  std::size_t bytes = static_cast<std::size_t>(Zellenzahl(n)) * sizeof(Zelle);
+  void* speicher = nullptr;
+  if (bytes >= 2 * Seite) {
+    bytes = (bytes + Seite - 1) / Seite * Seite;
+    speicher = std::aligned_alloc(Seite, bytes);
+    if (speicher) madvise(speicher, bytes, MADV_HUGEPAGE);
+  } else {
+    speicher = std::malloc(bytes);
+  }
+  if (!speicher) throw std::bad_alloc();
+  zellen_.reset(static_cast<Zelle*>(speicher));
   n_ = n;
 }
+
+void C_Tabelle::Freigabe::operator()(Zelle* zellen) const { std::free(zellen); }
 
 void C_Addtabelle::Aufbauen(std::int32_t n, std::int32_t p, std::int32_t q, const Fortschritt& fortschritt) {
   FuellenBeginnen(n);

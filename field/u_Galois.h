@@ -9,8 +9,9 @@
 #include "arithmetic/u_Typen.h"
 
 // The largest field order the program builds. Both tables of GF(16384) take
-// 2 x 134 million cells of 2 bytes (512 MiB) and build in well under a second
-// (see bench/bench_galois); the next step, 32768, would need 2 GiB.
+// 2 x 134 million cells of 2 bytes (512 MiB) and build in about 0.5 s
+// (bench/bench_galois); GF(32768) would need 2 GiB and about 2 s, and its
+// cells would no longer fit the 16-bit storage with room to spare.
 inline constexpr std::int32_t MaxOrdnung = 16384;
 
 // Entry j is the polynomial of element j.
@@ -36,6 +37,8 @@ class C_Tabelle {
   // The number of elements of the table; 0 while it has no rows.
   std::int32_t Ordnung() const { return n_; }
   std::int32_t Kapazitaet() const { return kapazitaet_; }
+  // Bytes that the stored cells take.
+  std::int64_t Speicherbedarf() const { return zellen_ ? Zellenzahl(n_) * static_cast<std::int64_t>(sizeof(Zelle)) : 0; }
 
   // Number of stored cells of a complete table of n elements.
   static std::int64_t Zellenzahl(std::int32_t n) {
@@ -62,9 +65,13 @@ class C_Tabelle {
   }
   Zelle* Zeile(std::int32_t i) { return zellen_.get() + ZeilenAnfang(i); }
 
+  struct Freigabe {
+    void operator()(Zelle* zellen) const;
+  };
+
   std::int32_t n_ = 0;
   std::int32_t kapazitaet_;
-  std::unique_ptr<Zelle[]> zellen_;
+  std::unique_ptr<Zelle[], Freigabe> zellen_;
 };
 
 class C_Addtabelle : public C_Tabelle {
