@@ -10,8 +10,7 @@
 
 // The largest field order the program builds. Both tables of GF(16384) take
 // 2 x 134 million cells of 2 bytes (512 MiB) and build in about 0.5 s
-// (bench/bench_galois); GF(32768) would need 2 GiB and about 2 s, and its
-// cells would no longer fit the 16-bit storage with room to spare.
+// (bench/bench_galois); GF(32768) would need 2 GiB and about 2 s.
 inline constexpr std::int32_t MaxOrdnung = 16384;
 
 // Entry j is the polynomial of element j.
