@@ -318,8 +318,9 @@ void FeldSpeichern(const std::string& dateiname, const C_Galois& feld, const For
   for (std::int32_t i = 0; i < n; ++i) {
     stueck.assign("<Zuordnung>");
     stueck += "<Index>" + IntToStr(i) + "</Index>";
-    const std::string text =
-        static_cast<std::size_t>(i) < zuordnungen.size() ? zuordnungen[static_cast<std::size_t>(i)].AlsText() : "";
+    const std::string text = static_cast<std::size_t>(i) < zuordnungen.size()
+                                 ? zuordnungen[static_cast<std::size_t>(i)].AlsText()
+                                 : "";
     if (text.empty()) {
       stueck += "<Polynom/>";
     } else {
@@ -357,7 +358,8 @@ void FeldSpeichern(const std::string& dateiname, const C_Galois& feld, const For
 
   // Makes the rename itself durable; the file is complete either way.
   const std::size_t schnitt = ziel.find_last_of('/');
-  const std::string ordner = schnitt == std::string::npos ? "." : (schnitt == 0 ? "/" : ziel.substr(0, schnitt));
+  const std::string ordner =
+      schnitt == std::string::npos ? "." : (schnitt == 0 ? "/" : ziel.substr(0, schnitt));
   const int dfd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
@@ -380,7 +382,7 @@ std::string ParserFehlerText(XML_Error code) {
     case XML_ERROR_NO_ELEMENTS:
       return "kein Element gefunden";
     case XML_ERROR_INVALID_TOKEN:
-      return "ungültiges Zeichen";
+      return "ungültiger Inhalt";
     case XML_ERROR_UNCLOSED_TOKEN:
       return "unvollständiges Tag";
     case XML_ERROR_PARTIAL_CHAR:
@@ -492,7 +494,8 @@ using ParserZeiger = std::unique_ptr<std::remove_pointer_t<XML_Parser>, ParserFr
 // pass, which a file written by the system never needs.
 class C_FeldLeser {
  public:
-  C_FeldLeser(C_Quelle& quelle, const Fortschritt& fortschritt) : quelle_(quelle), fortschritt_(fortschritt) {}
+  C_FeldLeser(C_Quelle& quelle, const Fortschritt& fortschritt)
+      : quelle_(quelle), fortschritt_(fortschritt) {}
 
   std::unique_ptr<C_Galois> Lesen() {
     Durchgang();
@@ -592,10 +595,14 @@ class C_FeldLeser {
       if (XML_ParseBuffer(parser_, static_cast<int>(anzahl), ende) != XML_STATUS_OK) {
         if (ausnahme_) std::rethrow_exception(ausnahme_);
         const XML_Error code = XML_GetErrorCode(parser_);
-        throw Fehler(quelle_.Beschreibung() + " ist kein wohlgeformtes XML-Dokument: " + ParserFehlerText(code) +
+        // expat names an early end of the document the same as an empty one.
+        const std::string ursache = code == XML_ERROR_NO_ELEMENTS && !stapel_.empty()
+                                        ? "das Dokument endet, bevor alle Elemente geschlossen sind"
+                                        : ParserFehlerText(code);
+        throw Fehler(quelle_.Beschreibung() + " ist kein wohlgeformtes XML-Dokument: " + ursache +
                      " (Zeile " + IntToStr(static_cast<std::int64_t>(XML_GetCurrentLineNumber(parser_))) +
-                     ", Spalte " + IntToStr(static_cast<std::int64_t>(XML_GetCurrentColumnNumber(parser_)) + 1) +
-                     ").");
+                     ", Spalte " +
+                     IntToStr(static_cast<std::int64_t>(XML_GetCurrentColumnNumber(parser_)) + 1) + ").");
       }
       if (ende) break;
       Melden(fortschritt_, std::min(gelesen, gesamt), gesamt);
@@ -627,12 +634,14 @@ class C_FeldLeser {
   }
   static void DoctypeRuf(void* d, const XML_Char*, const XML_Char*, const XML_Char*, int) {
     Sicher(d, [](C_FeldLeser&) {
-      throw Fehler("Die Datei enthält eine Dokumenttypdeklaration (DOCTYPE); eine Felddatei darf keine enthalten.");
+      throw Fehler(
+          "Die Datei enthält eine Dokumenttypdeklaration (DOCTYPE); eine Felddatei darf keine enthalten.");
     });
   }
   static void EntityRuf(void* d, const XML_Char*, int, const XML_Char*, int, const XML_Char*, const XML_Char*,
                         const XML_Char*, const XML_Char*) {
-    Sicher(d, [](C_FeldLeser&) { throw Fehler("Die Datei deklariert eine Entität; das ist nicht erlaubt."); });
+    Sicher(d,
+           [](C_FeldLeser&) { throw Fehler("Die Datei deklariert eine Entität; das ist nicht erlaubt."); });
   }
 
   void Zeichen(const XML_Char* s, int laenge) {
@@ -690,7 +699,8 @@ class C_FeldLeser {
         break;
       }
       case Art::Text:
-        throw Fehler("Das Element '" + std::string(textName_) + "' enthält Kindelemente, wo ein Text erwartet wird.");
+        throw Fehler("Das Element '" + std::string(textName_) +
+                     "' enthält Kindelemente, wo ein Text erwartet wird.");
       case Art::Zuordnungen:
         indexText_.clear();
         zuordnungPolynomText_.clear();
@@ -769,10 +779,11 @@ class C_FeldLeser {
     const std::int32_t p = StrToInt(pText_);
     const std::int32_t q = StrToInt(qText_);
     if (n < 1 || n > MaxOrdnung)
-      throw Fehler("Das Element 'GF' hat den Wert " + IntToStr(n) + "; die Ordnung eines Feldes muss zwischen 1 und " +
-                   IntToStr(MaxOrdnung) + " liegen.");
+      throw Fehler("Das Element 'GF' hat den Wert " + IntToStr(n) +
+                   "; die Ordnung eines Feldes muss zwischen 1 und " + IntToStr(MaxOrdnung) + " liegen.");
     if (!IstPrimzahl(p))
-      throw Fehler("Das Element 'p' hat den Wert " + IntToStr(p) + "; die Charakteristik muss eine Primzahl sein.");
+      throw Fehler("Das Element 'p' hat den Wert " + IntToStr(p) +
+                   "; die Charakteristik muss eine Primzahl sein.");
     if (q < 1)
       throw Fehler("Das Element 'q' hat den Wert " + IntToStr(q) + "; der Exponent muss mindestens 1 sein.");
     std::int64_t potenz = 1;
@@ -806,8 +817,9 @@ class C_FeldLeser {
       throw Fehler("Das Element 'Index' der Zuordnung an Position " + IntToStr(position) + " hat den Wert " +
                    IntToStr(idx) + "; " + Bereich(n_ - 1));
     if (indexGesetzt_[static_cast<std::size_t>(idx)])
-      throw Fehler("Der Index " + IntToStr(idx) + " kommt in 'Zuordnungen' mehrfach vor (Zuordnung an Position " +
-                   IntToStr(position) + ").");
+      throw Fehler("Der Index " + IntToStr(idx) +
+                   " kommt in 'Zuordnungen' mehrfach vor (Zuordnung an Position " + IntToStr(position) +
+                   ").");
     // The element polynomial must be the base-p digits of its index.
     IntArray ziffern;
     std::int32_t rest = idx;
@@ -869,8 +881,8 @@ class C_FeldLeser {
     const std::int32_t erg = StrToInt(ergText_);
     const std::int32_t op2 = StrToInt(op2Text_);
     if (op2 < zeile_ || op2 >= n_)
-      throw Fehler(Ort() + "hat 'Op2' den Wert " + IntToStr(op2) + "; erlaubt sind " + IntToStr(zeile_) + " bis " +
-                   IntToStr(n_ - 1) + ".");
+      throw Fehler(Ort() + "hat 'Op2' den Wert " + IntToStr(op2) + "; erlaubt sind " + IntToStr(zeile_) +
+                   " bis " + IntToStr(n_ - 1) + ".");
     auto& gesehen = zelleGesehen_[static_cast<std::size_t>(op2)];
     if (gesehen) throw Fehler(Ort() + "kommt 'Op2' mit dem Wert " + IntToStr(op2) + " mehrfach vor.");
     if (erg < 0 || erg >= n_)
@@ -980,15 +992,16 @@ bool DateiVorhanden(const std::string& dateiname) {
 }
 
 bool UeberschreibenAbfrage(const std::string& dateiname, Standarddialoge& dialoge) {
-  return dialoge.JaNeinFrage(Standarddialoge::Art::Bestaetigung,
-                             "Die Datei " + dateiname + " ist schon vorhanden!" + " Soll sie überschrieben werden?");
+  return dialoge.JaNeinFrage(
+      Standarddialoge::Art::Bestaetigung,
+      "Die Datei " + dateiname + " ist schon vorhanden!" + " Soll sie überschrieben werden?");
 }
 
 bool SchreibschutzAbfrage(const std::string& dateiname, Standarddialoge& dialoge) {
   if (!FlagsLesen(dateiname).schreibgeschuetzt) return false;
-  if (dialoge.JaNeinFrage(Standarddialoge::Art::Warnung, "Datei " + dateiname + " " +
-                                                             "ist schreibgeschützt!! Soll der " +
-                                                             "Schreibschutz entfernt werden?"))
+  if (dialoge.JaNeinFrage(
+          Standarddialoge::Art::Warnung,
+          "Datei " + dateiname + " " + "ist schreibgeschützt!! Soll der " + "Schreibschutz entfernt werden?"))
     return !SchreibschutzEntfernen(dateiname, dialoge);
   return true;
 }
