@@ -92,6 +92,9 @@ void TextMaskieren(std::string_view text, std::string& aus) {
 // ---------------------------------------------------------------------------
 // Writer
 
+namespace {
+
+// The document being streamed: a buffered output file.
 class C_XmlAusgabe {
  public:
   C_XmlAusgabe(int fd, const std::string& dateiname) : fd_(fd), dateiname_(dateiname) {
@@ -156,8 +159,6 @@ class C_XmlAusgabe {
   std::size_t belegt_ = 0;
 };
 
-namespace {
-
 // The decimal texts of 0 ... n-1, copied in one fixed-size move per number.
 class C_Zahltexte {
  public:
@@ -190,8 +191,10 @@ char* Kopieren(char* aus, const char (&text)[N]) {
   return aus + N - 1;
 }
 
-void TabelleSchreibenMit(C_XmlAusgabe& dokument, std::string_view tabellenname, const C_Galois& feld,
-                         const C_Zahltexte& zahlen, const std::function<void(std::int32_t)>& zeileFertig) {
+// Appends the table element tabellenname with all rows of feld: "Addition"
+// selects the addition table, every other name the multiplication table.
+void TabelleSchreiben(C_XmlAusgabe& dokument, std::string_view tabellenname, const C_Galois& feld,
+                      const C_Zahltexte& zahlen, const std::function<void(std::int32_t)>& zeileFertig) {
   const bool addition = tabellenname == "Addition";
   const C_Tabelle* tabelle = addition ? static_cast<const C_Tabelle*>(&feld.AddTabelle())
                                       : static_cast<const C_Tabelle*>(feld.MultTabelle());
@@ -270,18 +273,6 @@ void ZielPruefen(const std::string& dateiname, const std::string& ziel) {
 
 }  // namespace
 
-void TabelleSchreiben(C_XmlAusgabe& dokument, std::string_view tabellenname, const C_Galois& feld,
-                      const Fortschritt& fortschritt) {
-  const std::int32_t n = feld.n();
-  const C_Zahltexte zahlen(n < 1 ? 0 : n);
-  const std::int64_t gesamt = C_Tabelle::Zellenzahl(n);
-  std::int64_t erledigt = 0;
-  TabelleSchreibenMit(dokument, tabellenname, feld, zahlen, [&](std::int32_t i) {
-    erledigt += n - i;
-    Melden(fortschritt, erledigt, gesamt);
-  });
-}
-
 void FeldSpeichern(const std::string& dateiname, const C_Galois& feld, const Fortschritt& fortschritt) {
   // A link is followed, so that the file it points to gets the new content.
   std::string ziel = dateiname;
@@ -341,8 +332,8 @@ void FeldSpeichern(const std::string& dateiname, const C_Galois& feld, const For
       erledigt += n - i;
       Melden(fortschritt, erledigt, gesamt);
     };
-    TabelleSchreibenMit(dokument, "Addition", feld, zahlen, zeileFertig);
-    if (mitMult) TabelleSchreibenMit(dokument, "Multiplikation", feld, zahlen, zeileFertig);
+    TabelleSchreiben(dokument, "Addition", feld, zahlen, zeileFertig);
+    if (mitMult) TabelleSchreiben(dokument, "Multiplikation", feld, zahlen, zeileFertig);
   }
   dokument.Schreiben("</Galois>\n");
   dokument.Leeren();
@@ -669,9 +660,9 @@ class C_FeldLeser {
           return;
         }
         if (Gleich(name, "Addition") && Erstmals(oben, bAddition)) {
-          if (TabelleBeginnen(addition_)) return;
+          if (TabelleLesen(addition_)) return;
         } else if (Gleich(name, "Multiplikation") && Erstmals(oben, bMultiplikation)) {
-          if (TabelleBeginnen(mult_)) return;
+          if (TabelleLesen(mult_)) return;
         }
         break;
       case Art::Felder: {
@@ -847,8 +838,9 @@ class C_FeldLeser {
     zuordnungenVerschoben_ = false;
   }
 
-  // Starts reading a table element; false when it is skipped.
-  bool TabelleBeginnen(Tabellenstand& stand) {
+  // Starts reading a table element, whose rows and cells then arrive through
+  // Start and Ende; false when it is skipped.
+  bool TabelleLesen(Tabellenstand& stand) {
     if (stand.fertig) return false;
     if (!felderFertig_) {
       stand.verschoben = true;

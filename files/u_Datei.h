@@ -25,14 +25,6 @@
 // Fehler names the file and the cause. fortschritt counts written cells.
 void FeldSpeichern(const std::string& dateiname, const C_Galois& feld, const Fortschritt& fortschritt = {});
 
-// The document being streamed by FeldSpeichern: a buffered output file.
-class C_XmlAusgabe;
-
-// Appends the table element tabellenname ("Addition" selects the addition
-// table, every other name the multiplication table) with all rows of feld.
-void TabelleSchreiben(C_XmlAusgabe& dokument, std::string_view tabellenname, const C_Galois& feld,
-                      const Fortschritt& fortschritt = {});
-
 // ---------------------------------------------------------------------------
 // Reader
 
