@@ -1,0 +1,508 @@
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "SkriptDialoge.h"
+#include "arithmetic/u_Polynome.h"
+#include "field/u_Galois.h"
+#include "ui/u_Gitter.h"
+#include "ui/u_Rechner.h"
+#include "ui/u_Zuordnung.h"
+#include "ui/u_Zustand.h"
+#include "ui/u_main.h"
+
+namespace {
+
+std::unique_ptr<C_Galois> Feld(int n, int p, int q, const QString& polynom) {
+  if (polynom.isEmpty()) return std::make_unique<C_Galois>(n, p, q);
+  Polynom P;
+  if (!PolynomEinlesen(P, polynom.toStdString(), p, q)) qFatal("Polynom %s abgelehnt", qPrintable(polynom));
+  return std::make_unique<C_Galois>(n, p, q, P);
+}
+
+QString Zelle(const TabellenModell& m, int ACol, int ARow) {
+  return m.data(m.index(ARow - 1, ACol - 1), Qt::DisplayRole).toString();
+}
+
+QStringList Kopf(const TabellenModell& m, Qt::Orientation richtung) {
+  QStringList k;
+  for (int i = 0; i < m.rowCount(); ++i) k.append(m.headerData(i, richtung, Qt::DisplayRole).toString());
+  return k;
+}
+
+}  // namespace
+
+class TestMain : public QObject {
+  Q_OBJECT
+
+ private:
+  SkriptDialoge* d = nullptr;
+  Tfrm_GF* f = nullptr;
+
+  // Makes a new field current as the switching commands do.
+  void Wechseln(std::unique_ptr<C_Galois> feld) {
+    C_Galois* neu = feld.get();
+    GF_Sammlung->Einfuegen(std::move(feld), true);
+    akt_GF = neu;
+    f->CheckboxenZuruecksetzen();
+    f->FeldAnzeigen();
+  }
+
+  QPoint Mitte(const TabellenGitter* g, int ACol, int ARow) {
+    return g->visualRect(g->model()->index(ARow - 1, ACol - 1)).center();
+  }
+
+ private slots:
+  void init() {
+    d = new SkriptDialoge;
+    f = new Tfrm_GF(*d);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+  }
+  void cleanup() {
+    delete f;
+    delete d;
+    QVERIFY(akt_GF == nullptr && GF_Sammlung == nullptr);
+  }
+
+  void Startzustand() {
+    QCOMPARE(f->windowTitle(), QStringLiteral("Zerlavik"));
+    QCOMPARE(f->centralWidget()->size(), QSize(848, 726));
+    QVERIFY(!(f->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(akt_GF && GF_Sammlung);
+    QCOMPARE(GF_Sammlung->Anzahl(), 1);
+    QCOMPARE(&GF_Sammlung->Element(0), akt_GF);
+    QCOMPARE(akt_GF->n(), 3);
+
+    QCOMPARE(f->lb_aktGF->text(), QStringLiteral("3 = 3"));
+    QCOMPARE(f->lb_Exponent->text(), QStringLiteral("1"));
+    QCOMPARE(f->lb_Exponent->x(), f->lb_aktGF->x() + f->lb_aktGF->width() + 6);
+    QCOMPARE(f->lb_Exponent->y(), 17);
+    QVERIFY(f->lb_irrPolynom->text().isEmpty());
+
+    for (const TabellenModell* m : {&f->AddModell(), &f->MultModell()}) {
+      QCOMPARE(m->rowCount() + 1, 4);
+      QCOMPARE(m->columnCount() + 1, 4);
+      QCOMPARE(Kopf(*m, Qt::Horizontal), (QStringList{"0", "1", "2"}));
+      QCOMPARE(Kopf(*m, Qt::Vertical), (QStringList{"0", "1", "2"}));
+    }
+    QCOMPARE(Zelle(f->AddModell(), 3, 3), QStringLiteral("1"));   // 2 + 2 = 4 = 1
+    QCOMPARE(Zelle(f->MultModell(), 3, 2), QStringLiteral("2"));  // 2 * 1
+    QCOMPARE(Zelle(f->MultModell(), 3, 3), QStringLiteral("1"));  // 2 * 2 = 4 = 1
+    for (TabellenGitter* g : {f->StrGrid_Addition, f->StrGrid_Multiplikation}) {
+      QVERIFY(g->isEnabled());
+      QCOMPARE(g->columnWidth(0), 20);
+      QCOMPARE(g->verticalHeader()->width(), 20);
+      QCOMPARE(g->rowHeight(0), 20);
+      QCOMPARE(g->horizontalHeader()->height(), 20);
+    }
+    for (QCheckBox* c : {f->cb_AnzeigeAddition, f->cb_AnzeigeMult}) {
+      QVERIFY(!c->isChecked());
+      QVERIFY(!c->isEnabled());
+      QCOMPARE(c->text(), QStringLiteral("komplett anzeigen"));
+    }
+    QVERIFY(f->btn_mal->isEnabled() && f->btn_div->isEnabled());
+    QCOMPARE(f->ZuordnungModell().Zeilen(), (QStringList{"Zahl  | Polynom", "0  | 0", "1  | 1", "2  | 2"}));
+    QCOMPARE(f->list_Polynomzuordnung->width(), 180);
+    QCOMPARE(f->list_Polynomzuordnung->height(), 31);
+
+    QVERIFY(f->ed_Op1->text().isEmpty() && f->ed_Op2->text().isEmpty());
+    QVERIFY(f->lb_Ergebnis->text().isEmpty());
+    QVERIFY(!f->lb_Ergebnis->isHidden());
+    QVERIFY(f->ListMehrereErgebnisse->isHidden() && f->lb_mehrereErg->isHidden());
+    QVERIFY(d->aufrufe.isEmpty());
+  }
+
+  void Menues() {
+    QCOMPARE(f->MenAktionen->title(), QStringLiteral("Aktionen"));
+    QCOMPARE(f->MenHilfe->title(), QStringLiteral("Hilfe"));
+    QStringList aktionen;
+    for (QAction* a : f->MenAktionen->actions()) aktionen.append(a->text());
+    QCOMPARE(aktionen, (QStringList{"neues irr. Polynom eingeben", "GF wechseln", "Datei laden",
+                                    "Datei speichern", "Beenden"}));
+    QStringList hilfe;
+    for (QAction* a : f->MenHilfe->actions()) hilfe.append(a->text());
+    QCOMPARE(hilfe, (QStringList{"Quellcode-Dokumentation", "Handbuch"}));
+    for (QAction* a : f->MenAktionen->actions() + f->MenHilfe->actions()) QVERIFY(a->isEnabled());
+  }
+
+  // Commands of a later stage answer with a notice, never silently.
+  void SpaetereBefehleMelden() {
+    const QList<QAction*> spaeter{f->MenIrrPoly,   f->MenGFwechseln,    f->MenLaden,
+                                  f->MenSpeichern, f->MenDokumentation, f->MenuHandbuch};
+    for (QAction* a : spaeter) a->trigger();
+    QCOMPARE(d->aufrufe.size(), spaeter.size());
+    for (const auto& a : d->aufrufe) {
+      QCOMPARE(a.art, QStringLiteral("Meldung"));
+      QCOMPARE(a.titel, QStringLiteral("INFORMATION"));
+      QCOMPARE(a.zeilen, QStringList{QStringLiteral("Dieser Befehl ist noch nicht verfügbar.")});
+    }
+    QCOMPARE(akt_GF->n(), 3);
+  }
+
+  void Anordnung_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("ort");
+    QTest::addColumn<int>("pixel");
+    QTest::newRow("Panel1") << "Panel1" << QRect(8, 0, 825, 590) << 11;
+    QTest::newRow("Panel2") << "Panel2" << QRect(8, 596, 825, 133) << 11;
+    QTest::newRow("StrGrid_Addition") << "StrGrid_Addition" << QRect(16, 200, 369, 370) << 11;
+    QTest::newRow("StrGrid_Multiplikation") << "StrGrid_Multiplikation" << QRect(416, 200, 369, 370) << 11;
+    QTest::newRow("cb_AnzeigeAddition") << "cb_AnzeigeAddition" << QRect(251, 177, 134, 17) << 13;
+    QTest::newRow("cb_AnzeigeMult") << "cb_AnzeigeMult" << QRect(651, 177, 134, 17) << 13;
+    QTest::newRow("ed_Op1") << "ed_Op1" << QRect(17, 48, 121, 31) << 19;
+    QTest::newRow("ed_Op2") << "ed_Op2" << QRect(168, 48, 121, 31) << 19;
+    QTest::newRow("ListMehrereErgebnisse") << "ListMehrereErgebnisse" << QRect(360, 46, 89, 31) << 21;
+    QTest::newRow("btn_plus") << "btn_plus" << QRect(17, 85, 41, 33) << 27;
+    QTest::newRow("btn_minus") << "btn_minus" << QRect(97, 85, 41, 33) << 27;
+    QTest::newRow("btn_mal") << "btn_mal" << QRect(168, 85, 41, 33) << 27;
+    QTest::newRow("btn_div") << "btn_div" << QRect(248, 85, 41, 33) << 27;
+  }
+  void Anordnung() {
+    QFETCH(QString, name);
+    QFETCH(QRect, ort);
+    QFETCH(int, pixel);
+    const QMap<QString, QWidget*> steuer{{"Panel1", f->Panel1},
+                                         {"Panel2", f->Panel2},
+                                         {"StrGrid_Addition", f->StrGrid_Addition},
+                                         {"StrGrid_Multiplikation", f->StrGrid_Multiplikation},
+                                         {"cb_AnzeigeAddition", f->cb_AnzeigeAddition},
+                                         {"cb_AnzeigeMult", f->cb_AnzeigeMult},
+                                         {"ed_Op1", f->ed_Op1},
+                                         {"ed_Op2", f->ed_Op2},
+                                         {"ListMehrereErgebnisse", f->ListMehrereErgebnisse},
+                                         {"btn_plus", f->btn_plus},
+                                         {"btn_minus", f->btn_minus},
+                                         {"btn_mal", f->btn_mal},
+                                         {"btn_div", f->btn_div}};
+    QWidget* w = steuer.value(name);
+    QVERIFY(w);
+    QCOMPARE(w->geometry(), ort);
+    QCOMPARE(w->font().pixelSize(), pixel);
+  }
+
+  void Beschriftungen_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("ort");
+    QTest::addColumn<int>("pixel");
+    QTest::addColumn<bool>("fett");
+    QTest::newRow("Label7") << "Aktuelles Galoisfeld:" << QPoint(32, 17) << 21 << false;
+    QTest::newRow("Label10") << "irreduzibles Polynom:" << QPoint(32, 48) << 21 << false;
+    QTest::newRow("Label2") << "Polynomzuordnung:" << QPoint(32, 87) << 19 << false;
+    QTest::newRow("Label5") << "Additionstabelle:" << QPoint(17, 171) << 19 << false;
+    QTest::newRow("Label6") << "Multiplikationstabelle:" << QPoint(416, 171) << 19 << false;
+    QTest::newRow("Label1") << "Taschenrechner" << QPoint(16, 9) << 27 << false;
+    QTest::newRow("Label3") << "=" << QPoint(320, 48) << 21 << false;
+    QTest::newRow("lb_mehrereErg") << "Es sind mehrere Ergebnisse vorhanden!" << QPoint(463, 49) << 19
+                                   << false;
+  }
+  void Beschriftungen() {
+    QFETCH(QString, text);
+    QFETCH(QPoint, ort);
+    const QList<QLabel*> alle{f->Label7, f->Label10, f->Label2, f->Label5,
+                              f->Label6, f->Label1,  f->Label3, f->lb_mehrereErg};
+    QLabel* l = nullptr;
+    for (QLabel* k : alle)
+      if (k->text() == text) l = k;
+    QVERIFY(l);
+    QCOMPARE(l->pos(), ort);
+    QTEST(l->font().pixelSize(), "pixel");
+    QTEST(l->font().bold(), "fett");
+    // Sized to the text, nothing clipped.
+    QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(text));
+    QVERIFY(l->geometry().right() < l->parentWidget()->width());
+    QCOMPARE(f->lb_Exponent->font().pixelSize(), 13);
+    QVERIFY(f->lb_Exponent->font().bold());
+  }
+
+  void FeldAnzeigen_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<QString>("polynom");
+    QTest::addColumn<bool>("addHaken");
+    QTest::addColumn<bool>("multHaken");
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<int>("addZeilen");  // rows of the grid, header row included
+    QTest::addColumn<int>("multZeilen");
+    QTest::addColumn<bool>("addAn");
+    QTest::addColumn<bool>("multAn");
+    QTest::addColumn<bool>("cbAddAn");
+    QTest::addColumn<bool>("cbMultAn");
+    QTest::addColumn<bool>("malAn");
+    QTest::addColumn<int>("listenbreite");
+    // clang-format off
+    QTest::newRow("2")                 << 2    << 2   << 1  << "" << false << false << 40 << 3    << 3    << true  << true  << false << false << true  << 180;
+    QTest::newRow("3")                 << 3    << 3   << 1  << "" << false << false << 20 << 4    << 4    << true  << true  << false << false << true  << 180;
+    QTest::newRow("16 mit Polynom")    << 16   << 2   << 4  << "x^4+x+1" << false << false << 20 << 17 << 17 << true << true << false << false << true << 204;
+    QTest::newRow("16 ohne Polynom")   << 16   << 2   << 4  << "" << false << false << 20 << 17   << 17   << true  << false << false << false << false << 204;
+    QTest::newRow("17")                << 17   << 17  << 1  << "" << false << false << 20 << 17   << 17   << false << false << true  << true  << true  << 180;
+    QTest::newRow("17 Addition")       << 17   << 17  << 1  << "" << true  << false << 20 << 18   << 17   << true  << false << true  << true  << true  << 180;
+    QTest::newRow("17 beide")          << 17   << 17  << 1  << "" << true  << true  << 20 << 18   << 18   << true  << true  << true  << true  << true  << 180;
+    QTest::newRow("25 ohne Polynom")   << 25   << 5   << 2  << "" << true  << true  << 20 << 26   << 17   << true  << false << true  << false << false << 180;
+    QTest::newRow("25 mit Polynom")    << 25   << 5   << 2  << "x^2+2" << false << true << 20 << 17 << 26 << false << true << true << true << true << 180;
+    QTest::newRow("101 angehakt")      << 101  << 101 << 1  << "" << true  << true  << 30 << 102  << 102  << true  << true  << true  << true  << true  << 180;
+    QTest::newRow("1024 angehakt")     << 1024 << 2   << 10 << "" << true  << false << 40 << 1025 << 17   << true  << false << true  << false << false << 516;
+    QTest::newRow("2048")              << 2048 << 2   << 11 << "" << false << false << 40 << 17   << 17   << false << false << true  << false << false << 573;
+    // clang-format on
+  }
+  void FeldAnzeigen() {
+    QFETCH(int, n);
+    QFETCH(int, p);
+    QFETCH(int, q);
+    QFETCH(QString, polynom);
+    QFETCH(bool, addHaken);
+    QFETCH(bool, multHaken);
+    QFETCH(int, breite);
+    Wechseln(Feld(n, p, q, polynom));
+    // A checked box counts even when it is disabled.
+    f->cb_AnzeigeAddition->setChecked(addHaken);
+    f->cb_AnzeigeMult->setChecked(multHaken);
+    f->FeldAnzeigen();
+
+    QCOMPARE(f->lb_aktGF->text(), QStringLiteral("%1 = %2").arg(n).arg(p));
+    QCOMPARE(f->lb_Exponent->text(), QString::number(q));
+    QCOMPARE(f->lb_Exponent->x(), f->lb_aktGF->x() + f->lb_aktGF->width() + 6);
+    QCOMPARE(f->lb_irrPolynom->text(), polynom);
+
+    const struct {
+      TabellenGitter* gitter;
+      const TabellenModell* modell;
+      const char* zeilen;
+      const char* an;
+    } tabellen[] = {{f->StrGrid_Addition, &f->AddModell(), "addZeilen", "addAn"},
+                    {f->StrGrid_Multiplikation, &f->MultModell(), "multZeilen", "multAn"}};
+    for (const auto& t : tabellen) {
+      const bool komplett = t.gitter->isEnabled();
+      QTEST(komplett, t.an);
+      QTEST(t.modell->rowCount() + 1, t.zeilen);
+      QCOMPARE(t.modell->columnCount(), t.modell->rowCount());
+      QCOMPARE(t.gitter->rowHeight(0), 20);
+      if (komplett) {
+        QCOMPARE(t.gitter->columnWidth(0), breite);
+        QCOMPARE(t.gitter->verticalHeader()->width(), breite);
+        QCOMPARE(t.modell->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("0"));
+        QCOMPARE(t.modell->headerData(n - 1, Qt::Vertical, Qt::DisplayRole).toString(),
+                 QString::number(n - 1));
+        QVERIFY(!Zelle(*t.modell, n, n).isEmpty());
+      } else {
+        // 17 x 17 empty cells, headers included.
+        QCOMPARE(t.gitter->columnWidth(0), 20);
+        QCOMPARE(t.modell->rowCount(), 16);
+        for (int i = 0; i < 16; ++i) {
+          QVERIFY(!t.modell->headerData(i, Qt::Horizontal, Qt::DisplayRole).isValid());
+          QVERIFY(!t.modell->headerData(i, Qt::Vertical, Qt::DisplayRole).isValid());
+          for (int j = 0; j < 16; ++j) QVERIFY(Zelle(*t.modell, i + 1, j + 1).isEmpty());
+        }
+      }
+    }
+    QTEST(f->cb_AnzeigeAddition->isEnabled(), "cbAddAn");
+    QTEST(f->cb_AnzeigeMult->isEnabled(), "cbMultAn");
+    if (n <= 16) QVERIFY(!f->cb_AnzeigeAddition->isChecked() && !f->cb_AnzeigeMult->isChecked());
+    QTEST(f->btn_mal->isEnabled(), "malAn");
+    QTEST(f->btn_div->isEnabled(), "malAn");
+
+    const QStringList& zeilen = f->ZuordnungModell().Zeilen();
+    QCOMPARE(zeilen.size(), n + 1);
+    QCOMPARE(zeilen.first(), QStringLiteral("Zahl  | Polynom"));
+    QCOMPARE(zeilen[1], QStringLiteral("0  | 0"));
+    QCOMPARE(zeilen.last(), QString::number(n - 1) + "  | " +
+                                QString::fromStdString(akt_GF->Zuordnungen().back().AlsText()));
+    QTEST(f->list_Polynomzuordnung->width(), "listenbreite");
+    QCOMPARE(f->list_Polynomzuordnung->height(), 31);
+  }
+
+  // Cells are the field's own table values.
+  void ZellenVonGF16() {
+    Wechseln(Feld(16, 2, 4, "x^4+x+1"));
+    QCOMPARE(f->lb_irrPolynom->text(), QStringLiteral("x^4+x+1"));
+    QCOMPARE(Zelle(f->AddModell(), 6, 4), QStringLiteral("6"));    // 5 + 3: x^2+1 + x+1 = x^2+x
+    QCOMPARE(Zelle(f->MultModell(), 3, 9), QStringLiteral("3"));   // x * x^3 = x^4 = x+1
+    QCOMPARE(Zelle(f->MultModell(), 9, 9), QStringLiteral("12"));  // x^6 = x^3+x^2
+    QCOMPARE(Zelle(f->MultModell(), 16, 16),
+             QStringLiteral("10"));  // (x^3+x^2+x+1)^2 = x^6+x^4+x^2+1 = x^3+x
+  }
+
+  // Checking a box of a field above 16 elements shows its table; unchecking
+  // empties it again. A disabled box cannot be checked by the user.
+  void KontrollkaestchenPfade() {
+    Wechseln(Feld(17, 17, 1, ""));
+    QVERIFY(!f->StrGrid_Addition->isEnabled());
+    QTest::mouseClick(f->cb_AnzeigeAddition, Qt::LeftButton);
+    QVERIFY(f->cb_AnzeigeAddition->isChecked());
+    QVERIFY(f->StrGrid_Addition->isEnabled());
+    QCOMPARE(f->AddModell().rowCount() + 1, 18);
+    QCOMPARE(f->StrGrid_Addition->columnWidth(0), 20);
+    QCOMPARE(Zelle(f->AddModell(), 17, 17), QStringLiteral("15"));  // 16 + 16 = 32 = 15
+    QVERIFY(!f->StrGrid_Multiplikation->isEnabled());
+
+    QTest::mouseClick(f->cb_AnzeigeMult, Qt::LeftButton);
+    QVERIFY(f->StrGrid_Multiplikation->isEnabled());
+    QCOMPARE(Zelle(f->MultModell(), 17, 17), QStringLiteral("1"));  // 16 * 16 = 256 = 1
+
+    QTest::mouseClick(f->cb_AnzeigeAddition, Qt::LeftButton);
+    QVERIFY(!f->StrGrid_Addition->isEnabled());
+    QCOMPARE(f->AddModell().rowCount() + 1, 17);
+    QVERIFY(Zelle(f->AddModell(), 1, 1).isEmpty());
+    QVERIFY(f->StrGrid_Multiplikation->isEnabled());
+
+    // The switching commands uncheck both boxes.
+    f->CheckboxenZuruecksetzen();
+    QVERIFY(!f->cb_AnzeigeAddition->isChecked() && !f->cb_AnzeigeMult->isChecked());
+
+    Wechseln(Feld(25, 5, 2, ""));
+    QTest::mouseClick(f->cb_AnzeigeMult, Qt::LeftButton);
+    QVERIFY(!f->cb_AnzeigeMult->isChecked());
+    QVERIFY(!f->StrGrid_Multiplikation->isEnabled());
+    QVERIFY(d->aufrufe.isEmpty());
+  }
+
+  void Zellbericht_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<QString>("polynom");
+    QTest::addColumn<bool>("mult");
+    QTest::addColumn<int>("ACol");
+    QTest::addColumn<int>("ARow");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::addColumn<QString>("ergebnis");
+    QTest::newRow("GF(5) Addition") << 5 << 5 << 1 << "" << false << 3 << 4 << "ADDITION"
+                                    << QStringList{"2:  2", "3:  3"} << "0:  0";
+    QTest::newRow("GF(5) Multiplikation")
+        << 5 << 5 << 1 << "" << true << 4 << 5 << "MULTPLIKATION" << QStringList{"3:  3", "4:  4"} << "2:  2";
+    QTest::newRow("GF(16) Addition") << 16 << 2 << 4 << "x^4+x+1" << false << 6 << 4 << "ADDITION"
+                                     << QStringList{"5:  x^2+1", "3:  x+1"} << "6:  x^2+x";
+    QTest::newRow("GF(16) Multiplikation") << 16 << 2 << 4 << "x^4+x+1" << true << 3 << 9 << "MULTPLIKATION"
+                                           << QStringList{"2:  x", "8:  x^3"} << "3:  x+1";
+    QTest::newRow("GF(9) Multiplikation") << 9 << 3 << 2 << "x^2+1" << true << 6 << 6 << "MULTPLIKATION"
+                                          << QStringList{"5:  x+2", "5:  x+2"} << "3:  x";
+  }
+  void Zellbericht() {
+    QFETCH(int, n);
+    QFETCH(int, p);
+    QFETCH(int, q);
+    QFETCH(QString, polynom);
+    QFETCH(bool, mult);
+    QFETCH(int, ACol);
+    QFETCH(int, ARow);
+    Wechseln(Feld(n, p, q, polynom));
+    TabellenGitter* g = mult ? f->StrGrid_Multiplikation : f->StrGrid_Addition;
+
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Mitte(g, ACol, ARow));
+    QTRY_COMPARE(d->aufrufe.size(), 1);
+    const SkriptDialoge::Aufruf a = d->aufrufe.first();
+    QCOMPARE(a.art, QStringLiteral("ZellInfo"));
+    QTEST(a.titel, "titel");
+    QTEST(a.zeilen, "zeilen");
+    QTEST(a.ergebnis, "ergebnis");
+
+    // The same cell again, by mouse, reports again.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Mitte(g, ACol, ARow));
+    QTRY_COMPARE(d->aufrufe.size(), 2);
+    QCOMPARE(d->aufrufe[1].zeilen, a.zeilen);
+  }
+
+  void ZellberichtPerTastatur() {
+    Wechseln(Feld(16, 2, 4, "x^4+x+1"));
+    TabellenGitter* g = f->StrGrid_Addition;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Mitte(g, 2, 2));
+    QTRY_COMPARE(d->aufrufe.size(), 1);
+    QCOMPARE(d->aufrufe[0].zeilen, (QStringList{"1:  1", "1:  1"}));
+    QTest::keyClick(g, Qt::Key_Down);
+    QTRY_COMPARE(d->aufrufe.size(), 2);
+    QCOMPARE(d->aufrufe[1].zeilen, (QStringList{"1:  1", "2:  x"}));
+    QCOMPARE(d->aufrufe[1].ergebnis, QStringLiteral("3:  x+1"));
+    QTest::keyClick(g, Qt::Key_Right);
+    QTRY_COMPARE(d->aufrufe.size(), 3);
+    QCOMPARE(d->aufrufe[2].zeilen, (QStringList{"2:  x", "2:  x"}));
+    QCOMPARE(d->aufrufe[2].ergebnis, QStringLiteral("0:  0"));
+  }
+
+  // Headers, empty grids, refreshes and entering a grid by the tab key
+  // select nothing the user chose, so they report nothing.
+  void KeinZellberichtOhneAuswahl() {
+    Wechseln(Feld(16, 2, 4, "x^4+x+1"));
+    TabellenGitter* g = f->StrGrid_Multiplikation;
+    QTest::mouseClick(g->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(30, 10));
+    QTest::mouseClick(g->verticalHeader()->viewport(), Qt::LeftButton, {}, QPoint(10, 30));
+    QVERIFY(!g->currentIndex().isValid());
+    g->setFocus(Qt::TabFocusReason);
+    f->FeldAnzeigen();
+    QTest::qWait(50);
+    QVERIFY(d->aufrufe.isEmpty());
+
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Mitte(g, 2, 2));
+    QTRY_COMPARE(d->aufrufe.size(), 1);
+    f->FeldAnzeigen();
+    Wechseln(Feld(17, 17, 1, ""));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Mitte(g, 2, 2));
+    QTest::keyClick(g, Qt::Key_Down);
+    QTest::qWait(50);
+    QCOMPARE(d->aufrufe.size(), 1);
+  }
+
+  void BeendenGibtFelderFrei() {
+    Wechseln(Feld(16, 2, 4, "x^4+x+1"));
+    f->MenBeenden->trigger();
+    QVERIFY(akt_GF == nullptr);
+    QVERIFY(GF_Sammlung == nullptr);
+    QVERIFY(!f->isVisible());
+    QVERIFY(f->AddModell().rowCount() == 16 && !f->AddModell().IstKomplett());
+    // Nothing left to compute with, and nothing crashes.
+    emit f->btn_plus->clicked();
+    QCOMPARE(f->lb_Ergebnis->text(), QStringLiteral("fehlende oder falsche Eingabe!"));
+    QVERIFY(d->aufrufe.isEmpty());
+  }
+
+  void SchliessenWieBeenden() {
+    QVERIFY(f->close());
+    QVERIFY(akt_GF == nullptr && GF_Sammlung == nullptr);
+  }
+
+  // A failing handler shows its text in the error box; the program goes on.
+  void FehlerImHandler() {
+    Wechseln(Feld(4, 2, 2, ""));
+    f->ed_Op1->setText(QStringLiteral("1"));
+    f->ed_Op2->setText(QStringLiteral("1"));
+    QVERIFY(!f->btn_mal->isEnabled());
+    emit f->btn_mal->clicked();
+    QCOMPARE(d->aufrufe.size(), 1);
+    QCOMPARE(d->aufrufe[0].art, QStringLiteral("Fehler"));
+    QCOMPARE(d->aufrufe[0].zeilen,
+             QStringList{QStringLiteral("Für dieses Galoisfeld gibt es keine Multiplikationstabelle.")});
+    QTest::mouseClick(f->btn_plus, Qt::LeftButton);
+    QCOMPARE(f->lb_Ergebnis->text(), QStringLiteral("0"));
+  }
+
+  // Developer path: with ZERLAVIK_BILDER set to a folder, writes pictures of
+  // the start state and of GF(16) there.
+  void Bilder() {
+    const QString ordner = qEnvironmentVariable("ZERLAVIK_BILDER");
+    if (ordner.isEmpty()) QSKIP("ZERLAVIK_BILDER nicht gesetzt");
+    QVERIFY(f->grab().save(ordner + "/start.png"));
+    Wechseln(Feld(16, 2, 4, "x^4+x+1"));
+    f->ed_Op1->setText("3");
+    f->ed_Op2->setText("3");
+    Wechseln(Feld(4, 2, 2, "x^2+1"));
+    f->btn_div->click();
+    Wechseln(Feld(16, 2, 4, "x^4+x+1"));
+    QVERIFY(f->grab().save(ordner + "/gf16.png"));
+    Wechseln(Feld(2048, 2, 11, ""));
+    f->cb_AnzeigeAddition->click();
+    QVERIFY(f->grab().save(ordner + "/gf2048.png"));
+  }
+};
+
+QTEST_MAIN(TestMain)
+#include "test_u_main.moc"

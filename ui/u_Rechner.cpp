@@ -1,0 +1,177 @@
+#include "ui/u_Rechner.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "arithmetic/u_Typen.h"
+#include "field/u_Galois.h"
+#include "ui/u_Dialoge.h"
+#include "ui/u_Schrift.h"
+#include "ui/u_Zustand.h"
+
+namespace {
+
+QLabel* Beschriftung(QWidget* eltern, const QString& text, int links, int oben, int pixel) {
+  auto* l = new QLabel(text, eltern);
+  l->setFont(Schrift(pixel));
+  l->move(links, oben);
+  l->adjustSize();
+  return l;
+}
+
+QLineEdit* Eingabe(QWidget* eltern, int links) {
+  auto* e = new QLineEdit(eltern);
+  e->setGeometry(links, 48, 121, 31);
+  e->setFont(Schrift(19));
+  return e;
+}
+
+QPushButton* Rechenknopf(QWidget* eltern, const QString& text, int links) {
+  auto* b = new QPushButton(text, eltern);
+  b->setGeometry(links, 85, 41, 33);
+  b->setFont(Schrift(27, true));
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+Taschenrechner::Taschenrechner(Dialoge& dialoge, QWidget* eltern) : QFrame(eltern), dialoge_(dialoge) {
+  setObjectName(QStringLiteral("Panel2"));
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+  Label1 = Beschriftung(this, QStringLiteral("Taschenrechner"), 16, 9, 27);
+  ed_Op1 = Eingabe(this, 17);
+  ed_Op2 = Eingabe(this, 168);
+  Label3 = Beschriftung(this, QStringLiteral("="), 320, 48, 21);
+  lb_Ergebnis = Beschriftung(this, QString(), 360, 48, 21);
+
+  ListMehrereErgebnisse = new QListWidget(this);
+  ListMehrereErgebnisse->setGeometry(360, 46, 89, 31);
+  ListMehrereErgebnisse->setFont(Schrift(21));
+  ListMehrereErgebnisse->setUniformItemSizes(true);
+  ListMehrereErgebnisse->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListMehrereErgebnisse->hide();
+
+  lb_mehrereErg = Beschriftung(this, QStringLiteral("Es sind mehrere Ergebnisse vorhanden!"), 463, 49, 19);
+  QPalette rot = lb_mehrereErg->palette();
+  rot.setColor(QPalette::WindowText, Qt::red);
+  lb_mehrereErg->setPalette(rot);
+  lb_mehrereErg->hide();
+
+  btn_plus = Rechenknopf(this, QStringLiteral("+"), 17);
+  btn_minus = Rechenknopf(this, QStringLiteral("-"), 97);
+  btn_mal = Rechenknopf(this, QStringLiteral("*"), 168);
+  btn_div = Rechenknopf(this, QStringLiteral("/"), 248);
+  btn_mal->setEnabled(false);
+  btn_div->setEnabled(false);
+
+  setTabOrder(ed_Op1, ed_Op2);
+  setTabOrder(ed_Op2, btn_plus);
+  setTabOrder(btn_plus, btn_minus);
+  setTabOrder(btn_minus, btn_mal);
+  setTabOrder(btn_mal, btn_div);
+  setTabOrder(btn_div, ListMehrereErgebnisse);
+
+  connect(ed_Op1, &QLineEdit::textChanged, this, [this] { Sicher(dialoge_, [this] { ed_Op1Change(); }); });
+  connect(ed_Op2, &QLineEdit::textChanged, this, [this] { Sicher(dialoge_, [this] { ed_Op2Change(); }); });
+  connect(btn_plus, &QPushButton::clicked, this, [this] { Sicher(dialoge_, [this] { btn_plusClick(); }); });
+  connect(btn_minus, &QPushButton::clicked, this, [this] { Sicher(dialoge_, [this] { btn_minusClick(); }); });
+  connect(btn_mal, &QPushButton::clicked, this, [this] { Sicher(dialoge_, [this] { btn_malClick(); }); });
+  connect(btn_div, &QPushButton::clicked, this, [this] { Sicher(dialoge_, [this] { btn_divClick(); }); });
+}
+
+std::uint8_t Taschenrechner::OperandPruefen(const QString& text) const {
+  std::int32_t v = 0;
+  if (!TextZuInt(text.toStdString(), v)) return 1;
+  if (!akt_GF || v < 0 || v >= akt_GF->n()) return 2;
+  return 0;
+}
+
+void Taschenrechner::ed_Op1Change() { OperandGeaendert(ed_Op1); }
+void Taschenrechner::ed_Op2Change() { OperandGeaendert(ed_Op2); }
+
+void Taschenrechner::OperandGeaendert(QLineEdit* ed) {
+  const std::uint8_t r = OperandPruefen(ed->text());
+  if (r == 0 || ed->text().isEmpty()) return;
+  if (r == 2) {
+    const QString n = akt_GF ? QString::number(akt_GF->n()) : QString();
+    dialoge_.Meldung(QStringLiteral("ACHTUNG"),
+                     QStringLiteral("Das aktuelle Galoisfeld ist: ") + n +
+                         QStringLiteral(" Der eingegebene Wert gehört nicht zur Restklasse!"));
+  } else {
+    dialoge_.Meldung(QStringLiteral("ACHTUNG"),
+                     QStringLiteral("Es dürfen nur positive ganze Zahlen eingegeben werden!"));
+    ed->clear();
+  }
+  ed->setFocus();
+}
+
+void Taschenrechner::EinErgebnisZeigen() {
+  lb_mehrereErg->hide();
+  ListMehrereErgebnisse->hide();
+  lb_Ergebnis->show();
+}
+
+void Taschenrechner::MehrereErgebnisseZeigen() {
+  lb_mehrereErg->show();
+  ListMehrereErgebnisse->show();
+  lb_Ergebnis->hide();
+}
+
+void Taschenrechner::ErgebnisSetzen(const QString& text) {
+  lb_Ergebnis->setText(text);
+  lb_Ergebnis->adjustSize();
+}
+
+void Taschenrechner::btn_plusClick() { Rechnen(Rechenart::Plus); }
+void Taschenrechner::btn_minusClick() { Rechnen(Rechenart::Minus); }
+void Taschenrechner::btn_malClick() { Rechnen(Rechenart::Mal); }
+void Taschenrechner::btn_divClick() { Rechnen(Rechenart::Durch); }
+
+void Taschenrechner::Rechnen(Rechenart art) {
+  EinErgebnisZeigen();
+  if (OperandPruefen(ed_Op1->text()) != 0 || OperandPruefen(ed_Op2->text()) != 0) {
+    ErgebnisSetzen(QStringLiteral("fehlende oder falsche Eingabe!"));
+    return;
+  }
+  const C_Galois& feld = *akt_GF;
+  const std::int32_t a = StrToInt(ed_Op1->text().toStdString());
+  const std::int32_t b = StrToInt(ed_Op2->text().toStdString());
+  if ((art == Rechenart::Mal || art == Rechenart::Durch) &&
+      (!feld.HatMultiplikation() || !feld.MultTabelle() || feld.MultTabelle()->Ordnung() != feld.n())) {
+    throw Fehler("Für dieses Galoisfeld gibt es keine Multiplikationstabelle.");
+  }
+
+  switch (art) {
+    case Rechenart::Plus:
+      ErgebnisSetzen(QString::number(feld.Addition(a, b)));
+      return;
+    case Rechenart::Mal:
+      ErgebnisSetzen(QString::number(feld.Multiplikation(a, b)));
+      return;
+    case Rechenart::Minus: {
+      const IntArray R = feld.Subtraktion(a, b);
+      // Only an incomplete addition table could leave b - a without a value.
+      ErgebnisSetzen(R.empty() ? QStringLiteral("Kein Ergebnis") : QString::number(R.front()));
+      return;
+    }
+    case Rechenart::Durch: {
+      const IntArray R = feld.Division(a, b);
+      if (R.empty()) {
+        ErgebnisSetzen(QStringLiteral("Kein Ergebnis --> Polynom nicht irreduzibel"));
+      } else if (R.size() == 1) {
+        ErgebnisSetzen(QString::number(R.front()));
+      } else {
+        MehrereErgebnisseZeigen();
+        ListMehrereErgebnisse->clear();
+        QStringList zeilen;
+        for (std::int32_t x : R) zeilen.append(QString::number(x));
+        ListMehrereErgebnisse->addItems(zeilen);
+      }
+      return;
+    }
+  }
+}

@@ -1,0 +1,334 @@
+#include "ui/u_main.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+#include "arithmetic/u_Typen.h"
+#include "ui/u_Dialoge.h"
+#include "ui/u_Gitter.h"
+#include "ui/u_Rechner.h"
+#include "ui/u_Schrift.h"
+#include "ui/u_Zuordnung.h"
+#include "ui/u_Zustand.h"
+
+Tfrm_GF* frm_GF = nullptr;
+
+namespace {
+
+QLabel* Beschriftung(QWidget* eltern, const QString& text, int links, int oben, int pixel,
+                     bool fett = false) {
+  auto* l = new QLabel(text, eltern);
+  l->setFont(Schrift(pixel, fett));
+  l->move(links, oben);
+  l->adjustSize();
+  return l;
+}
+
+QCheckBox* Kontrollkaestchen(QWidget* eltern, int links) {
+  auto* c = new QCheckBox(QStringLiteral("komplett anzeigen"), eltern);
+  c->setGeometry(links, 177, 134, 17);
+  c->setFont(Schrift(13));
+  return c;
+}
+
+// Column width of a grid by the field order.
+int Spaltenbreite(std::int32_t n) {
+  if (n >= 3 && n <= 99) return 20;
+  if (n >= 100 && n <= 999) return 30;
+  return 40;
+}
+
+}  // namespace
+
+Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
+    : QMainWindow(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), dialoge_(dialoge) {
+  setObjectName(QStringLiteral("frm_GF"));
+  setWindowTitle(QStringLiteral("Zerlavik"));
+  setFont(Schrift(11));
+
+  // Main menu.
+  MainMenu1 = menuBar();
+  MenAktionen = MainMenu1->addMenu(QStringLiteral("Aktionen"));
+  MenIrrPoly = MenAktionen->addAction(QStringLiteral("neues irr. Polynom eingeben"));
+  MenGFwechseln = MenAktionen->addAction(QStringLiteral("GF wechseln"));
+  MenLaden = MenAktionen->addAction(QStringLiteral("Datei laden"));
+  MenSpeichern = MenAktionen->addAction(QStringLiteral("Datei speichern"));
+  MenBeenden = MenAktionen->addAction(QStringLiteral("Beenden"));
+  MenHilfe = MainMenu1->addMenu(QStringLiteral("Hilfe"));
+  MenDokumentation = MenHilfe->addAction(QStringLiteral("Quellcode-Dokumentation"));
+  MenuHandbuch = MenHilfe->addAction(QStringLiteral("Handbuch"));
+  const auto befehl = [this](QAction* aktion, void (Tfrm_GF::*handler)()) {
+    connect(aktion, &QAction::triggered, this,
+            [this, handler] { Sicher(dialoge_, [&] { (this->*handler)(); }); });
+  };
+  befehl(MenIrrPoly, &Tfrm_GF::MenIrrPolyClick);
+  befehl(MenGFwechseln, &Tfrm_GF::MenGFwechselnClick);
+  befehl(MenLaden, &Tfrm_GF::MenLadenClick);
+  befehl(MenSpeichern, &Tfrm_GF::MenSpeichernClick);
+  befehl(MenBeenden, &Tfrm_GF::MenBeendenClick);
+  befehl(MenDokumentation, &Tfrm_GF::MenDokumentationClick);
+  befehl(MenuHandbuch, &Tfrm_GF::MenuHandbuchClick);
+
+  auto* flaeche = new QWidget(this);
+  flaeche->setFixedSize(848, 726);
+  setCentralWidget(flaeche);
+
+  // Field display.
+  Panel1 = new QFrame(flaeche);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setGeometry(8, 0, 825, 590);
+
+  Label7 = Beschriftung(Panel1, QStringLiteral("Aktuelles Galoisfeld:"), 32, 17, 21);
+  lb_aktGF = Beschriftung(Panel1, QString(), 225, 17, 21);
+  lb_Exponent = Beschriftung(Panel1, QString(), 225, 17, 13, true);
+  Label10 = Beschriftung(Panel1, QStringLiteral("irreduzibles Polynom:"), 32, 48, 21);
+  lb_irrPolynom = Beschriftung(Panel1, QString(), 238, 48, 21);
+  Label2 = Beschriftung(Panel1, QStringLiteral("Polynomzuordnung:"), 32, 87, 19);
+
+  zuordnungModell_ = new ZuordnungsModell(this);
+  list_Polynomzuordnung = new QListView(Panel1);
+  list_Polynomzuordnung->setObjectName(QStringLiteral("list_Polynomzuordnung"));
+  list_Polynomzuordnung->setGeometry(32, 116, 45, 31);
+  list_Polynomzuordnung->setFont(Schrift(21));
+  list_Polynomzuordnung->setUniformItemSizes(true);
+  list_Polynomzuordnung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_Polynomzuordnung->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_Polynomzuordnung->setModel(zuordnungModell_);
+
+  Label5 = Beschriftung(Panel1, QStringLiteral("Additionstabelle:"), 17, 171, 19);
+  cb_AnzeigeAddition = Kontrollkaestchen(Panel1, 251);
+  addModell_ = new TabellenModell(TabellenModell::Operation::Addition, this);
+  StrGrid_Addition = new TabellenGitter(Panel1);
+  StrGrid_Addition->setObjectName(QStringLiteral("StrGrid_Addition"));
+  StrGrid_Addition->setGeometry(16, 200, 369, 370);
+  StrGrid_Addition->setModel(addModell_);
+
+  Label6 = Beschriftung(Panel1, QStringLiteral("Multiplikationstabelle:"), 416, 171, 19);
+  cb_AnzeigeMult = Kontrollkaestchen(Panel1, 651);
+  multModell_ = new TabellenModell(TabellenModell::Operation::Multiplikation, this);
+  StrGrid_Multiplikation = new TabellenGitter(Panel1);
+  StrGrid_Multiplikation->setObjectName(QStringLiteral("StrGrid_Multiplikation"));
+  StrGrid_Multiplikation->setGeometry(416, 200, 369, 370);
+  StrGrid_Multiplikation->setModel(multModell_);
+
+  // Calculator.
+  Panel2 = new Taschenrechner(dialoge_, flaeche);
+  Panel2->setGeometry(8, 596, 825, 133);
+  Label1 = Panel2->Label1;
+  Label3 = Panel2->Label3;
+  lb_Ergebnis = Panel2->lb_Ergebnis;
+  lb_mehrereErg = Panel2->lb_mehrereErg;
+  ed_Op1 = Panel2->ed_Op1;
+  ed_Op2 = Panel2->ed_Op2;
+  btn_plus = Panel2->btn_plus;
+  btn_minus = Panel2->btn_minus;
+  btn_mal = Panel2->btn_mal;
+  btn_div = Panel2->btn_div;
+  ListMehrereErgebnisse = Panel2->ListMehrereErgebnisse;
+
+  setTabOrder(StrGrid_Multiplikation, StrGrid_Addition);
+  setTabOrder(StrGrid_Addition, list_Polynomzuordnung);
+  setTabOrder(list_Polynomzuordnung, cb_AnzeigeAddition);
+  setTabOrder(cb_AnzeigeAddition, cb_AnzeigeMult);
+  setTabOrder(cb_AnzeigeMult, ed_Op1);
+
+  connect(cb_AnzeigeAddition, &QCheckBox::clicked, this,
+          [this] { Sicher(dialoge_, [this] { cb_AnzeigeAdditionClick(); }); });
+  connect(cb_AnzeigeMult, &QCheckBox::clicked, this,
+          [this] { Sicher(dialoge_, [this] { cb_AnzeigeMultClick(); }); });
+  // Queued, so the report's dialog opens after the mouse or key event that
+  // selected the cell has been handled completely.
+  connect(
+      StrGrid_Addition, &TabellenGitter::ZelleGewaehlt, this,
+      [this](int c, int r) { Sicher(dialoge_, [&] { StrGrid_AdditionSelectCell(c, r); }); },
+      Qt::QueuedConnection);
+  connect(
+      StrGrid_Multiplikation, &TabellenGitter::ZelleGewaehlt, this,
+      [this](int c, int r) { Sicher(dialoge_, [&] { StrGrid_MultiplikationSelectCell(c, r); }); },
+      Qt::QueuedConnection);
+
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  FormCreate();
+
+  adjustSize();
+  if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+    const QRect frei = schirm->availableGeometry();
+    move(frei.center() - QPoint(width() / 2, height() / 2));
+  }
+}
+
+Tfrm_GF::~Tfrm_GF() {
+  FelderFreigeben();
+  if (frm_GF == this) frm_GF = nullptr;
+}
+
+void Tfrm_GF::FormCreate() {
+  auto feld = std::make_unique<C_Galois>(3, 3, 1);
+  C_Galois* drei = feld.get();
+  sammlung_ = std::make_unique<C_GFSammlung>();
+  GF_Sammlung = sammlung_.get();
+  GF_Sammlung->Einfuegen(std::move(feld), false);
+  akt_GF = drei;
+  FeldAnzeigen();
+}
+
+void Tfrm_GF::FeldAnzeigen() {
+  if (!akt_GF) return;
+  const C_Galois& feld = *akt_GF;
+  const std::int32_t n = feld.n();
+
+  lb_aktGF->setText(QString::number(n) + QStringLiteral(" = ") + QString::number(feld.p()));
+  lb_aktGF->adjustSize();
+  lb_Exponent->setText(QString::number(feld.q()));
+  lb_Exponent->adjustSize();
+  lb_Exponent->move(lb_aktGF->x() + lb_aktGF->width() + 6, 17);
+
+  lb_irrPolynom->setText(feld.IrrPolynom() ? QString::fromStdString(feld.IrrPolynom()->AlsText())
+                                           : QString());
+  lb_irrPolynom->adjustSize();
+
+  const bool mitMultiplikation = feld.HatMultiplikation();
+  const int breite = Spaltenbreite(n);
+
+  if (n <= 16) {
+    cb_AnzeigeAddition->setChecked(false);
+    cb_AnzeigeMult->setChecked(false);
+    cb_AnzeigeAddition->setEnabled(false);
+    cb_AnzeigeMult->setEnabled(false);
+  } else {
+    cb_AnzeigeAddition->setEnabled(true);
+    cb_AnzeigeMult->setEnabled(mitMultiplikation);
+  }
+
+  const bool addKomplett = n <= 16 || cb_AnzeigeAddition->isChecked();
+  const bool multKomplett = mitMultiplikation && (n <= 16 || cb_AnzeigeMult->isChecked());
+
+  if (addKomplett) {
+    StrGrid_Addition->setEnabled(true);
+    StrGrid_Addition->SpaltenbreiteSetzen(breite);
+    addModell_->Komplett(n);
+  } else {
+    StrGrid_Addition->setEnabled(false);
+    StrGrid_Addition->SpaltenbreiteSetzen(20);
+    AddGitterLeeren();
+  }
+  if (multKomplett) {
+    StrGrid_Multiplikation->setEnabled(true);
+    StrGrid_Multiplikation->SpaltenbreiteSetzen(breite);
+    multModell_->Komplett(n);
+  } else {
+    StrGrid_Multiplikation->setEnabled(false);
+    StrGrid_Multiplikation->SpaltenbreiteSetzen(20);
+    MultGitterLeeren();
+  }
+
+  btn_mal->setEnabled(mitMultiplikation);
+  btn_div->setEnabled(mitMultiplikation);
+
+  QStringList zeilen;
+  zeilen.reserve(n + 1);
+  zeilen.append(QStringLiteral("Zahl  | Polynom"));
+  qsizetype laengste = 15;
+  const PolyArray& polynome = feld.Zuordnungen();
+  for (std::int32_t i = 0; i < n && i < static_cast<std::int32_t>(polynome.size()); ++i) {
+    QString zeile = QString::number(i) + QStringLiteral("  | ") +
+                    QString::fromStdString(polynome[static_cast<std::size_t>(i)].AlsText());
+    laengste = std::max(laengste, zeile.size());
+    zeilen.append(std::move(zeile));
+  }
+  const int listenbreite = static_cast<int>(std::min<qsizetype>(12 * laengste, 573));
+  zuordnungModell_->Setzen(std::move(zeilen), QSize(listenbreite, 25));
+  list_Polynomzuordnung->resize(listenbreite, list_Polynomzuordnung->height());
+}
+
+void Tfrm_GF::CheckboxenZuruecksetzen() {
+  cb_AnzeigeAddition->setChecked(false);
+  cb_AnzeigeMult->setChecked(false);
+}
+
+void Tfrm_GF::AddGitterLeeren() { addModell_->Leeren(); }
+
+void Tfrm_GF::MultGitterLeeren() { multModell_->Leeren(); }
+
+std::uint8_t Tfrm_GF::OperandPruefen(const QString& text) const { return Panel2->OperandPruefen(text); }
+
+void Tfrm_GF::MehrereErgebnisseZeigen() { Panel2->MehrereErgebnisseZeigen(); }
+
+void Tfrm_GF::EinErgebnisZeigen() { Panel2->EinErgebnisZeigen(); }
+
+void Tfrm_GF::cb_AnzeigeAdditionClick() { FeldAnzeigen(); }
+
+void Tfrm_GF::cb_AnzeigeMultClick() { FeldAnzeigen(); }
+
+void Tfrm_GF::StrGrid_AdditionSelectCell(int ACol, int ARow) {
+  Zellbericht(*StrGrid_Addition, *addModell_, QStringLiteral("ADDITION"), ACol, ARow);
+}
+
+void Tfrm_GF::StrGrid_MultiplikationSelectCell(int ACol, int ARow) {
+  Zellbericht(*StrGrid_Multiplikation, *multModell_, QStringLiteral("MULTPLIKATION"), ACol, ARow);
+}
+
+void Tfrm_GF::Zellbericht(const TabellenGitter& gitter, const TabellenModell& modell, const QString& titel,
+                          int ACol, int ARow) {
+  // Only a table cell of a complete table of the current field has a report;
+  // a selection that was queued before a refresh may point elsewhere.
+  if (!akt_GF || !gitter.isEnabled() || !modell.IstKomplett()) return;
+  const PolyArray& polynome = akt_GF->Zuordnungen();
+  const int n = static_cast<int>(polynome.size());
+  if (ACol < 1 || ARow < 1 || ACol > n || ARow > n || modell.rowCount() != akt_GF->n()) return;
+  const QString text = modell.data(modell.index(ARow - 1, ACol - 1), Qt::DisplayRole).toString();
+  if (text.isEmpty()) return;
+  const std::int32_t v = StrToInt(text.toStdString());
+  if (v < 0 || v >= n) return;
+
+  const auto zeile = [&](std::int32_t nummer) {
+    return QString::number(nummer) + QStringLiteral(":  ") +
+           QString::fromStdString(polynome[static_cast<std::size_t>(nummer)].AlsText());
+  };
+  QStringList zeilen{zeile(ACol - 1), zeile(ARow - 1)};
+  dialoge_.ZellInfo(titel, zeilen, zeile(v));
+}
+
+void Tfrm_GF::NochNichtVerfuegbar() {
+  dialoge_.Meldung(QStringLiteral("INFORMATION"), QStringLiteral("Dieser Befehl ist noch nicht verfügbar."));
+}
+
+void Tfrm_GF::MenGFwechselnClick() { NochNichtVerfuegbar(); }
+void Tfrm_GF::MenIrrPolyClick() { NochNichtVerfuegbar(); }
+void Tfrm_GF::MenLadenClick() { NochNichtVerfuegbar(); }
+void Tfrm_GF::MenSpeichernClick() { NochNichtVerfuegbar(); }
+void Tfrm_GF::MenDokumentationClick() { NochNichtVerfuegbar(); }
+void Tfrm_GF::MenuHandbuchClick() { NochNichtVerfuegbar(); }
+
+void Tfrm_GF::MenBeendenClick() {
+  FelderFreigeben();
+  close();
+}
+
+void Tfrm_GF::FelderFreigeben() {
+  if (!sammlung_) return;
+  addModell_->Leeren();
+  multModell_->Leeren();
+  zuordnungModell_->Setzen({}, QSize());
+  if (GF_Sammlung == sammlung_.get()) {
+    akt_GF = nullptr;
+    GF_Sammlung = nullptr;
+  }
+  sammlung_.reset();
+}
+
+void Tfrm_GF::closeEvent(QCloseEvent* ereignis) {
+  FelderFreigeben();
+  ereignis->accept();
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+#include <memory>
+
+#include "field/u_Galois.h"
+
+class Dialoge;
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class TabellenGitter;
+class TabellenModell;
+class Taschenrechner;
+class ZuordnungsModell;
+
+// The main window: the current field akt_GF with its order, polynomial, both
+// operation tables and the assignment list, the calculator below, and the
+// menu commands. It owns the collection GF_Sammlung of the run.
+class Tfrm_GF : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit Tfrm_GF(Dialoge& dialoge, QWidget* eltern = nullptr);
+  ~Tfrm_GF() override;
+
+  // Rebuilds the whole field display from akt_GF and the two check boxes.
+  void FeldAnzeigen();
+  void CheckboxenZuruecksetzen();
+  void AddGitterLeeren();
+  void MultGitterLeeren();
+
+  // The calculator (Panel2).
+  std::uint8_t OperandPruefen(const QString& text) const;
+  void MehrereErgebnisseZeigen();
+  void EinErgebnisZeigen();
+
+  // Shows the report of a table cell; ACol and ARow count the header as 0.
+  void StrGrid_AdditionSelectCell(int ACol, int ARow);
+  void StrGrid_MultiplikationSelectCell(int ACol, int ARow);
+  void cb_AnzeigeAdditionClick();
+  void cb_AnzeigeMultClick();
+
+  void MenGFwechselnClick();
+  void MenIrrPolyClick();
+  void MenLadenClick();
+  void MenSpeichernClick();
+  void MenBeendenClick();
+  void MenDokumentationClick();
+  void MenuHandbuchClick();
+
+  TabellenModell& AddModell() const { return *addModell_; }
+  TabellenModell& MultModell() const { return *multModell_; }
+  ZuordnungsModell& ZuordnungModell() const { return *zuordnungModell_; }
+
+  QMenuBar* MainMenu1;
+  QMenu* MenAktionen;
+  QAction* MenIrrPoly;
+  QAction* MenGFwechseln;
+  QAction* MenLaden;
+  QAction* MenSpeichern;
+  QAction* MenBeenden;
+  QMenu* MenHilfe;
+  QAction* MenDokumentation;
+  QAction* MenuHandbuch;
+  TabellenGitter* StrGrid_Addition;
+  TabellenGitter* StrGrid_Multiplikation;
+  QFrame* Panel1;
+  Taschenrechner* Panel2;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label5;
+  QLabel* Label6;
+  QLabel* Label7;
+  QLabel* Label10;
+  QLabel* lb_aktGF;
+  QLabel* lb_Exponent;
+  QLabel* lb_irrPolynom;
+  QLabel* lb_Ergebnis;
+  QLabel* lb_mehrereErg;
+  QLineEdit* ed_Op1;
+  QLineEdit* ed_Op2;
+  QPushButton* btn_plus;
+  QPushButton* btn_minus;
+  QPushButton* btn_mal;
+  QPushButton* btn_div;
+  QListWidget* ListMehrereErgebnisse;
+  QListView* list_Polynomzuordnung;
+  QCheckBox* cb_AnzeigeAddition;
+  QCheckBox* cb_AnzeigeMult;
+
+ protected:
+  // Closing through the window manager ends the run as "Beenden" does.
+  void closeEvent(QCloseEvent* ereignis) override;
+
+ private:
+  void FormCreate();
+  void Zellbericht(const TabellenGitter& gitter, const TabellenModell& modell, const QString& titel, int ACol,
+                   int ARow);
+  void NochNichtVerfuegbar();
+  void FelderFreigeben();
+
+  Dialoge& dialoge_;
+  std::unique_ptr<C_GFSammlung> sammlung_;
+  TabellenModell* addModell_;
+  TabellenModell* multModell_;
+  ZuordnungsModell* zuordnungModell_;
+};
+
+extern Tfrm_GF* frm_GF;
