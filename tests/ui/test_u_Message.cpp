@@ -210,6 +210,37 @@ class TestMessage : public QObject {
     QCOMPARE(ergebnis, int(mrYes));
     QCOMPARE(m->windowTitle(), QStringLiteral("FRAGE"));
   }
+
+  // Developer path: with ZERLAVIK_BILDER set to a folder, writes pictures of
+  // a cell report and of a long question there.
+  void Bilder() {
+    const QString ordner = qEnvironmentVariable("ZERLAVIK_BILDER");
+    if (ordner.isEmpty()) QSKIP("ZERLAVIK_BILDER nicht gesetzt");
+    bool gespeichert = false;
+    const auto speichern = [&](const QString& name) {
+      return [&, name](QWidget* d) {
+        gespeichert = d->grab().save(ordner + name);
+        QTest::keyClick(d, Qt::Key_Return);
+      };
+    };
+    QStringList zeilen{QStringLiteral("15:  x^3+x^2+x+1"), QStringLiteral("14:  x^3+x^2+x")};
+    QVERIFY(
+        Antworten([this] { return m; }, speichern("/zellinfo.png"),
+                  [&] { m->ZellInfo(QStringLiteral("MULTPLIKATION"), zeilen, QStringLiteral("3:  x+1")); }));
+    QVERIFY(gespeichert);
+    const QStringList frage{
+        QStringLiteral("Es ist bereits ein Galoisfeld 16 mit dem Polynom: x^4+x+1 berechnet worden."),
+        QStringLiteral("Soll die Berechnung mit dem neu eingegebenen Polynom nochmal ausgeführt werden?"),
+        QStringLiteral(" "), QStringLiteral("Bei Nein wird das berechnete Galoisfeld geladen.")};
+    QVERIFY(Antworten([this] { return m; }, speichern("/frage.png"),
+                      [&] { m->Frage(QStringLiteral("FRAGE"), frage); }));
+    QVERIFY(gespeichert);
+    QVERIFY(Antworten([this] { return m; }, speichern("/meldung.png"),
+                      [&] {
+                        m->Meldung(QStringLiteral("ACHTUNG"),
+                                   QStringLiteral("Es dürfen nur positive ganze Zahlen eingegeben werden!"));
+                      }));
+  }
 };
 
 QTEST_MAIN(TestMessage)

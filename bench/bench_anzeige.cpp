@@ -1,0 +1,116 @@
+// Showing large fields in the main window: from "show the tables completely"
+// to the painted field display, scrolling a complete table, and the
+// assignment list of the largest order.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QListView>
+#include <QScrollBar>
+#include <cstdlib>
+#include <memory>
+
+#include "field/u_Galois.h"
+#include "ui/u_Dialoge.h"
+#include "ui/u_Gitter.h"
+#include "ui/u_Zustand.h"
+#include "ui/u_main.h"
+
+namespace {
+
+// Nothing may ask the user anything while measuring.
+class StilleDialoge : public Dialoge {
+ public:
+  void Meldung(const QString&, const QString&) override { std::abort(); }
+  void Info(const QString&, const QStringList&) override { std::abort(); }
+  void ZellInfo(const QString&, QStringList&, const QString&) override { std::abort(); }
+  int Frage(const QString&, const QStringList&) override { std::abort(); }
+  void FehlerZeigen(const QString&) override { std::abort(); }
+};
+
+struct Umgebung {
+  StilleDialoge dialoge;
+  Tfrm_GF fenster{dialoge};
+  Umgebung() { fenster.show(); }
+
+  void Zeigen(std::unique_ptr<C_Galois> feld) {
+    C_Galois* neu = feld.get();
+    GF_Sammlung->Einfuegen(std::move(feld), true);
+    akt_GF = neu;
+    fenster.CheckboxenZuruecksetzen();
+    fenster.FeldAnzeigen();
+  }
+};
+
+// Made after and released before the application object.
+Umgebung* umgebung = nullptr;
+Umgebung& Fenster() { return *umgebung; }
+
+Polynom Modul(const char* text, std::int32_t p, std::int32_t q) {
+  Polynom m;
+  if (!PolynomEinlesen(m, text, p, q)) std::abort();
+  return m;
+}
+
+// Both boxes checked for GF(4096), then the field display painted once.
+void BM_GF4096KomplettBisGemalt(benchmark::State& state) {
+  Umgebung& u = Fenster();
+  u.Zeigen(std::make_unique<C_Galois>(4096, 2, 12, Modul("x^12+x^6+x^4+x+1", 2, 12)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    u.fenster.CheckboxenZuruecksetzen();
+    u.fenster.FeldAnzeigen();
+    u.fenster.Panel1->grab();
+    state.ResumeTiming();
+    u.fenster.cb_AnzeigeAddition->setChecked(true);
+    u.fenster.cb_AnzeigeMult->setChecked(true);
+    u.fenster.FeldAnzeigen();
+    benchmark::DoNotOptimize(u.fenster.Panel1->grab());
+  }
+}
+BENCHMARK(BM_GF4096KomplettBisGemalt)->Unit(benchmark::kMillisecond);
+
+// One page down and one page right in the complete multiplication table of
+// GF(4096), painted.
+void BM_GF4096Blaettern(benchmark::State& state) {
+  Umgebung& u = Fenster();
+  u.Zeigen(std::make_unique<C_Galois>(4096, 2, 12, Modul("x^12+x^6+x^4+x+1", 2, 12)));
+  u.fenster.cb_AnzeigeMult->setChecked(true);
+  u.fenster.FeldAnzeigen();
+  TabellenGitter* g = u.fenster.StrGrid_Multiplikation;
+  for (auto _ : state) {
+    QScrollBar* v = g->verticalScrollBar();
+    QScrollBar* h = g->horizontalScrollBar();
+    v->setValue((v->value() + v->pageStep()) % v->maximum());
+    h->setValue((h->value() + h->pageStep()) % h->maximum());
+    benchmark::DoNotOptimize(g->grab());
+  }
+}
+BENCHMARK(BM_GF4096Blaettern)->Unit(benchmark::kMillisecond);
+
+// The refresh of a field of the largest order: 16384 lines of the
+// assignment list, grids empty.
+void BM_GF16384Anzeigen(benchmark::State& state) {
+  Umgebung& u = Fenster();
+  u.Zeigen(std::make_unique<C_Galois>(MaxOrdnung, 2, 14));
+  for (auto _ : state) {
+    u.fenster.FeldAnzeigen();
+    benchmark::DoNotOptimize(u.fenster.list_Polynomzuordnung->grab());
+  }
+}
+BENCHMARK(BM_GF16384Anzeigen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  umgebung = new Umgebung;
+  benchmark::RunSpecifiedBenchmarks();
+  delete umgebung;
+  benchmark::Shutdown();
+  return 0;
+}
