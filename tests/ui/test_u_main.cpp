@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -14,6 +16,7 @@
 #include "arithmetic/u_Polynome.h"
 #include "field/u_Galois.h"
 #include "ui/u_Gitter.h"
+#include "ui/u_Message.h"
 #include "ui/u_Rechner.h"
 #include "ui/u_Zuordnung.h"
 #include "ui/u_Zustand.h"
@@ -450,6 +453,43 @@ class TestMain : public QObject {
     QTest::keyClick(g, Qt::Key_Down);
     QTest::qWait(50);
     QCOMPARE(d->aufrufe.size(), 1);
+  }
+
+  // A click on a cell opens the real message dialog with the report; Enter
+  // closes it. A guard closes a dialog that stays open.
+  void ZellberichtImEchtenDialog() {
+    delete f;
+    Tfrm_Message meldung;
+    EchteDialoge echt(&meldung);
+    f = new Tfrm_GF(echt);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    Wechseln(Feld(9, 3, 2, "x^2+1"));
+
+    QString text;
+    QTimer abfrage;
+    QObject::connect(&abfrage, &QTimer::timeout, [&] {
+      if (meldung.isVisible() && text.isEmpty()) {
+        text = meldung.memo_Text->toPlainText();
+        QTest::keyClick(&meldung, Qt::Key_Return);
+      }
+    });
+    QTimer waechter;
+    waechter.setSingleShot(true);
+    QObject::connect(&waechter, &QTimer::timeout, [&] {
+      if (meldung.isVisible()) meldung.done(-1);
+    });
+    abfrage.start(10);
+    waechter.start(5000);
+    QTest::mouseClick(f->StrGrid_Multiplikation->viewport(), Qt::LeftButton, {},
+                      Mitte(f->StrGrid_Multiplikation, 6, 6));
+    QTRY_VERIFY(!text.isEmpty());
+    QTRY_VERIFY(!meldung.isVisible());
+    QCOMPARE(meldung.result(), int(mrOk));
+    QCOMPARE(meldung.windowTitle(), QStringLiteral("MULTPLIKATION"));
+    QCOMPARE(text, QStringLiteral("5:  x+2\n5:  x+2\n________________\n3:  x"));
+    delete f;
+    f = nullptr;
   }
 
   void BeendenGibtFelderFrei() {
