@@ -1,0 +1,677 @@
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "ui/u_GFwechseln.h"
+
+namespace {
+
+// Records every notice and question as "Art|TITEL|line/line/..." and answers
+// questions from a prepared list.
+class SkriptDialoge : public Dialoge {
+ public:
+  QStringList aufrufe;
+  QList<int> antworten;
+  bool unerwarteteFrage = false;
+
+  void Meldung(const QString& titel, const QString& text) override {
+    aufrufe << QStringLiteral("Meldung|%1|%2").arg(titel, text);
+  }
+  void Info(const QString& titel, const QStringList& zeilen) override {
+    aufrufe << QStringLiteral("Info|%1|%2").arg(titel, zeilen.join('/'));
+  }
+  void ZellInfo(const QString& titel, QStringList& zeilen, const QString& ergebnis) override {
+    aufrufe << QStringLiteral("ZellInfo|%1|%2|%3").arg(titel, zeilen.join('/'), ergebnis);
+  }
+  int Frage(const QString& titel, const QStringList& zeilen) override {
+    aufrufe << QStringLiteral("Frage|%1|%2").arg(titel, zeilen.join('/'));
+    if (antworten.isEmpty()) {
+      unerwarteteFrage = true;
+      return mrNo;
+    }
+    return antworten.takeFirst();
+  }
+  void FehlerZeigen(const QString& text) override { aufrufe << QStringLiteral("FehlerZeigen|%1").arg(text); }
+};
+
+// One showing of the dialog as the user fills it: a null text leaves that
+// edit alone; an order is typed and then left, as the focus change would.
+struct Runde {
+  Runde(QString o = {}, QString p = {}, int e = mrOk) : ordnung(o), polynom(p), ergebnis(e) {}
+  QString ordnung;
+  QString polynom;
+  int ergebnis;
+};
+
+// Plays the rounds instead of exec(), without showing the window.
+class SkriptFenster : public Tfrm_wechseln {
+ public:
+  using Tfrm_wechseln::Tfrm_wechseln;
+
+  QList<Runde> runden;
+  QStringList ordnungBeimZeigen, polynomBeimZeigen;
+  bool zuVieleRunden = false;
+  bool gesperrtGetippt = false;
+
+ protected:
+  int Zeigen() override {
+    ordnungBeimZeigen << ed_GF->text();
+    polynomBeimZeigen << ed_irrPolynom->text();
+    if (runden.isEmpty()) {
+      zuVieleRunden = true;
+      return mrCancel;
+    }
+    FormShow();
+    const Runde runde = runden.takeFirst();
+    if (!runde.ordnung.isNull()) {
+      ed_GF->setText(runde.ordnung);
+      ed_GFExit();
+    }
+    if (!runde.polynom.isNull()) {
+      if (!ed_irrPolynom->isEnabled()) gesperrtGetippt = true;
+      ed_irrPolynom->setText(runde.polynom);
+    }
+    return runde.ergebnis;
+  }
+};
+
+const QString Nichts;  // null: leave the edit alone
+const QString MeldungNichtPotenz =
+    QStringLiteral("Meldung|ACHTUNG|Die eingegebene Zahl ist nicht als Primzahlpotenz darstellbar");
+const QString MeldungNichtGewechselt =
+    QStringLiteral("Meldung|MELDUNG|Das Galoisfeld konnte nicht gewechselt werden!");
+const QString MeldungZuGross =
+    QStringLiteral("Meldung|ACHTUNG|Das Programm berechnet Galoisfelder bis zur Ordnung 16384.");
+const QString FrageFehler = QStringLiteral(
+    "Frage|FEHLER|!!!!! Das irreduzible Polynom ist fehlerhaft oder wurde nicht eingegeben !!!!!/"
+    "Soll der Wechsel ohne irreduzibles Polynom vorgenommen werden?/"
+    "Es wird dann nur eine Additionstabelle erzeugt.");
+const QString MeldungKeineZahl = QStringLiteral("Meldung|ACHTUNG|Bitte nur positive ganze Zahlen eingeben!");
+
+QString Erfolg(const QString& zerlegung) {
+  return QStringLiteral("Meldung|ERFOLGREICHER WECHSEL|Erfolgreicher Wechsel zu GF mit n=") + zerlegung;
+}
+
+QString Polynomtext(const std::optional<Polynom>& polynom) {
+  return polynom ? QString::fromStdString(polynom->AlsText()) : QString();
+}
+
+// Ends any modal dialog left open, so a broken test fails instead of hanging.
+class Waechter {
+ public:
+  bool ausgeloest = false;
+  Waechter() {
+    zeit.setSingleShot(true);
+    QObject::connect(&zeit, &QTimer::timeout, [this] {
+      ausgeloest = true;
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(mrCancel);
+    });
+    zeit.start(20000);
+  }
+
+ private:
+  QTimer zeit;
+};
+
+// Drives the real exec(): each showing runs the next script from the event
+// loop while the dialog is open.
+class EchtesFenster : public Tfrm_wechseln {
+ public:
+  using Tfrm_wechseln::Tfrm_wechseln;
+
+  QList<std::function<void(EchtesFenster&)>> skripte;
+  bool zuVieleRunden = false;
+
+ protected:
+  int Zeigen() override {
+    if (skripte.isEmpty()) {
+      zuVieleRunden = true;
+      return mrCancel;
+    }
+    auto skript = skripte.takeFirst();
+    QTimer::singleShot(0, this, [this, skript] {
+      if (!QTest::qWaitForWindowActive(this)) {
+        done(mrCancel);
+        return;
+      }
+      skript(*this);
+    });
+    return Tfrm_wechseln::Zeigen();
+  }
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Runde)
+
+class TestGFwechseln : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void Gestaltung();
+  void OrdnungAendern_data();
+  void OrdnungAendern();
+  void LetzteZifferLoeschenIstStill();
+  void OrdnungVerlassen_data();
+  void OrdnungVerlassen();
+  void FeldWechseln_data();
+  void FeldWechseln();
+  void SiebenIgnoriertDasPolynomfeld();
+  void ZuruecksetzenNachFehlschlag();
+  void NeuesPolynom_data();
+  void NeuesPolynom();
+  void EchtFeldWechselnMitTastatur();
+  void EchtMeldungUeberDemDialogIstKeinVerlassen();
+  void EchtOKKlickVerlaesstDasFeld();
+  void EchtNeuesPolynomMitEnter();
+};
+
+void TestGFwechseln::Gestaltung() {
+  SkriptDialoge dialoge;
+  Tfrm_wechseln f(dialoge);
+  QCOMPARE(f.windowTitle(), QStringLiteral("Galoisfeld wechseln"));
+  QCOMPARE(f.size(), QSize(426, 303));
+  QVERIFY(!(f.windowFlags() & Qt::WindowCloseButtonHint));
+  QVERIFY(!(f.windowFlags() & Qt::WindowMinMaxButtonsHint));
+  QCOMPARE(f.font().pixelSize(), 11);
+  QCOMPARE(f.Panel1->geometry(), QRect(8, 8, 410, 287));
+
+  struct Platz {
+    QWidget* w;
+    QRect rect;
+    int pixel;
+  };
+  const Platz plaetze[] = {
+      {f.ed_GF, QRect(166, 49, 73, 33), 21},   {f.ed_irrPolynom, QRect(24, 184, 361, 33), 21},
+      {f.btn_OK, QRect(231, 248, 75, 25), 11}, {f.btn_Abbruch, QRect(328, 248, 75, 25), 11},
+      {f.Label1, QRect(24, 24, 327, -1), 16},  {f.Label2, QRect(24, 63, -1, -1), 16},
+      {f.Label4, QRect(24, 96, -1, -1), 16},   {f.Label5, QRect(114, 96, -1, -1), 16},
+      {f.Label3, QRect(24, 145, -1, -1), 16},
+  };
+  for (const auto& platz : plaetze) {
+    QCOMPARE(platz.w->parentWidget(), f.Panel1);
+    QCOMPARE(platz.w->pos(), platz.rect.topLeft());
+    if (platz.rect.width() > 0) QCOMPARE(platz.w->width(), platz.rect.width());
+    if (platz.rect.height() > 0) QCOMPARE(platz.w->height(), platz.rect.height());
+    QCOMPARE(platz.w->font().pixelSize(), platz.pixel);
+  }
+  QCOMPARE(f.Label6->font().pixelSize(), 11);
+  QCOMPARE(f.Label6->y(), 94);
+  QCOMPARE(f.Label6->x(), f.Label5->x() + f.Label5->width() + 4);
+  // Labels size themselves to their captions.
+  QCOMPARE(f.Label2->size(), f.Label2->sizeHint());
+  QVERIFY(f.Label1->wordWrap());
+
+  QCOMPARE(f.Label1->text(), QStringLiteral("Bitte geben Sie das Galoisfeld ein, zu dem Sie "));
+  QCOMPARE(f.Label2->text(), QStringLiteral("wechseln möchten:"));
+  QCOMPARE(f.Label4->text(), QStringLiteral("Zerlegung:"));
+  QCOMPARE(f.Label3->text(), QStringLiteral("irreduzibles Polynom:"));
+  QCOMPARE(f.btn_OK->text(), QStringLiteral("OK"));
+  QCOMPARE(f.btn_Abbruch->text(), QStringLiteral("Abbrechen"));
+  QVERIFY(f.btn_OK->isDefault());
+
+  // Tab order: the two edits, then OK and Abbrechen; labels take no focus.
+  QList<QWidget*> tabfolge;
+  for (QWidget* w = f.ed_GF; tabfolge.size() < 4; w = w->nextInFocusChain())
+    if (w->focusPolicy() & Qt::TabFocus) tabfolge << w;
+  QCOMPARE(tabfolge, (QList<QWidget*>{f.ed_GF, f.ed_irrPolynom, f.btn_OK, f.btn_Abbruch}));
+
+  // Cancel button, Esc and closing the window all give mrCancel.
+  f.btn_Abbruch->click();
+  QCOMPARE(f.result(), int(mrCancel));
+  f.btn_OK->click();
+  QCOMPARE(f.result(), int(mrOk));
+  f.reject();
+  QCOMPARE(f.result(), int(mrCancel));
+}
+
+void TestGFwechseln::OrdnungAendern_data() {
+  QTest::addColumn<QString>("getippt");
+  QTest::addColumn<QString>("bleibt");
+  QTest::addColumn<int>("meldungen");
+
+  QTest::newRow("Buchstabe") << "a"
+                             << "" << 1;
+  QTest::newRow("Minus zuerst") << "-"
+                                << "" << 1;
+  QTest::newRow("Buchstabe nach Ziffern") << "12a"
+                                          << "" << 1;
+  QTest::newRow("Null bleibt") << "0"
+                               << "0" << 0;
+  QTest::newRow("Zahl") << "16384"
+                        << "16384" << 0;
+  QTest::newRow("über 32 Bit") << "2147483648"
+                               << "" << 1;
+  QTest::newRow("größte Zahl") << "2147483647"
+                               << "2147483647" << 0;
+}
+
+void TestGFwechseln::OrdnungAendern() {
+  QFETCH(QString, getippt);
+  QFETCH(QString, bleibt);
+  QFETCH(int, meldungen);
+  SkriptDialoge dialoge;
+  Tfrm_wechseln f(dialoge);
+  QTest::keyClicks(f.ed_GF, getippt);
+  QCOMPARE(f.ed_GF->text(), bleibt);
+  QCOMPARE(dialoge.aufrufe, QStringList(meldungen, MeldungKeineZahl));
+}
+
+void TestGFwechseln::LetzteZifferLoeschenIstStill() {
+  SkriptDialoge dialoge;
+  Tfrm_wechseln f(dialoge);
+  QTest::keyClicks(f.ed_GF, "7");
+  QTest::keyClick(f.ed_GF, Qt::Key_Backspace);
+  QCOMPARE(f.ed_GF->text(), QString());
+  // A negative number set from code is refused as well.
+  f.ed_GF->setText("-5");
+  QCOMPARE(f.ed_GF->text(), QString());
+  QCOMPARE(dialoge.aufrufe, QStringList{MeldungKeineZahl});
+}
+
+void TestGFwechseln::OrdnungVerlassen_data() {
+  QTest::addColumn<QString>("ordnung");
+  QTest::addColumn<bool>("polynomVorher");
+  QTest::addColumn<QString>("basis");
+  QTest::addColumn<QString>("exponent");  // null: hidden
+  QTest::addColumn<bool>("polynomNachher");
+  QTest::addColumn<QString>("fokus");
+
+  QTest::newRow("8") << "8" << false << "2"
+                     << "3" << true << "ed_irrPolynom";
+  QTest::newRow("9 aktiv") << "9" << true << "3"
+                           << "2" << true << "ed_irrPolynom";
+  QTest::newRow("7 bleibt gesperrt") << "7" << false << "7"
+                                     << "1" << false << "btn_OK";
+  QTest::newRow("7 bleibt frei") << "7" << true << "7"
+                                 << "1" << true << "btn_OK";
+  QTest::newRow("1") << "1" << false << "0"
+                     << "0" << false << "btn_OK";
+  QTest::newRow("12") << "12" << true << "Fehler!" << QString() << false << "ed_GF";
+  QTest::newRow("0") << "0" << false << "Fehler!" << QString() << false << "ed_GF";
+  QTest::newRow("leer") << "" << true << "p"
+                        << "q" << false << "btn_OK";
+  QTest::newRow("über MaxOrdnung") << "32768" << false << "2"
+                                   << "15" << true << "ed_irrPolynom";
+}
+
+void TestGFwechseln::OrdnungVerlassen() {
+  QFETCH(QString, ordnung);
+  QFETCH(bool, polynomVorher);
+  QFETCH(QString, basis);
+  QFETCH(QString, exponent);
+  QFETCH(bool, polynomNachher);
+  QFETCH(QString, fokus);
+  SkriptDialoge dialoge;
+  Tfrm_wechseln f(dialoge);
+  f.ed_GF->setText(ordnung);
+  f.ed_irrPolynom->setEnabled(polynomVorher);
+  f.btn_OK->setFocus();  // where the focus went on leaving the edit
+  f.ed_GFExit();
+
+  QCOMPARE(f.Label5->text(), basis);
+  QCOMPARE(f.Label6->isHidden(), exponent.isNull());
+  if (!exponent.isNull()) {
+    QCOMPARE(f.Label6->text(), exponent);
+    QCOMPARE(f.Label6->x(), f.Label5->x() + f.Label5->width() + 4);
+    QCOMPARE(f.Label6->y(), 94);
+  }
+  QCOMPARE(f.Label5->size(), f.Label5->sizeHint());
+  QCOMPARE(f.ed_irrPolynom->isEnabled(), polynomNachher);
+  const QWidget* erwartet = fokus == "ed_GF"           ? static_cast<QWidget*>(f.ed_GF)
+                            : fokus == "ed_irrPolynom" ? static_cast<QWidget*>(f.ed_irrPolynom)
+                                                       : static_cast<QWidget*>(f.btn_OK);
+  QCOMPARE(f.focusWidget(), erwartet);
+  QVERIFY(dialoge.aufrufe.isEmpty());
+}
+
+void TestGFwechseln::FeldWechseln_data() {
+  QTest::addColumn<QList<Runde>>("runden");
+  QTest::addColumn<QList<int>>("antworten");
+  QTest::addColumn<QStringList>("aufrufe");
+  QTest::addColumn<bool>("ergebnis");
+  QTest::addColumn<QList<int>>("npq");
+  QTest::addColumn<bool>("mitPolynom");
+  QTest::addColumn<QString>("polynom");
+  QTest::addColumn<QStringList>("ordnungBeimZeigen");
+
+  const QList<int> keine;
+  QTest::newRow("9 mit x^2+1") << QList<Runde>{{"9", "x^2+1"}} << keine << QStringList{Erfolg("9=3^2")}
+                               << true << QList<int>{9, 3, 2} << true << "x^2+1" << QStringList{""};
+  QTest::newRow("8 mit X^3+x+1") << QList<Runde>{{"8", "X^3+x+1"}} << keine << QStringList{Erfolg("8=2^3")}
+                                 << true << QList<int>{8, 2, 3} << true << "x^3+x+1" << QStringList{""};
+  QTest::newRow("7") << QList<Runde>{{"7", Nichts}} << keine << QStringList{Erfolg("7=7^1")} << true
+                     << QList<int>{7, 7, 1} << false << "" << QStringList{""};
+  QTest::newRow("8 leer, Ja") << QList<Runde>{{"8", ""}} << QList<int>{mrYes}
+                              << QStringList{FrageFehler,
+                                             "Info|INFORMATION|Erfolgreicher Wechsel zu GF mit n=8=2^3/ /"
+                                             "ACHTUNG!!! Es wird nur eine Additionstabelle erzeugt!"}
+                              << true << QList<int>{8, 2, 3} << false << "" << QStringList{""};
+  QTest::newRow("8 falsches Polynom, Nein, Abbruch")
+      << QList<Runde>{{"8", "x^3+2x+1"}, {Nichts, Nichts, mrCancel}} << QList<int>{mrNo}
+      << QStringList{FrageFehler, MeldungNichtGewechselt} << false << QList<int>{} << false << ""
+      << QStringList{"", "8"};
+  QTest::newRow("8 leer, Nein, dann mit Polynom")
+      << QList<Runde>{{"8", ""}, {Nichts, "x^3+x^2+1"}} << QList<int>{mrNo}
+      << QStringList{FrageFehler, Erfolg("8=2^3")} << true << QList<int>{8, 2, 3} << true << "x^3+x^2+1"
+      << QStringList{"", "8"};
+  QTest::newRow("sofort Abbruch") << QList<Runde>{{Nichts, Nichts, mrCancel}} << keine << QStringList{}
+                                  << false << QList<int>{} << false << "" << QStringList{""};
+  QTest::newRow("12, Abbruch") << QList<Runde>{{"12", Nichts}, {Nichts, Nichts, mrCancel}} << keine
+                               << QStringList{MeldungNichtPotenz, MeldungNichtGewechselt} << false
+                               << QList<int>{} << false << "" << QStringList{"", "12"};
+  QTest::newRow("0, Abbruch") << QList<Runde>{{"0", Nichts}, {Nichts, Nichts, mrCancel}} << keine
+                              << QStringList{MeldungNichtPotenz, MeldungNichtGewechselt} << false
+                              << QList<int>{} << false << "" << QStringList{"", "0"};
+  QTest::newRow("1 still, Abbruch") << QList<Runde>{{"1", Nichts}, {Nichts, Nichts, mrCancel}} << keine
+                                    << QStringList{} << false << QList<int>{} << false << ""
+                                    << QStringList{"", "1"};
+  QTest::newRow("leer still, Abbruch")
+      << QList<Runde>{{"", Nichts}, {Nichts, Nichts, mrCancel}} << keine << QStringList{} << false
+      << QList<int>{} << false << "" << QStringList{"", ""};
+  QTest::newRow("12, leer, Abbruch meldet")
+      << QList<Runde>{{"12", Nichts}, {"", Nichts}, {Nichts, Nichts, mrCancel}} << keine
+      << QStringList{MeldungNichtPotenz, MeldungNichtGewechselt} << false << QList<int>{} << false << ""
+      << QStringList{"", "12", ""};
+  QTest::newRow("12, dann 9") << QList<Runde>{{"12", Nichts}, {"9", "x^2+1"}} << keine
+                              << QStringList{MeldungNichtPotenz, Erfolg("9=3^2")} << true
+                              << QList<int>{9, 3, 2} << true << "x^2+1" << QStringList{"", "12"};
+  QTest::newRow("über MaxOrdnung, Abbruch")
+      << QList<Runde>{{"32768", "x^15+x+1"}, {Nichts, Nichts, mrCancel}} << keine
+      << QStringList{MeldungZuGross, MeldungNichtGewechselt} << false << QList<int>{} << false << ""
+      << QStringList{"", "32768"};
+  QTest::newRow("Primzahl über MaxOrdnung, dann 16384")
+      << QList<Runde>{{"16411", Nichts}, {"16384", "x^14+x^5+1"}} << keine
+      << QStringList{MeldungZuGross, Erfolg("16384=2^14")} << true << QList<int>{16384, 2, 14} << true
+      << "x^14+x^5+1" << QStringList{"", "16411"};
+}
+
+void TestGFwechseln::FeldWechseln() {
+  QFETCH(QList<Runde>, runden);
+  QFETCH(QList<int>, antworten);
+  QFETCH(QStringList, aufrufe);
+  QFETCH(bool, ergebnis);
+  QFETCH(QList<int>, npq);
+  QFETCH(bool, mitPolynom);
+  QFETCH(QString, polynom);
+  QFETCH(QStringList, ordnungBeimZeigen);
+
+  SkriptDialoge dialoge;
+  dialoge.antworten = antworten;
+  SkriptFenster f(dialoge);
+  // Left over from an earlier use; the reset must clear it.
+  f.ed_GF->setText("25");
+  f.ed_irrPolynom->setText("x^2+1");
+  f.runden = runden;
+
+  std::optional<Polynom> aus;
+  std::int32_t n = -1, p = -1, q = -1;
+  bool mit = !mitPolynom;
+  QCOMPARE(f.FeldWechseln(aus, n, p, q, mit), ergebnis);
+  QCOMPARE(dialoge.aufrufe, aufrufe);
+  QVERIFY(f.runden.isEmpty());
+  QVERIFY(!f.zuVieleRunden);
+  QVERIFY(!f.gesperrtGetippt);
+  QVERIFY(!dialoge.unerwarteteFrage);
+  QVERIFY(dialoge.antworten.isEmpty());
+  QCOMPARE(f.ordnungBeimZeigen, ordnungBeimZeigen);
+  QCOMPARE(f.polynomBeimZeigen.value(0), QString());
+  if (ergebnis) {
+    QCOMPARE((QList<int>{n, p, q}), npq);
+    QCOMPARE(mit, mitPolynom);
+    QCOMPARE(Polynomtext(aus), polynom);
+    if (mit) QCOMPARE(aus->Grad(), q);
+  }
+}
+
+namespace {
+// Types 8, nonsense into the polynomial edit that 8 enabled, then 7, and
+// confirms.
+class SiebenNachAcht : public Tfrm_wechseln {
+ public:
+  using Tfrm_wechseln::Tfrm_wechseln;
+
+ protected:
+  int Zeigen() override {
+    ed_GF->setText("8");
+    ed_GFExit();
+    ed_irrPolynom->setText("kein Polynom");
+    ed_GF->setText("7");
+    ed_GFExit();
+    return mrOk;
+  }
+};
+}  // namespace
+
+void TestGFwechseln::SiebenIgnoriertDasPolynomfeld() {
+  SkriptDialoge dialoge;
+  SiebenNachAcht f(dialoge);
+  std::optional<Polynom> aus = Polynom{1, 1};
+  std::int32_t n = 0, p = 0, q = 0;
+  bool mit = true;
+  QVERIFY(f.FeldWechseln(aus, n, p, q, mit));
+  QVERIFY(f.ed_irrPolynom->isEnabled());
+  QCOMPARE((QList<int>{n, p, q}), (QList<int>{7, 7, 1}));
+  QVERIFY(!mit);
+  QVERIFY(!aus.has_value());
+  QCOMPARE(dialoge.aufrufe, QStringList{Erfolg("7=7^1")});
+}
+
+void TestGFwechseln::ZuruecksetzenNachFehlschlag() {
+  SkriptDialoge dialoge;
+  Tfrm_wechseln f(dialoge);
+  f.ed_GF->setText("12");
+  f.ed_GFExit();
+  QVERIFY(f.Label6->isHidden());
+
+  f.FuerNeuesPolynom(9, 3, 2);
+  QVERIFY(!f.ed_GF->isEnabled());
+  QCOMPARE(f.ed_GF->text(), QStringLiteral("9"));
+  QCOMPARE(f.Label1->text(), QStringLiteral("Aktuelles Galoisfeld:"));
+  QCOMPARE(f.Label1->width(), 327);
+  QVERIFY(f.Label2->isHidden());
+  QCOMPARE(f.Label3->text(), QStringLiteral("Bitte geben Sie das neue irreduzible Polynom ein:"));
+  QVERIFY(f.ed_irrPolynom->isEnabled());
+  QCOMPARE(f.Label5->text(), QStringLiteral("3"));
+  QCOMPARE(f.Label6->text(), QStringLiteral("2"));
+  // The exponent shows again after the base, not where a failed order left it.
+  QVERIFY(!f.Label6->isHidden());
+  QCOMPARE(f.Label6->x(), f.Label5->x() + f.Label5->width() + 4);
+  f.FormShow();
+  QCOMPARE(f.focusWidget(), f.ed_irrPolynom);
+
+  f.ed_irrPolynom->setText("x^2+1");
+  f.Zuruecksetzen();
+  QVERIFY(f.ed_GF->isEnabled());
+  QCOMPARE(f.ed_GF->text(), QString());
+  QCOMPARE(f.ed_irrPolynom->text(), QString());
+  QVERIFY(!f.ed_irrPolynom->isEnabled());
+  QCOMPARE(f.Label1->text(), QStringLiteral("Bitte geben Sie das Galoisfeld ein, zu dem Sie "));
+  QCOMPARE(f.Label1->width(), 327);
+  QVERIFY(!f.Label2->isHidden());
+  QCOMPARE(f.Label3->text(), QStringLiteral("irreduzibles Polynom:"));
+  QCOMPARE(f.Label5->text(), QStringLiteral("p"));
+  QCOMPARE(f.Label6->text(), QStringLiteral("q"));
+  QVERIFY(!f.Label6->isHidden());
+  f.FormShow();
+  QCOMPARE(f.focusWidget(), f.ed_GF);
+  QVERIFY(dialoge.aufrufe.isEmpty());
+}
+
+void TestGFwechseln::NeuesPolynom_data() {
+  QTest::addColumn<QList<Runde>>("runden");
+  QTest::addColumn<QStringList>("aufrufe");
+  QTest::addColumn<bool>("ergebnis");
+  QTest::addColumn<QString>("polynom");
+  QTest::addColumn<QStringList>("polynomBeimZeigen");
+
+  const QString fehler = QStringLiteral("Meldung|ACHTUNG|Fehler bei der Eingabe!");
+  const QString abgebrochen = QStringLiteral("Meldung|INFORMATION|Die Eingabe wurde abgebrochen!");
+  // The last use of the dialog left "x^2+1" in the edit.
+  QTest::newRow("angenommen") << QList<Runde>{{Nichts, "X^2+2x+2"}}
+                              << QStringList{"Meldung|ERFOLGREICH|Erfolgreicher Wechsel zum Polynom:x^2+2x+2"}
+                              << true << "x^2+2x+2" << QStringList{"x^2+1"};
+  QTest::newRow("alter Text angenommen")
+      << QList<Runde>{{Nichts, Nichts}}
+      << QStringList{"Meldung|ERFOLGREICH|Erfolgreicher Wechsel zum Polynom:x^2+1"} << true << "x^2+1"
+      << QStringList{"x^2+1"};
+  QTest::newRow("abgelehnt, Abbruch")
+      << QList<Runde>{{Nichts, "x^2+3"}, {Nichts, Nichts, mrCancel}} << QStringList{fehler, abgebrochen}
+      << false << "" << QStringList{"x^2+1", "x^2+3"};
+  QTest::newRow("abgelehnt, dann angenommen")
+      << QList<Runde>{{Nichts, "x^3+1"}, {Nichts, "x^2+x+2"}}
+      << QStringList{fehler, "Meldung|ERFOLGREICH|Erfolgreicher Wechsel zum Polynom:x^2+x+2"} << true
+      << "x^2+x+2" << QStringList{"x^2+1", "x^3+1"};
+  QTest::newRow("sofort Abbruch") << QList<Runde>{{Nichts, Nichts, mrCancel}} << QStringList{abgebrochen}
+                                  << false << "" << QStringList{"x^2+1"};
+}
+
+void TestGFwechseln::NeuesPolynom() {
+  QFETCH(QList<Runde>, runden);
+  QFETCH(QStringList, aufrufe);
+  QFETCH(bool, ergebnis);
+  QFETCH(QString, polynom);
+  QFETCH(QStringList, polynomBeimZeigen);
+
+  SkriptDialoge dialoge;
+  SkriptFenster f(dialoge);
+  f.ed_irrPolynom->setText("x^2+1");
+  f.runden = runden;
+  std::optional<Polynom> aus;
+  QCOMPARE(f.NeuesPolynom(aus, 9, 3, 2), ergebnis);
+  QCOMPARE(dialoge.aufrufe, aufrufe);
+  QVERIFY(f.runden.isEmpty());
+  QVERIFY(!f.zuVieleRunden);
+  QCOMPARE(f.polynomBeimZeigen, polynomBeimZeigen);
+  QCOMPARE(f.ordnungBeimZeigen.value(0), QStringLiteral("9"));
+  QVERIFY(!f.ed_GF->isEnabled());
+  QCOMPARE(f.focusWidget(), f.ed_irrPolynom);
+  QCOMPARE(Polynomtext(aus), ergebnis ? polynom : QString());
+  if (ergebnis) QCOMPARE(aus->Grad(), 2);
+}
+
+void TestGFwechseln::EchtFeldWechselnMitTastatur() {
+  Waechter waechter;
+  SkriptDialoge dialoge;
+  dialoge.antworten = {mrNo};
+  EchtesFenster f(dialoge);
+  QStringList beobachtet;
+  auto fokus = [&f] {
+    QWidget* w = QApplication::focusWidget();
+    return w == f.ed_GF ? "ed_GF" : w == f.ed_irrPolynom ? "ed_irrPolynom" : "anderes";
+  };
+  // Round 1: 8, Tab into the polynomial edit, Enter with no polynomial.
+  f.skripte << [&](EchtesFenster& w) {
+    beobachtet << fokus();
+    QTest::keyClicks(w.ed_GF, "8");
+    QTest::keyClick(w.ed_GF, Qt::Key_Tab);
+    beobachtet << fokus() << w.Label5->text() + "^" + w.Label6->text();
+    QTest::keyClick(w.ed_irrPolynom, Qt::Key_Return);
+  };
+  // Round 2, after Nein: the focus starts in the order edit again.
+  f.skripte << [&](EchtesFenster& w) {
+    beobachtet << fokus();
+    QTest::keyClick(w.ed_GF, Qt::Key_Tab);
+    beobachtet << fokus();
+    QTest::keyClicks(w.ed_irrPolynom, "x^3+x+1");
+    QTest::mouseClick(w.btn_OK, Qt::LeftButton);
+  };
+  std::optional<Polynom> aus;
+  std::int32_t n = 0, p = 0, q = 0;
+  bool mit = false;
+  const bool ergebnis = f.FeldWechseln(aus, n, p, q, mit);
+  QVERIFY(!waechter.ausgeloest);
+  QVERIFY(!f.zuVieleRunden);
+  QVERIFY(f.skripte.isEmpty());
+  QCOMPARE(beobachtet, (QStringList{"ed_GF", "ed_irrPolynom", "2^3", "ed_GF", "ed_irrPolynom"}));
+  QVERIFY(ergebnis);
+  QCOMPARE((QList<int>{n, p, q}), (QList<int>{8, 2, 3}));
+  QVERIFY(mit);
+  QCOMPARE(Polynomtext(aus), QStringLiteral("x^3+x+1"));
+  QCOMPARE(dialoge.aufrufe, (QStringList{FrageFehler, Erfolg("8=2^3")}));
+  QVERIFY(!f.isVisible());
+}
+
+void TestGFwechseln::EchtMeldungUeberDemDialogIstKeinVerlassen() {
+  // A message window over the dialog takes the activation, not the focus
+  // within the dialog: the order edit is not left.
+  Waechter waechter;
+  SkriptDialoge dialoge;
+  EchtesFenster f(dialoge);
+  QString basis, fokusDanach;
+  f.skripte << [&](EchtesFenster& w) {
+    QTest::keyClicks(w.ed_GF, "12");
+    QDialog meldung(&w);
+    meldung.setModal(true);
+    meldung.show();
+    QVERIFY(QTest::qWaitForWindowActive(&meldung));
+    basis = w.Label5->text();
+    meldung.close();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    fokusDanach = QApplication::focusWidget() == w.ed_GF ? "ed_GF" : "anderes";
+    QTest::keyClick(w.ed_GF, Qt::Key_Escape);
+  };
+  std::optional<Polynom> aus;
+  std::int32_t n = 0, p = 0, q = 0;
+  bool mit = false;
+  QVERIFY(!f.FeldWechseln(aus, n, p, q, mit));
+  QVERIFY(!waechter.ausgeloest);
+  QCOMPARE(basis, QStringLiteral("p"));
+  QCOMPARE(fokusDanach, QStringLiteral("ed_GF"));
+  QVERIFY(dialoge.aufrufe.isEmpty());
+}
+
+void TestGFwechseln::EchtOKKlickVerlaesstDasFeld() {
+  Waechter waechter;
+  SkriptDialoge dialoge;
+  EchtesFenster f(dialoge);
+  QString basisNachKlick, zweiteRunde;
+  f.skripte << [&](EchtesFenster& w) {
+    QTest::keyClicks(w.ed_GF, "x");  // refused and emptied at once
+    QTest::keyClicks(w.ed_GF, "12");
+    QTest::mouseClick(w.btn_OK, Qt::LeftButton);
+    basisNachKlick = w.Label5->text();
+  };
+  f.skripte << [&](EchtesFenster& w) {
+    zweiteRunde = w.ed_GF->text() + "|" + w.Label5->text() + "|" +
+                  (QApplication::focusWidget() == w.ed_GF ? "ed_GF" : "anderes");
+    QTest::keyClick(w.ed_GF, Qt::Key_Escape);
+  };
+  std::optional<Polynom> aus;
+  std::int32_t n = 0, p = 0, q = 0;
+  bool mit = false;
+  QVERIFY(!f.FeldWechseln(aus, n, p, q, mit));
+  QVERIFY(!waechter.ausgeloest);
+  QVERIFY(!f.zuVieleRunden);
+  QVERIFY(f.skripte.isEmpty());
+  // Clicking OK moved the focus out of the order edit, so it was decomposed.
+  QCOMPARE(basisNachKlick, QStringLiteral("Fehler!"));
+  QCOMPARE(zweiteRunde, QStringLiteral("12|Fehler!|ed_GF"));
+  QCOMPARE(dialoge.aufrufe, (QStringList{MeldungKeineZahl, MeldungNichtPotenz, MeldungNichtGewechselt}));
+}
+
+void TestGFwechseln::EchtNeuesPolynomMitEnter() {
+  Waechter waechter;
+  SkriptDialoge dialoge;
+  EchtesFenster f(dialoge);
+  QString fokusBeimZeigen;
+  f.skripte << [&](EchtesFenster& w) {
+    fokusBeimZeigen = QApplication::focusWidget() == w.ed_irrPolynom ? "ed_irrPolynom" : "anderes";
+    QTest::keyClicks(w.ed_irrPolynom, "x^4+x+1");
+    QTest::keyClick(w.ed_irrPolynom, Qt::Key_Return);
+  };
+  std::optional<Polynom> aus;
+  QVERIFY(f.NeuesPolynom(aus, 16, 2, 4));
+  QVERIFY(!waechter.ausgeloest);
+  QCOMPARE(fokusBeimZeigen, QStringLiteral("ed_irrPolynom"));
+  QCOMPARE(Polynomtext(aus), QStringLiteral("x^4+x+1"));
+  QCOMPARE(dialoge.aufrufe, QStringList{"Meldung|ERFOLGREICH|Erfolgreicher Wechsel zum Polynom:x^4+x+1"});
+}
+
+QTEST_MAIN(TestGFwechseln)
+#include "test_u_GFwechseln.moc"
