@@ -1,8 +1,6 @@
 #include "ui/u_GFwechseln.h"
 
 #include <QFocusEvent>
-#include <QFont>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,20 +11,9 @@
 #include "arithmetic/u_Primzahlen.h"
 #include "arithmetic/u_Typen.h"
 #include "field/u_Galois.h"
+#include "ui/u_Schrift.h"
 
 namespace {
-
-// Tahoma where installed, the platform's sans-serif otherwise; sizes are
-// character heights in pixels.
-QFont Schrift(int pixel) {
-  static const QString familie = QFontDatabase::families().contains(QStringLiteral("Tahoma"))
-                                     ? QStringLiteral("Tahoma")
-                                     : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-  QFont schrift(familie);
-  schrift.setStyleHint(QFont::SansSerif);
-  schrift.setPixelSize(pixel);
-  return schrift;
-}
 
 QLabel* NeuesLabel(QWidget* eltern, const QString& text, int links, int oben, int pixel) {
   auto* label = new QLabel(text, eltern);
