@@ -609,10 +609,12 @@ void TestGFwechseln::EchtMeldungUeberDemDialogIstKeinVerlassen() {
     QDialog meldung(&w);
     meldung.setModal(true);
     meldung.show();
-    QVERIFY(QTest::qWaitForWindowActive(&meldung));
+    QApplication::setActiveWindow(&meldung);
+    QTRY_COMPARE(QApplication::activeWindow(), &meldung);
     basis = w.Label5->text();
     meldung.close();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QApplication::setActiveWindow(&w);
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
     fokusDanach = QApplication::focusWidget() == w.ed_GF ? "ed_GF" : "anderes";
     QTest::keyClick(w.ed_GF, Qt::Key_Escape);
   };
