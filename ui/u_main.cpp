@@ -22,6 +22,7 @@
 #include "ui/u_Zustand.h"
 
 Tfrm_GF* frm_GF = nullptr;
+Tfrm_wechseln* frm_wechseln = nullptr;
 
 namespace {
 
@@ -299,17 +300,6 @@ void Tfrm_GF::Zellbericht(const TabellenGitter& gitter, const TabellenModell& mo
   QStringList zeilen{zeile(ACol - 1), zeile(ARow - 1)};
   dialoge_.ZellInfo(titel, zeilen, zeile(v));
 }
-
-void Tfrm_GF::NochNichtVerfuegbar() {
-  dialoge_.Meldung(QStringLiteral("INFORMATION"), QStringLiteral("Dieser Befehl ist noch nicht verfügbar."));
-}
-
-void Tfrm_GF::MenGFwechselnClick() { NochNichtVerfuegbar(); }
-void Tfrm_GF::MenIrrPolyClick() { NochNichtVerfuegbar(); }
-void Tfrm_GF::MenLadenClick() { NochNichtVerfuegbar(); }
-void Tfrm_GF::MenSpeichernClick() { NochNichtVerfuegbar(); }
-void Tfrm_GF::MenDokumentationClick() { NochNichtVerfuegbar(); }
-void Tfrm_GF::MenuHandbuchClick() { NochNichtVerfuegbar(); }
 
 void Tfrm_GF::MenBeendenClick() {
   FelderFreigeben();

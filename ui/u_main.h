@@ -20,6 +20,7 @@ class QPushButton;
 class TabellenGitter;
 class TabellenModell;
 class Taschenrechner;
+class Tfrm_wechseln;
 class ZuordnungsModell;
 
 // The main window: the current field akt_GF with its order, polynomial, both
@@ -31,6 +32,10 @@ class Tfrm_GF : public QMainWindow {
  public:
   explicit Tfrm_GF(Dialoge& dialoge, QWidget* eltern = nullptr);
   ~Tfrm_GF() override;
+
+  // The field change dialog the switching commands run; the global
+  // frm_wechseln while none is set.
+  void WechselnSetzen(Tfrm_wechseln* wechseln) { wechseln_ = wechseln; }
 
   // Rebuilds the whole field display from akt_GF and the two check boxes.
   void FeldAnzeigen();
@@ -106,10 +111,14 @@ class Tfrm_GF : public QMainWindow {
   void FormCreate();
   void Zellbericht(const TabellenGitter& gitter, const TabellenModell& modell, const QString& titel, int ACol,
                    int ARow);
-  void NochNichtVerfuegbar();
   void FelderFreigeben();
+  Tfrm_wechseln& Wechseldialog() const;
+  // Saves one field after the file dialog and the save guards.
+  void FeldSichern(const C_Galois& feld);
+  void DokumentOeffnen(const QString& relativ);
 
   Dialoge& dialoge_;
+  Tfrm_wechseln* wechseln_ = nullptr;
   std::unique_ptr<C_GFSammlung> sammlung_;
   TabellenModell* addModell_;
   TabellenModell* multModell_;
@@ -117,3 +126,5 @@ class Tfrm_GF : public QMainWindow {
 };
 
 extern Tfrm_GF* frm_GF;
+// The field change dialog, created at start after the main window.
+extern Tfrm_wechseln* frm_wechseln;

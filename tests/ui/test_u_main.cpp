@@ -138,20 +138,6 @@ class TestMain : public QObject {
     for (QAction* a : f->MenAktionen->actions() + f->MenHilfe->actions()) QVERIFY(a->isEnabled());
   }
 
-  // Commands of a later stage answer with a notice, never silently.
-  void SpaetereBefehleMelden() {
-    const QList<QAction*> spaeter{f->MenIrrPoly,   f->MenGFwechseln,    f->MenLaden,
-                                  f->MenSpeichern, f->MenDokumentation, f->MenuHandbuch};
-    for (QAction* a : spaeter) a->trigger();
-    QCOMPARE(d->aufrufe.size(), spaeter.size());
-    for (const auto& a : d->aufrufe) {
-      QCOMPARE(a.art, QStringLiteral("Meldung"));
-      QCOMPARE(a.titel, QStringLiteral("INFORMATION"));
-      QCOMPARE(a.zeilen, QStringList{QStringLiteral("Dieser Befehl ist noch nicht verfügbar.")});
-    }
-    QCOMPARE(akt_GF->n(), 3);
-  }
-
   void Anordnung_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("ort");

@@ -1,0 +1,180 @@
+// The menu commands of the main window that switch, load and save fields and
+// open the help documents.
+
+#include <QDir>
+#include <QFile>
+#include <optional>
+#include <stdexcept>
+
+#include "arithmetic/u_Typen.h"
+#include "files/u_Datei.h"
+#include "ui/u_Dialoge.h"
+#include "ui/u_GFwechseln.h"
+#include "ui/u_Zustand.h"
+#include "ui/u_main.h"
+
+namespace {
+
+const QString FilterXml = QStringLiteral("*.xml");
+
+QString Polynomtext(const C_Galois& feld) {
+  return feld.IrrPolynom() ? QString::fromStdString(feld.IrrPolynom()->AlsText()) : QStringLiteral("N/A");
+}
+
+QString BereitsBerechnet(std::int32_t n, const QString& polynomtext) {
+  return QStringLiteral("Es ist bereits ein Galoisfeld ") + QString::number(n) + QStringLiteral(" mit dem ") +
+         QStringLiteral("Polynom: ") + polynomtext + QStringLiteral(" berechnet worden.");
+}
+
+// File names go to the core in the file system's encoding.
+std::string Dateiname(const QString& name) { return QFile::encodeName(name).toStdString(); }
+
+}  // namespace
+
+Tfrm_wechseln& Tfrm_GF::Wechseldialog() const {
+  Tfrm_wechseln* w = wechseln_ ? wechseln_ : frm_wechseln;
+  if (w == nullptr) throw std::logic_error("Das Fenster \"Galoisfeld wechseln\" ist noch nicht angelegt.");
+  return *w;
+}
+
+void Tfrm_GF::MenGFwechselnClick() {
+  if (!akt_GF || !GF_Sammlung) return;
+  std::optional<Polynom> polynom;
+  std::int32_t n = 0, p = 0, q = 0;
+  bool mitPolynom = false;
+  if (!Wechseldialog().FeldWechseln(polynom, n, p, q, mitPolynom)) return;
+  mitPolynom = mitPolynom && polynom.has_value();
+  if (n < 2 || n > MaxOrdnung)
+    throw Fehler("Das Programm berechnet Galoisfelder bis zur Ordnung " + IntToStr(MaxOrdnung) + ".");
+
+  C_Galois* gefunden = nullptr;
+  if (GF_Sammlung->Suchen(n, gefunden)) {
+    // akt_GF changes only once everything has succeeded, so a cancelled
+    // rebuild leaves the window as it was.
+    const QString zeile1 = BereitsBerechnet(n, Polynomtext(*gefunden));
+    if (q > 1 && mitPolynom) {
+      const int antwort = dialoge_.Frage(
+          QStringLiteral("FRAGE"),
+          {zeile1,
+           QStringLiteral("Soll die Berechnung mit dem neu eingegebenen Polynom nochmal "
+                          "ausgeführt werden?"),
+           QStringLiteral(" "), QStringLiteral("Bei Nein wird das berechnete Galoisfeld geladen.")});
+      if (antwort == mrYes) {
+        const auto anzeige =
+            dialoge_.FortschrittAnzeigen(QStringLiteral("Multiplikationstabelle wird berechnet …"));
+        gefunden->SetzePolynom(std::move(*polynom), anzeige->Rueckruf());
+      }
+    } else if (q > 1) {
+      dialoge_.Info(
+          QStringLiteral("MELDUNG"),
+          {zeile1, QStringLiteral("Jetzt wurde kein irreduzibles Polynom eingegeben. Das berechnete "
+                                  "Feld wird geladen.")});
+    }
+    akt_GF = gefunden;
+  } else {
+    std::unique_ptr<C_Galois> feld;
+    {
+      const auto anzeige = dialoge_.FortschrittAnzeigen(QStringLiteral("Galoisfeld wird berechnet …"));
+      feld = mitPolynom ? std::make_unique<C_Galois>(n, p, q, std::move(*polynom), anzeige->Rueckruf())
+                        : std::make_unique<C_Galois>(n, p, q, anzeige->Rueckruf());
+    }
+    C_Galois* neu = feld.get();
+    const std::unique_ptr<C_Galois> uebrig = GF_Sammlung->Einfuegen(std::move(feld), false);
+    if (uebrig.get() != neu) akt_GF = neu;
+  }
+  CheckboxenZuruecksetzen();
+  FeldAnzeigen();
+}
+
+void Tfrm_GF::MenIrrPolyClick() {
+  if (!akt_GF) return;
+  C_Galois& feld = *akt_GF;
+  if (feld.q() <= 1) {
+    dialoge_.Meldung(
+        QStringLiteral("INFORMATION"),
+        QStringLiteral("Für ein Galoisfeld mit q=1 ist kein irreduzibles Polynom erforderlich!"));
+    return;
+  }
+  std::optional<Polynom> polynom;
+  if (!Wechseldialog().NeuesPolynom(polynom, feld.n(), feld.p(), feld.q()) || !polynom) return;
+  {
+    const auto anzeige =
+        dialoge_.FortschrittAnzeigen(QStringLiteral("Multiplikationstabelle wird berechnet …"));
+    feld.SetzePolynom(std::move(*polynom), anzeige->Rueckruf());
+  }
+  CheckboxenZuruecksetzen();
+  FeldAnzeigen();
+}
+
+void Tfrm_GF::MenLadenClick() {
+  if (!akt_GF || !GF_Sammlung) return;
+  const QString name = dialoge_.DateiWaehlenLaden(QStringLiteral("Galoisfeld laden"), FilterXml);
+  if (name.isEmpty()) return;
+
+  std::unique_ptr<C_Galois> geladen;
+  {
+    const auto anzeige = dialoge_.FortschrittAnzeigen(QStringLiteral("Datei wird geladen …"));
+    geladen = FeldLaden(Dateiname(name), anzeige->Rueckruf());
+  }
+  if (!geladen) return;
+  const std::int32_t n = geladen->n();
+
+  C_Galois* vorhanden = nullptr;
+  if (GF_Sammlung->Suchen(n, vorhanden)) {
+    const int antwort = dialoge_.Frage(
+        QStringLiteral("FRAGE"),
+        {BereitsBerechnet(n, Polynomtext(*vorhanden)),
+         QStringLiteral(" Soll das Feld dennoch aus der Datei geladen werden?"), QStringLiteral(" "),
+         QStringLiteral("Bei Nein wird das vorhandene Galoisfeld geladen.")});
+    if (antwort == mrYes) {
+      C_Galois* neu = geladen.get();
+      // The replaced field is released at the end of this block, after
+      // akt_GF has moved on to the loaded one.
+      const std::unique_ptr<C_Galois> ersetzt = GF_Sammlung->Einfuegen(std::move(geladen), true);
+      akt_GF = neu;
+    } else {
+      geladen.reset();
+      akt_GF = vorhanden;
+    }
+  } else {
+    C_Galois* neu = geladen.get();
+    const std::unique_ptr<C_Galois> uebrig = GF_Sammlung->Einfuegen(std::move(geladen), false);
+    if (uebrig.get() != neu) akt_GF = neu;
+  }
+  // The "komplett anzeigen" boxes keep their states here.
+  FeldAnzeigen();
+}
+
+void Tfrm_GF::MenSpeichernClick() {
+  if (!akt_GF || !GF_Sammlung) return;
+  if (GF_Sammlung->Anzahl() > 1 &&
+      dialoge_.Frage(QStringLiteral("SPEICHERN"),
+                     {QStringLiteral("Es sind mehrere Zerlavik in der Liste vorhanden, alle speichern?")}) ==
+          mrYes) {
+    for (std::int32_t i = 0; i < GF_Sammlung->Anzahl(); ++i) FeldSichern(GF_Sammlung->Element(i));
+    return;
+  }
+  FeldSichern(*akt_GF);
+}
+
+void Tfrm_GF::FeldSichern(const C_Galois& feld) {
+  const QString name = dialoge_.DateiWaehlenSpeichern(QStringLiteral("Galoisfeld speichern"), FilterXml,
+                                                      QStringLiteral("GF_%1.xml").arg(feld.n()));
+  if (name.isEmpty()) return;
+  const std::string datei = Dateiname(name);
+  if (DateiVorhanden(datei)) {
+    if (!UeberschreibenAbfrage(datei, dialoge_)) return;
+    if (SchreibschutzAbfrage(datei, dialoge_)) return;
+  }
+  const auto anzeige = dialoge_.FortschrittAnzeigen(QStringLiteral("Datei wird gespeichert …"));
+  FeldSpeichern(datei, feld, anzeige->Rueckruf());
+}
+
+void Tfrm_GF::MenDokumentationClick() { DokumentOeffnen(QStringLiteral("doc/index.html")); }
+
+void Tfrm_GF::MenuHandbuchClick() { DokumentOeffnen(QStringLiteral("doc/handbuch/handbuch.doc")); }
+
+void Tfrm_GF::DokumentOeffnen(const QString& relativ) {
+  // Relative to the working directory at the time of the command.
+  dialoge_.DokumentOeffnen(QDir::currentPath() + QLatin1Char('/') + relativ);
+}
