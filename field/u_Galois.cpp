@@ -280,19 +280,20 @@ void C_Multtabelle::AufbauenReferenz(std::int32_t n, std::int32_t p, std::int32_
     }
 }
 
+Polynom Elementpolynom(std::int32_t j, std::int32_t p) {
+  IntArray ziffern;
+  do {
+    ziffern.push_back(j % p);
+    j /= p;
+  } while (j > 0);
+  return Polynom(std::move(ziffern));
+}
+
 PolyArray Elemente(std::int32_t n, std::int32_t p, std::int32_t q) {
-  (void)q;
+  (void)q;  // n = p^q: the digits of n - 1 never exceed q
   PolyArray elemente;
   elemente.reserve(static_cast<std::size_t>(n));
-  for (std::int32_t j = 0; j < n; ++j) {
-    IntArray ziffern;
-    std::int32_t rest = j;
-    do {
-      ziffern.push_back(rest % p);
-      rest /= p;
-    } while (rest > 0);
-    elemente.emplace_back(std::move(ziffern));
-  }
+  for (std::int32_t j = 0; j < n; ++j) elemente.push_back(Elementpolynom(j, p));
   return elemente;
 }
 

@@ -98,7 +98,11 @@ class C_Multtabelle : public C_Tabelle {
                         const PolyArray& Zuordnungen);
 };
 
-// The element polynomials of GF(p^q): entry j holds the base-p digits of j.
+// The polynomial of element j: the base-p digits of j, lowest first, without
+// zeros on top (element 0 is the single coefficient 0).
+Polynom Elementpolynom(std::int32_t j, std::int32_t p);
+
+// The element polynomials of GF(p^q): entry j is Elementpolynom(j, p).
 PolyArray Elemente(std::int32_t n, std::int32_t p, std::int32_t q);
 
 // One finite field GF(n), n = p^q, with its element polynomials and tables.

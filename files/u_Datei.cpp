@@ -815,17 +815,11 @@ class C_FeldLeser {
                    " kommt in 'Zuordnungen' mehrfach vor (Zuordnung an Position " + IntToStr(position) +
                    ").");
     // The element polynomial must be the base-p digits of its index.
-    IntArray ziffern;
-    std::int32_t rest = idx;
-    do {
-      ziffern.push_back(rest % p_);
-      rest /= p_;
-    } while (rest > 0);
     std::optional<Polynom> P = PolynomAusText(zuordnungPolynomText_, q_ - 1);
-    if (!P || P->AlleKoeffizienten() != ziffern)
+    if (!P || *P != Elementpolynom(idx, p_))
       throw Fehler("Das Element 'Polynom' der Zuordnung mit Index " + IntToStr(idx) + " lautet '" +
                    zuordnungPolynomText_ + "'; das Element " + IntToStr(idx) + " hat das Polynom " +
-                   Polynom(ziffern).AlsText() + ".");
+                   Elementpolynom(idx, p_).AlsText() + ".");
     Zuordnungen_[static_cast<std::size_t>(idx)] = std::move(*P);
     indexGesetzt_[static_cast<std::size_t>(idx)] = true;
     ++zuordnungenGezaehlt_;
