@@ -16,6 +16,7 @@
 namespace {
 
 const QString FilterXml = QStringLiteral("*.xml");
+const QString MultBerechnen = QStringLiteral("Multiplikationstabelle wird berechnet …");
 
 QString Polynomtext(const C_Galois& feld) {
   return feld.IrrPolynom() ? QString::fromStdString(feld.IrrPolynom()->AlsText()) : QStringLiteral("N/A");
@@ -30,6 +31,17 @@ QString BereitsBerechnet(std::int32_t n, const QString& polynomtext) {
 std::string Dateiname(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 }  // namespace
+
+template <class Arbeit>
+auto Tfrm_GF::MitFortschritt(const QString& text, Arbeit&& arbeit) {
+  struct Markierung {
+    bool& b;
+    explicit Markierung(bool& flag) : b(flag) { b = true; }
+    ~Markierung() { b = false; }
+  } markierung(beschaeftigt_);
+  const auto anzeige = dialoge_.FortschrittAnzeigen(text);
+  return arbeit(anzeige->Rueckruf());
+}
 
 Tfrm_wechseln& Tfrm_GF::Wechseldialog() const {
   Tfrm_wechseln* w = wechseln_ ? wechseln_ : frm_wechseln;
@@ -59,11 +71,9 @@ void Tfrm_GF::MenGFwechselnClick() {
            QStringLiteral("Soll die Berechnung mit dem neu eingegebenen Polynom nochmal "
                           "ausgeführt werden?"),
            QStringLiteral(" "), QStringLiteral("Bei Nein wird das berechnete Galoisfeld geladen.")});
-      if (antwort == mrYes) {
-        const auto anzeige =
-            dialoge_.FortschrittAnzeigen(QStringLiteral("Multiplikationstabelle wird berechnet …"));
-        gefunden->SetzePolynom(std::move(*polynom), anzeige->Rueckruf());
-      }
+      if (antwort == mrYes)
+        MitFortschritt(MultBerechnen,
+                       [&](const Fortschritt& f) { gefunden->SetzePolynom(std::move(*polynom), f); });
     } else if (q > 1) {
       dialoge_.Info(
           QStringLiteral("MELDUNG"),
@@ -72,12 +82,11 @@ void Tfrm_GF::MenGFwechselnClick() {
     }
     akt_GF = gefunden;
   } else {
-    std::unique_ptr<C_Galois> feld;
-    {
-      const auto anzeige = dialoge_.FortschrittAnzeigen(QStringLiteral("Galoisfeld wird berechnet …"));
-      feld = mitPolynom ? std::make_unique<C_Galois>(n, p, q, std::move(*polynom), anzeige->Rueckruf())
-                        : std::make_unique<C_Galois>(n, p, q, anzeige->Rueckruf());
-    }
+    std::unique_ptr<C_Galois> feld =
+        MitFortschritt(QStringLiteral("Galoisfeld wird berechnet …"), [&](const Fortschritt& f) {
+          return mitPolynom ? std::make_unique<C_Galois>(n, p, q, std::move(*polynom), f)
+                            : std::make_unique<C_Galois>(n, p, q, f);
+        });
     C_Galois* neu = feld.get();
     const std::unique_ptr<C_Galois> uebrig = GF_Sammlung->Einfuegen(std::move(feld), false);
     if (uebrig.get() != neu) akt_GF = neu;
@@ -97,11 +106,7 @@ void Tfrm_GF::MenIrrPolyClick() {
   }
   std::optional<Polynom> polynom;
   if (!Wechseldialog().NeuesPolynom(polynom, feld.n(), feld.p(), feld.q()) || !polynom) return;
-  {
-    const auto anzeige =
-        dialoge_.FortschrittAnzeigen(QStringLiteral("Multiplikationstabelle wird berechnet …"));
-    feld.SetzePolynom(std::move(*polynom), anzeige->Rueckruf());
-  }
+  MitFortschritt(MultBerechnen, [&](const Fortschritt& f) { feld.SetzePolynom(std::move(*polynom), f); });
   CheckboxenZuruecksetzen();
   FeldAnzeigen();
 }
@@ -111,11 +116,9 @@ void Tfrm_GF::MenLadenClick() {
   const QString name = dialoge_.DateiWaehlenLaden(QStringLiteral("Galoisfeld laden"), FilterXml);
   if (name.isEmpty()) return;
 
-  std::unique_ptr<C_Galois> geladen;
-  {
-    const auto anzeige = dialoge_.FortschrittAnzeigen(QStringLiteral("Datei wird geladen …"));
-    geladen = FeldLaden(Dateiname(name), anzeige->Rueckruf());
-  }
+  std::unique_ptr<C_Galois> geladen =
+      MitFortschritt(QStringLiteral("Datei wird geladen …"),
+                     [&](const Fortschritt& f) { return FeldLaden(Dateiname(name), f); });
   if (!geladen) return;
   const std::int32_t n = geladen->n();
 
@@ -166,8 +169,8 @@ void Tfrm_GF::FeldSichern(const C_Galois& feld) {
     if (!UeberschreibenAbfrage(datei, dialoge_)) return;
     if (SchreibschutzAbfrage(datei, dialoge_)) return;
   }
-  const auto anzeige = dialoge_.FortschrittAnzeigen(QStringLiteral("Datei wird gespeichert …"));
-  FeldSpeichern(datei, feld, anzeige->Rueckruf());
+  MitFortschritt(QStringLiteral("Datei wird gespeichert …"),
+                 [&](const Fortschritt& f) { FeldSpeichern(datei, feld, f); });
 }
 
 void Tfrm_GF::MenDokumentationClick() { DokumentOeffnen(QStringLiteral("doc/index.html")); }

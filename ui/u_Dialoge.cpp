@@ -115,6 +115,7 @@ std::unique_ptr<Fortschrittsanzeige> EchteDialoge::FortschrittAnzeigen(const QSt
 Fortschrittsdialog::Fortschrittsdialog(QWidget* fenster, const QString& text)
     : dialog_(std::make_unique<QProgressDialog>(text, QStringLiteral("Abbrechen"), 0, Schritte, fenster)) {
   dialog_->setWindowTitle(QStringLiteral("Zerlavik"));
+  dialog_->setMinimumWidth(320);
   dialog_->setWindowModality(Qt::WindowModal);
   dialog_->setMinimumDuration(MindestDauerMs);
   dialog_->setAutoClose(false);

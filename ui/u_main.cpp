@@ -319,6 +319,12 @@ void Tfrm_GF::FelderFreigeben() {
 }
 
 void Tfrm_GF::closeEvent(QCloseEvent* ereignis) {
+  // A long operation lets the event loop run; the window may not go and
+  // take the fields with it before the operation is over.
+  if (beschaeftigt_) {
+    ereignis->ignore();
+    return;
+  }
   FelderFreigeben();
   ereignis->accept();
 }

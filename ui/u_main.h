@@ -116,9 +116,14 @@ class Tfrm_GF : public QMainWindow {
   // Saves one field after the file dialog and the save guards.
   void FeldSichern(const C_Galois& feld);
   void DokumentOeffnen(const QString& relativ);
+  // Runs arbeit with the progress callback of a display described by text.
+  template <class Arbeit>
+  auto MitFortschritt(const QString& text, Arbeit&& arbeit);
 
   Dialoge& dialoge_;
   Tfrm_wechseln* wechseln_ = nullptr;
+  // True while a long operation with a progress display runs.
+  bool beschaeftigt_ = false;
   std::unique_ptr<C_GFSammlung> sammlung_;
   TabellenModell* addModell_;
   TabellenModell* multModell_;

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "ui/u_Dialoge.h"
@@ -68,6 +69,7 @@ class SkriptDialoge : public Dialoge {
     ~Anzeige() override { --d_.offeneAnzeigen; }
     bool Melden(std::int64_t erledigt, std::int64_t gesamt) override {
       ++d_.meldungen;
+      if (d_.waehrendMeldung) d_.waehrendMeldung();
       if (erledigt < 0 || erledigt > gesamt) d_.meldungAusserhalb = true;
       return abbrechenBei_ == 0 || ++gezaehlt_ < abbrechenBei_;
     }
@@ -99,4 +101,5 @@ class SkriptDialoge : public Dialoge {
   int meldungen = 0;       // progress reports received
   int offeneAnzeigen = 0;  // progress displays not yet closed
   bool meldungAusserhalb = false;
+  std::function<void()> waehrendMeldung;  // what the event loop does meanwhile
 };

@@ -297,6 +297,24 @@ class TestBefehle : public QObject {
     QCOMPARE(acht->Multiplikation(2, 4), 3);
   }
 
+  // While a field is built the event loop runs; a request to close the
+  // window then is refused, so the fields stay until the command ends.
+  void SchliessenWaehrendBerechnung() {
+    bool geschlossen = true;
+    d->waehrendMeldung = [&] {
+      if (geschlossen) geschlossen = f->close();
+    };
+    f->show();
+    GFwechseln("16", "x^4+x+1");
+    QVERIFY(!geschlossen);
+    QVERIFY(f->isVisible());
+    QVERIFY(GF_Sammlung && akt_GF);
+    QCOMPARE(akt_GF->n(), 16);
+    QCOMPARE(GF_Sammlung->Anzahl(), 2);
+    d->waehrendMeldung = nullptr;
+    QVERIFY(f->close());
+  }
+
   // ---- "neues irr. Polynom eingeben"
 
   void NeuesPolynomBeiQEins() {
