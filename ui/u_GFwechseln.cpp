@@ -1,5 +1,7 @@
 #include "ui/u_GFwechseln.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
@@ -66,7 +68,7 @@ Tfrm_wechseln::Tfrm_wechseln(Dialoge& dialoge, QWidget* parent)
   Label1->setFont(Schrift(16));
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label1->setGeometry(24, 24, 327, Label1->heightForWidth(327));
+  Label1Setzen(Label1Text);
 
   Label2 = NeuesLabel(Panel1, QStringLiteral("wechseln möchten:"), 24, 63, 16);
   ed_GF = NeuesEdit(Panel1, 166, 49, 73, 33);
@@ -118,6 +120,15 @@ bool Tfrm_wechseln::eventFilter(QObject* objekt, QEvent* ereignis) {
   return QDialog::eventFilter(objekt, ereignis);
 }
 
+void Tfrm_wechseln::Label1Setzen(const QString& text) {
+  Label1->setText(text);
+  // The prompt's first line was sized for Tahoma; a wider substitute font
+  // gets the room it needs so that the line does not break before "Sie".
+  const int breite = std::clamp(Label1->fontMetrics().horizontalAdvance(text.trimmed()) + 4, 327,
+                                Panel1->width() - 2 * Label1->x());
+  Label1->setGeometry(24, 24, breite, Label1->heightForWidth(breite));
+}
+
 void Tfrm_wechseln::ExponentSetzen() { Label6->move(Label5->x() + Label5->width() + 4, Label6->y()); }
 
 void Tfrm_wechseln::ed_GFChange() {
@@ -165,8 +176,7 @@ void Tfrm_wechseln::Zuruecksetzen() {
   ed_GF->clear();
   ed_irrPolynom->clear();
   ed_irrPolynom->setEnabled(false);
-  Label1->setText(Label1Text);
-  Label1->setGeometry(24, 24, 327, Label1->heightForWidth(327));
+  Label1Setzen(Label1Text);
   Label2->show();
   Beschriften(Label3, QStringLiteral("irreduzibles Polynom:"));
   Beschriften(Label5, QStringLiteral("p"));
@@ -180,8 +190,7 @@ void Tfrm_wechseln::Zuruecksetzen() {
 void Tfrm_wechseln::FuerNeuesPolynom(std::int32_t n, std::int32_t p, std::int32_t q) {
   ed_GF->setEnabled(false);
   ed_GF->setText(QString::number(n));
-  Label1->setText(QStringLiteral("Aktuelles Galoisfeld:"));
-  Label1->setGeometry(24, 24, 327, Label1->heightForWidth(327));
+  Label1Setzen(QStringLiteral("Aktuelles Galoisfeld:"));
   Label2->hide();
   Beschriften(Label3, QStringLiteral("Bitte geben Sie das neue irreduzible Polynom ein:"));
   ed_irrPolynom->setEnabled(true);

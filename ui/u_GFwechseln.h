@@ -74,6 +74,8 @@ class Tfrm_wechseln : public QDialog {
  private:
   // Places the exponent label 4 px after the base.
   void ExponentSetzen();
+  // Sets the prompt's first line and its width.
+  void Label1Setzen(const QString& text);
 
   Dialoge& dlg;
 };

@@ -189,7 +189,7 @@ void TestGFwechseln::Gestaltung() {
   const Platz plaetze[] = {
       {f.ed_GF, QRect(166, 49, 73, 33), 21},   {f.ed_irrPolynom, QRect(24, 184, 361, 33), 21},
       {f.btn_OK, QRect(231, 248, 75, 25), 11}, {f.btn_Abbruch, QRect(328, 248, 75, 25), 11},
-      {f.Label1, QRect(24, 24, 327, -1), 16},  {f.Label2, QRect(24, 63, -1, -1), 16},
+      {f.Label1, QRect(24, 24, -1, -1), 16},   {f.Label2, QRect(24, 63, -1, -1), 16},
       {f.Label4, QRect(24, 96, -1, -1), 16},   {f.Label5, QRect(114, 96, -1, -1), 16},
       {f.Label3, QRect(24, 145, -1, -1), 16},
   };
@@ -200,6 +200,10 @@ void TestGFwechseln::Gestaltung() {
     if (platz.rect.height() > 0) QCOMPARE(platz.w->height(), platz.rect.height());
     QCOMPARE(platz.w->font().pixelSize(), platz.pixel);
   }
+  // The prompt's first line is 327 px wide, or wider when the font needs it
+  // to keep "Sie" on that line.
+  QVERIFY(f.Label1->width() >= 327);
+  QVERIFY(f.Label1->height() < 2 * f.Label1->fontMetrics().height());
   QCOMPARE(f.Label6->font().pixelSize(), 11);
   QCOMPARE(f.Label6->y(), 94);
   QCOMPARE(f.Label6->x(), f.Label5->x() + f.Label5->width() + 4);
@@ -492,7 +496,8 @@ void TestGFwechseln::ZuruecksetzenNachFehlschlag() {
   QCOMPARE(f.ed_irrPolynom->text(), QString());
   QVERIFY(!f.ed_irrPolynom->isEnabled());
   QCOMPARE(f.Label1->text(), QStringLiteral("Bitte geben Sie das Galoisfeld ein, zu dem Sie "));
-  QCOMPARE(f.Label1->width(), 327);
+  QVERIFY(f.Label1->width() >= 327);
+  QVERIFY(f.Label1->height() < 2 * f.Label1->fontMetrics().height());
   QVERIFY(!f.Label2->isHidden());
   QCOMPARE(f.Label3->text(), QStringLiteral("irreduzibles Polynom:"));
   QCOMPARE(f.Label5->text(), QStringLiteral("p"));
