@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "SkriptDialoge.h"
+#include "Testfelder.h"
 #include "arithmetic/u_Polynome.h"
 #include "field/u_Galois.h"
 #include "files/u_Datei.h"
@@ -29,17 +30,6 @@
 #include "ui/u_main.h"
 
 namespace {
-
-Polynom P(const char* text, int p, int q) {
-  Polynom polynom;
-  if (!PolynomEinlesen(polynom, text, p, q)) qFatal("Polynom %s abgelehnt", text);
-  return polynom;
-}
-
-std::unique_ptr<C_Galois> Feld(int n, int p, int q, const char* polynom = nullptr) {
-  if (!polynom) return std::make_unique<C_Galois>(n, p, q);
-  return std::make_unique<C_Galois>(n, p, q, P(polynom, p, q));
-}
 
 QString Polynomtext(const C_Galois& feld) {
   return feld.IrrPolynom() ? QString::fromStdString(feld.IrrPolynom()->AlsText()) : QString();

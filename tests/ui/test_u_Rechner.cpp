@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "SkriptDialoge.h"
+#include "Testfelder.h"
 #include "arithmetic/u_Polynome.h"
 #include "field/u_Galois.h"
 #include "ui/u_Rechner.h"
@@ -14,13 +15,6 @@
 #include "ui/u_main.h"
 
 namespace {
-
-std::unique_ptr<C_Galois> Feld(int n, int p, int q, const char* polynom = nullptr) {
-  if (!polynom) return std::make_unique<C_Galois>(n, p, q);
-  Polynom P;
-  if (!PolynomEinlesen(P, polynom, p, q)) qFatal("Polynom %s abgelehnt", polynom);
-  return std::make_unique<C_Galois>(n, p, q, P);
-}
 
 const QString Achtung = QStringLiteral("ACHTUNG");
 const QString NurPositive = QStringLiteral("Es dürfen nur positive ganze Zahlen eingegeben werden!");
@@ -36,13 +30,7 @@ class TestRechner : public QObject {
   SkriptDialoge* d = nullptr;
   Tfrm_GF* f = nullptr;
 
-  void Wechseln(std::unique_ptr<C_Galois> feld) {
-    C_Galois* neu = feld.get();
-    GF_Sammlung->Einfuegen(std::move(feld), true);
-    akt_GF = neu;
-    f->CheckboxenZuruecksetzen();
-    f->FeldAnzeigen();
-  }
+  void Wechseln(std::unique_ptr<C_Galois> feld) { FeldZeigen(*f, std::move(feld)); }
 
   QPushButton* Knopf(const QString& zeichen) {
     for (QPushButton* b : {f->btn_plus, f->btn_minus, f->btn_mal, f->btn_div})

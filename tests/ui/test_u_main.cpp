@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "SkriptDialoge.h"
+#include "Testfelder.h"
 #include "arithmetic/u_Polynome.h"
 #include "field/u_Galois.h"
 #include "ui/u_Gitter.h"
@@ -23,13 +24,6 @@
 #include "ui/u_main.h"
 
 namespace {
-
-std::unique_ptr<C_Galois> Feld(int n, int p, int q, const QString& polynom) {
-  if (polynom.isEmpty()) return std::make_unique<C_Galois>(n, p, q);
-  Polynom P;
-  if (!PolynomEinlesen(P, polynom.toStdString(), p, q)) qFatal("Polynom %s abgelehnt", qPrintable(polynom));
-  return std::make_unique<C_Galois>(n, p, q, P);
-}
 
 QString Zelle(const TabellenModell& m, int ACol, int ARow) {
   return m.data(m.index(ARow - 1, ACol - 1), Qt::DisplayRole).toString();
@@ -50,14 +44,7 @@ class TestMain : public QObject {
   SkriptDialoge* d = nullptr;
   Tfrm_GF* f = nullptr;
 
-  // Makes a new field current as the switching commands do.
-  void Wechseln(std::unique_ptr<C_Galois> feld) {
-    C_Galois* neu = feld.get();
-    GF_Sammlung->Einfuegen(std::move(feld), true);
-    akt_GF = neu;
-    f->CheckboxenZuruecksetzen();
-    f->FeldAnzeigen();
-  }
+  void Wechseln(std::unique_ptr<C_Galois> feld) { FeldZeigen(*f, std::move(feld)); }
 
   QPoint Mitte(const TabellenGitter* g, int ACol, int ARow) {
     return g->visualRect(g->model()->index(ARow - 1, ACol - 1)).center();
