@@ -299,35 +299,34 @@ PolyArray Elemente(std::int32_t n, std::int32_t p, std::int32_t q) {
 
 C_Galois::C_Galois(std::int32_t n, std::int32_t p, std::int32_t q, const Fortschritt& fortschritt)
     : AddTabelle_(std::make_unique<C_Addtabelle>()), n_(n), p_(p), q_(q), Zuordnungen_(Elemente(n, p, q)) {
-  const bool mitMult = q == 1;
-  // Both tables share one progress range.
-  const std::int64_t gesamt = mitMult ? 2LL * n : n;
-  AddTabelle_->Aufbauen(n, p, q, fortschritt ? Fortschritt([&](std::int64_t e, std::int64_t) {
-    return fortschritt(e, gesamt);
-  }) : Fortschritt());
-  if (mitMult) {
-    MultTabelle_ = std::make_unique<C_Multtabelle>();
-    MultTabelle_->Aufbauen(n, p, q, nullptr, fortschritt ? Fortschritt([&](std::int64_t e, std::int64_t) {
-      return fortschritt(n + e, gesamt);
-    }) : Fortschritt());
-  }
+  TabellenAufbauen(fortschritt);
 }
 
 C_Galois::C_Galois(std::int32_t n, std::int32_t p, std::int32_t q, Polynom IrrPolynom, const Fortschritt& fortschritt)
     : AddTabelle_(std::make_unique<C_Addtabelle>()),
-      MultTabelle_(std::make_unique<C_Multtabelle>()),
       n_(n),
       p_(p),
       q_(q),
       IrrPolynom_(std::move(IrrPolynom)),
       Zuordnungen_(Elemente(n, p, q)) {
-  const std::int64_t gesamt = 2LL * n;
-  AddTabelle_->Aufbauen(n, p, q, fortschritt ? Fortschritt([&](std::int64_t e, std::int64_t) {
-    return fortschritt(e, gesamt);
-  }) : Fortschritt());
-  MultTabelle_->Aufbauen(n, p, q, &*IrrPolynom_, fortschritt ? Fortschritt([&](std::int64_t e, std::int64_t) {
-    return fortschritt(n + e, gesamt);
-  }) : Fortschritt());
+  TabellenAufbauen(fortschritt);
+}
+
+void C_Galois::TabellenAufbauen(const Fortschritt& fortschritt) {
+  // Both tables share one progress range.
+  const bool mitMult = HatMultiplikation();
+  const std::int64_t gesamt = mitMult ? 2LL * n_ : n_;
+  auto abschnitt = [&](std::int64_t versatz) {
+    return fortschritt ? Fortschritt([&fortschritt, versatz, gesamt](std::int64_t e, std::int64_t) {
+      return fortschritt(versatz + e, gesamt);
+    })
+                       : Fortschritt();
+  };
+  AddTabelle_->Aufbauen(n_, p_, q_, abschnitt(0));
+  if (mitMult) {
+    MultTabelle_ = std::make_unique<C_Multtabelle>();
+    MultTabelle_->Aufbauen(n_, p_, q_, IrrPolynom_ ? &*IrrPolynom_ : nullptr, abschnitt(n_));
+  }
 }
 
 C_Galois::C_Galois(std::int32_t n, std::int32_t p, std::int32_t q, std::optional<Polynom> IrrPolynom,

@@ -150,6 +150,10 @@ class C_Galois {
   void SetzePolynom(Polynom P, const Fortschritt& fortschritt = {});
 
  private:
+  // Builds the addition table and, where the field has one, the
+  // multiplication table.
+  void TabellenAufbauen(const Fortschritt& fortschritt);
+
   std::unique_ptr<C_Addtabelle> AddTabelle_;
   std::unique_ptr<C_Multtabelle> MultTabelle_;
   std::int32_t n_;
