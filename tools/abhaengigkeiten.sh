@@ -4,7 +4,7 @@
 ZERLAVIK_PAKETE=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation2
-  libexpat1-dev
+  libexpat1-dev libflint-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   desktop-file-utils appstream
