@@ -1,0 +1,132 @@
+#include "insight/u_Rechenweg.h"
+
+#include <array>
+#include <utility>
+
+#include "arithmetic/u_Typen.h"
+
+namespace {
+
+std::string Hochgestellt(const std::string& ziffern) {
+  static const std::array<const char*, 10> hoch = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+  std::string ergebnis;
+  for (char c : ziffern) ergebnis += c >= '0' && c <= '9' ? hoch[static_cast<std::size_t>(c - '0')] : std::string(1, c);
+  return ergebnis;
+}
+
+std::string Potenz(std::size_t i, RwForm form) {
+  if (i == 1) return "x";
+  const std::string e = IntToStr(static_cast<std::int64_t>(i));
+  switch (form) {
+    case RwForm::Hochgestellt: return "x" + Hochgestellt(e);
+    case RwForm::Latex: return "x^{" + e + "}";
+    default: return "x^" + e;
+  }
+}
+
+bool IstNull(const std::string& ziffern) { return ziffern.find_first_not_of('0') == std::string::npos; }
+
+// Escapes the characters LaTeX treats specially inside \text{}.
+std::string LatexText(const std::string& text) {
+  std::string ergebnis;
+  for (char c : text) {
+    switch (c) {
+      case '\\': ergebnis += "\\textbackslash{}"; break;
+      case '{': case '}': case '$': case '&': case '#': case '_': case '%':
+        ergebnis += '\\';
+        ergebnis += c;
+        break;
+      case '^': ergebnis += "\\^{}"; break;
+      case '~': ergebnis += "\\~{}"; break;
+      default: ergebnis += c;
+    }
+  }
+  return ergebnis;
+}
+
+std::string LatexOperator(const std::string& op) {
+  static const std::array<std::pair<const char*, const char*>, 7> tabelle = {{
+      {"·", "\\cdot"}, {"−", "-"}, {"≡", "\\equiv"}, {"mod", "\\bmod"}, {"⁻¹", "^{-1}"}, {"α", "\\alpha"},
+      {"/", "/"},
+  }};
+  for (const auto& [von, nach] : tabelle)
+    if (op == von) return nach;
+  return op;
+}
+
+}  // namespace
+
+RwPolynom RwAusPolynom(const Polynom& polynom) {
+  RwPolynom ergebnis;
+  for (std::int32_t c : polynom.AlleKoeffizienten()) ergebnis.koeffizienten.push_back(IntToStr(c));
+  return ergebnis;
+}
+
+std::string RwPolynomText(const RwPolynom& polynom, RwForm form) {
+  std::string text;
+  const auto& k = polynom.koeffizienten;
+  for (std::size_t i = k.size(); i-- > 0;) {
+    if (IstNull(k[i])) continue;
+    std::string term;
+    if (i == 0)
+      term = k[i];
+    else
+      term = (k[i] == "1" ? std::string() : k[i]) + Potenz(i, form);
+    text += text.empty() ? term : "+" + term;
+  }
+  return text.empty() ? "0" : text;
+}
+
+std::string RwFormelText(const std::vector<RwTeil>& formel, RwForm form) {
+  std::string text;
+  for (const RwTeil& teil : formel) {
+    std::string stueck;
+    switch (teil.art) {
+      case RwTeil::Art::Polynom:
+        stueck = RwPolynomText(teil.polynom, form);
+        if (form != RwForm::Latex && teil.polynom.koeffizienten.size() > 1) stueck = "(" + stueck + ")";
+        if (form == RwForm::Latex && teil.polynom.koeffizienten.size() > 1) stueck = "\\left(" + stueck + "\\right)";
+        break;
+      case RwTeil::Art::Zahl: stueck = teil.text; break;
+      case RwTeil::Art::Operator:
+        stueck = form == RwForm::Latex ? LatexOperator(teil.text) : teil.text;
+        if (teil.text == "⁻¹" || teil.text == "(" || teil.text == ")") {
+          text += stueck;
+          continue;
+        }
+        if (teil.text == ",") {
+          text += stueck + " ";
+          continue;
+        }
+        break;
+      case RwTeil::Art::Text: stueck = form == RwForm::Latex ? "\\text{" + LatexText(teil.text) + "}" : teil.text; break;
+    }
+    if (!text.empty() && text.back() != '(' && text.back() != ' ') text += ' ';
+    text += stueck;
+  }
+  return text;
+}
+
+std::string RechenwegAlsText(const Rechenweg& weg, RwForm form) {
+  std::string text = weg.titel + "\n";
+  for (std::size_t i = 0; i < weg.schritte.size(); ++i) {
+    const RwSchritt& s = weg.schritte[i];
+    text += IntToStr(static_cast<std::int64_t>(i + 1)) + ". " + s.erklaerung + "\n";
+    if (!s.formel.empty()) text += "   " + RwFormelText(s.formel, form) + "\n";
+  }
+  if (!weg.ergebnis.empty()) text += weg.ergebnis + "\n";
+  return text;
+}
+
+std::string RechenwegAlsLatex(const Rechenweg& weg) {
+  std::string text = "% " + weg.titel + "\n\\begin{align*}\n";
+  text += "&\\text{" + LatexText(weg.titel) + "}\\\\\n";
+  for (const RwSchritt& s : weg.schritte) {
+    text += "&\\text{" + LatexText(s.erklaerung) + "}";
+    if (!s.formel.empty()) text += "\\\\\n&\\quad " + RwFormelText(s.formel, RwForm::Latex);
+    text += "\\\\\n";
+  }
+  if (!weg.ergebnis.empty()) text += "&\\text{" + LatexText(weg.ergebnis) + "}\n";
+  text += "\\end{align*}\n";
+  return text;
+}
