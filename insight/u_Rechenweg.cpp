@@ -17,11 +17,14 @@ std::string Hochgestellt(const std::string& ziffern) {
 std::string Potenz(std::size_t i, RwForm form) {
   if (i == 1) return "x";
   const std::string e = IntToStr(static_cast<std::int64_t>(i));
+  // Appending to a named string keeps GCC 12 from a false -Wrestrict alarm.
+  std::string text = "x";
   switch (form) {
-    case RwForm::Hochgestellt: return "x" + Hochgestellt(e);
-    case RwForm::Latex: return "x^{" + e + "}";
-    default: return "x^" + e;
+    case RwForm::Hochgestellt: text += Hochgestellt(e); break;
+    case RwForm::Latex: text.append("^{").append(e).append("}"); break;
+    default: text.append("^").append(e);
   }
+  return text;
 }
 
 bool IstNull(const std::string& ziffern) { return ziffern.find_first_not_of('0') == std::string::npos; }
