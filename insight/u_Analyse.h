@@ -1,0 +1,53 @@
+#pragma once
+
+// What a modulus m over GF(p) gives: a field, a field whose x is primitive,
+// or a ring; and which polynomials to take for GF(p^q).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "arithmetic/u_Polynome.h"
+#include "insight/u_Flint.h"
+
+// Exact non-negative integers of any size as decimal text ("340282366920938463463374607431768211455").
+using Grosszahl = std::string;
+
+struct Modulanalyse {
+  std::int32_t p = 0;
+  std::int32_t grad = 0;
+  bool irreduzibel = false;
+  bool primitiv = false;
+  // Sorted by degree, then by the number the lower coefficients form as base-p digits.
+  std::vector<Flintfaktor> faktoren;
+  // Multiplicative order of x modulo m; absent when gcd(x, m) != 1.
+  std::optional<Grosszahl> ordnungX;
+  // Number of units of GF(p)[x]/(m).
+  Grosszahl einheiten;
+  // "irreduzibel und primitiv", "irreduzibel, nicht primitiv" or
+  // "reduzibel: (x+1)^2*(x^2+x+1) – kein Körper".
+  std::string urteil;
+};
+
+// m: monic, degree >= 1, coefficients in [0, p); p prime, p <= 2^31-1.
+Modulanalyse ModulAnalysieren(const Polynom& m, std::int32_t p);
+
+// "(x+1)^2*(x^2+x+1)"; a factor x is written "(x)".
+std::string FaktorisierungText(const std::vector<Flintfaktor>& faktoren);
+
+struct Vorschlaege {
+  std::int32_t p = 0;
+  std::int32_t q = 0;
+  std::optional<Polynom> conway;
+  Polynom kleinstesIrreduzibles;
+  Polynom kleinstesPrimitives;
+  Grosszahl anzahlIrreduzibel;  // monic irreducible polynomials of degree q
+  Grosszahl anzahlPrimitiv;     // primitive polynomials of degree q
+  std::vector<Polynom> irreduzible;  // the first `anzahl` in ascending order
+};
+
+// p prime, q >= 2, p^q <= MaxOrdnung (the CLI checks and reports).
+// "Smallest" means the lowest number formed by the lower coefficients as
+// base-p digits.
+Vorschlaege VorschlaegeBerechnen(std::int32_t p, std::int32_t q, std::int32_t anzahl = 10);
