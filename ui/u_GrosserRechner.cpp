@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
 #include <new>
@@ -93,9 +92,8 @@ GrosserRechner::GrosserRechner(QWidget* eltern) : QWidget(eltern, Qt::Window) {
   sp_Grad->setRange(1, static_cast<int>(GkMaxGrad));
   sp_Grad->setValue(8);
   sp_Grad->setToolTip(QStringLiteral("Grad q des vorgeschlagenen Moduls"));
-  btn_Vorschlag = new QToolButton(feld);
-  btn_Vorschlag->setText(QStringLiteral("Vorschlag"));
-  btn_Vorschlag->setPopupMode(QToolButton::InstantPopup);
+  btn_Vorschlag = new QPushButton(QStringLiteral("Vorschlag"), feld);
+  btn_Vorschlag->setAutoDefault(false);
   auto* menue = new QMenu(btn_Vorschlag);
   for (GkVorschlagArt art : {GkVorschlagArt::Conway, GkVorschlagArt::KleinstesIrreduzibles,
                              GkVorschlagArt::KleinstesPrimitives, GkVorschlagArt::Zufall}) {
@@ -172,6 +170,7 @@ GrosserRechner::GrosserRechner(QWidget* eltern) : QWidget(eltern, Qt::Window) {
   ed_Rechenweg->setLineWrapMode(QPlainTextEdit::NoWrap);
   lst_Historie = new QListWidget(ergebnis);
   lst_Historie->setFont(fest);
+  lst_Historie->setWordWrap(true);
   lst_Historie->setToolTip(QStringLiteral("Doppelklick übernimmt das Ergebnis als a"));
   eg->addWidget(ed_Ergebnis, 0, 0);
   eg->addWidget(btn_Kopieren, 0, 1, Qt::AlignTop);

@@ -14,7 +14,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTimer;
-class QToolButton;
 
 // The non-modal window "Großer Rechner": calculates in GF(p)[x]/(m) far beyond
 // the tables, with presets for the common fields, the verdict on the modulus,
@@ -46,7 +45,7 @@ class GrosserRechner : public QWidget {
   QLineEdit* ed_P;
   QLineEdit* ed_Modul;
   QSpinBox* sp_Grad;
-  QToolButton* btn_Vorschlag;
+  QPushButton* btn_Vorschlag;
   QLabel* lb_Urteil;
   QLineEdit* ed_A;
   QLineEdit* ed_B;
