@@ -113,7 +113,7 @@ class FqKontext {
 };
 
 void Pruefen(const Polynom& m, std::int32_t p) {
-  if (p < 2) throw Fehler("Die Charakteristik muss eine Primzahl sein.");
+  if (p < 2 || !n_is_prime(static_cast<ulong>(p))) throw Fehler(std::to_string(p) + " ist keine Primzahl.");
   if (m.Grad() < 1 || m.Koeffizient(m.Grad()) != 1)
     throw Fehler("Das Polynom muss normiert sein und mindestens Grad 1 haben.");
   for (std::int32_t k : m.AlleKoeffizienten())
@@ -268,9 +268,16 @@ std::optional<Polynom> FlintConway(std::int32_t p, std::int32_t q) {
 std::optional<std::string> FlintOrdnungX(const Polynom& m, std::int32_t p) {
   Pruefen(m, p);
   if (m.Koeffizient(0) == 0) return std::nullopt;  // x divides m
+  return FlintOrdnungXAusFaktoren(FlintFaktorisieren(m, p), p);
+}
+
+std::string FlintOrdnungXAusFaktoren(const std::vector<Flintfaktor>& faktoren, std::int32_t p) {
   const ulong pu = static_cast<ulong>(p);
   Ganz gesamt(1);
-  for (const Flintfaktor& faktor : FlintFaktorisieren(m, p)) {
+  for (const Flintfaktor& faktor : faktoren) {
+    Pruefen(faktor.polynom, p);
+    if (faktor.polynom.Grad() == 1 && faktor.polynom.Koeffizient(0) == 0)
+      throw Fehler("x teilt den Modul; x hat dann keine multiplikative Ordnung.");
     NmodPoly f(pu);
     NachFlint(f, faktor.polynom);
     Ganz ordnung = OrdnungModIrreduzibel(f, p);

@@ -31,6 +31,8 @@ std::optional<Polynom> FlintConway(std::int32_t p, std::int32_t q);
 // Throws Fehler when a group order p^d - 1 of a factor is too large to factor
 // in reasonable time (the same holds for FlintPrimitiv).
 std::optional<std::string> FlintOrdnungX(const Polynom& m, std::int32_t p);
+// The same from a factorisation FlintFaktorisieren gave; no factor may be x.
+std::string FlintOrdnungXAusFaktoren(const std::vector<Flintfaktor>& faktoren, std::int32_t p);
 // Number of units of GF(p)[x]/(m) from the factorisation of m, decimal text:
 // the product over f^e of (p^deg f - 1) * p^(deg f * (e - 1)).
 std::string FlintEinheiten(const std::vector<Flintfaktor>& faktoren, std::int32_t p);
