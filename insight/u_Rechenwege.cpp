@@ -216,8 +216,8 @@ Poly Rechner::Multiplizieren(const Poly& x, const Poly& y, const std::string& vo
     Schritt("Der Grad ist kleiner als " + IntToStr(q_) + ": es ist nichts zu reduzieren.");
     return rest;
   }
-  Schritt("Durch das Modulpolynom " + AlsPolynom(m_).AlsText() +
-          " teilen: jeder Schritt zieht das Vielfache ab, das den höchsten Term tilgt.");
+  Schritt(
+      "Durch das Modulpolynom teilen: jeder Schritt zieht das Vielfache ab, das den höchsten Term tilgt.");
   const Poly produkt = rest;
   Poly quotient(static_cast<std::size_t>(Grad(rest) - q_ + 1), 0);
   while (Grad(rest) >= q_) {
@@ -226,16 +226,14 @@ Poly Rechner::Multiplizieren(const Poly& x, const Poly& y, const std::string& vo
     term.back() = rest.back();  // m is monic
     quotient[static_cast<std::size_t>(d - q_)] = rest.back();
     const Poly neu = Differenz(rest, Produkt(term, m_, p_), p_);
-    Poly fuehrend(rest.size(), 0);
-    fuehrend.back() = rest.back();
-    Schritt("Den Term " + AlsPolynom(fuehrend).AlsText() + " tilgen:",
+    Schritt("Den Term vom Grad " + IntToStr(d) + " tilgen:",
             {P(rest), O("−"), P(term), O("·"), P(m_), O("≡"), P(neu), O("mod"), Z(p_)});
     rest = neu;
   }
   Kuerzen(quotient);
-  Schritt(
-      "Der Rest der Division ist das Produkt im Körper (Quotient " + AlsPolynom(quotient).AlsText() + "):",
-      {P(produkt), O("≡"), P(rest), O("mod"), P(m_)});
+  Schritt("Der Rest der Division ist das Produkt im Körper:",
+          {P(produkt), O("="), P(quotient), O("·"), P(m_), O("+"), P(rest), O(","), W("also"), P(produkt),
+           O("≡"), P(rest), O("mod"), P(m_)});
   return rest;
 }
 

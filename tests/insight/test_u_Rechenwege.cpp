@@ -170,8 +170,9 @@ TEST(Rechenwege, Fips197Multiplikation) {
       << text;
   EXPECT_EQ(r.weg.titel, "Multiplikation in GF(256) mit x^8+x^4+x^3+x+1");
   EXPECT_EQ(r.weg.ergebnis, "Ergebnis: 87 · 131 = 193");
-  // The product, then the eliminations of x^13 and x^11.
-  EXPECT_EQ(FormelnPruefen(r.weg, 2), 1 + 2);
+  // The product, the eliminations of x^13 and x^11, and product = quotient · m + remainder.
+  EXPECT_EQ(FormelnPruefen(r.weg, 2), 1 + 2 + 1);
+  EXPECT_NE(text.find("= (x^5+x^3) · (x^8+x^4+x^3+x+1) + (x^7+x^6+1)"), std::string::npos) << text;
 }
 
 TEST(Rechenwege, AesInversesMitEuklid) {
