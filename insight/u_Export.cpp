@@ -377,8 +377,8 @@ void Svg(const C_Feldwissen& w, const Exportoptionen& o, const std::vector<std::
       << p.breite << "\" height=\"" << p.hoehe << "\" viewBox=\"0 0 " << p.breite << " " << p.hoehe
       << "\" font-family=\"DejaVu Sans, Arial, sans-serif\">\n<title>" << titel << "</title>\n"
       << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
-      << "<text x=\"" << p.rand << "\" y=\"" << (p.rand + 24) << "\" font-size=\"20\">" << titel
-      << "</text>\n";
+      << "<text x=\"" << p.rand << "\" y=\"" << (p.rand + 26 * p.massstab) << "\" font-size=\""
+      << 20 * p.massstab << "\" font-weight=\"bold\">" << titel << "</text>\n";
   const std::int32_t x0 = p.TabelleX(), y0 = p.TabelleY();
   auto halb = [](std::int32_t a) { return std::to_string(a / 2) + (a % 2 ? ".5" : ""); };
   if (p.beschriftet) {
@@ -428,26 +428,26 @@ void Svg(const C_Feldwissen& w, const Exportoptionen& o, const std::vector<std::
     aus << "</g>\n";
   }
   // Colour legend: the palette from 0 to n-1, and the zero-divisor grey in a ring.
-  const std::int32_t ly = p.LegendeY();
-  const std::int32_t lb = std::min(320, p.breite - 2 * p.rand);
+  const std::int32_t ly = p.LegendeY(), m = p.massstab;
+  const std::int32_t lb = std::min(320 * m, p.breite - 2 * p.rand);
   aus << "<defs><linearGradient id=\"palette\" x1=\"0\" x2=\"1\" y1=\"0\" y2=\"0\">";
   for (int i = 0; i <= 16; ++i) {
     aus << "<stop offset=\"" << IntToStr(i * 100 / 16) << "%\" stop-color=\"" << FarbeHex(WertFarbe(i, 17))
         << "\"/>";
   }
-  aus << "</linearGradient></defs>\n<g font-size=\"12\">\n<rect x=\"" << p.rand << "\" y=\"" << ly
-      << "\" width=\"" << lb << "\" height=\"14\" fill=\"url(#palette)\"/>\n<text x=\"" << p.rand << "\" y=\""
-      << (ly + 30) << "\">0</text>\n<text x=\"" << (p.rand + lb) << "\" y=\"" << (ly + 30)
-      << "\" text-anchor=\"end\">" << (f.n() - 1) << "</text>\n";
-  std::int32_t hx = p.rand + lb + 12;
+  aus << "</linearGradient></defs>\n<g font-size=\"" << 12 * m << "\">\n<rect x=\"" << p.rand << "\" y=\""
+      << ly << "\" width=\"" << lb << "\" height=\"" << 14 * m << "\" fill=\"url(#palette)\"/>\n<text x=\""
+      << p.rand << "\" y=\"" << (ly + 29 * m) << "\">0</text>\n<text x=\"" << (p.rand + lb) << "\" y=\""
+      << (ly + 29 * m) << "\" text-anchor=\"end\">" << (f.n() - 1) << "</text>\n";
+  const std::int32_t hx = p.rand + lb + 12 * m;
   if (!w.IstKoerper() && t == Exportinhalt::Multiplikation) {
-    aus << "<rect x=\"" << hx << "\" y=\"" << ly << "\" width=\"14\" height=\"14\" fill=\""
-        << FarbeHex(NullteilerFarbe()) << "\"/>\n<text x=\"" << (hx + 20) << "\" y=\"" << (ly + 12)
-        << "\">Nullteiler-Produkt 0</text>\n";
+    aus << "<rect x=\"" << hx << "\" y=\"" << ly << "\" width=\"" << 14 * m << "\" height=\"" << 14 * m
+        << "\" fill=\"" << FarbeHex(NullteilerFarbe()) << "\"/>\n<text x=\"" << (hx + 20 * m) << "\" y=\""
+        << (ly + 12 * m) << "\">Nullteiler-Produkt 0</text>\n";
   }
   const std::string hinweis = BildHinweis(p);
   if (!hinweis.empty())
-    aus << "<text x=\"" << p.rand << "\" y=\"" << (ly + 46) << "\">" << Xml(hinweis) << "</text>\n";
+    aus << "<text x=\"" << p.rand << "\" y=\"" << (ly + 47 * m) << "\">" << Xml(hinweis) << "</text>\n";
   aus << "</g>\n</svg>\n";
 }
 
@@ -689,6 +689,10 @@ std::vector<std::string> ElementTexte(const C_Feldwissen& wissen, Darstellung d)
 Bildplan BildPlanen(std::int32_t n, double textbreite, std::int32_t maxPixel, std::int32_t maxFelder) {
   Bildplan p;
   p.n = std::max(n, 1);
+  // Large tables give large pictures; title and legend grow with them.
+  p.massstab = p.n > 64 ? 2 : 1;
+  p.titelhoehe *= p.massstab;
+  p.legendenhoehe *= p.massstab;
   const std::int32_t verfuegbar = maxPixel - 2 * p.rand - p.titelhoehe - p.legendenhoehe;
   // Largest font from 14 px down to 6 px at which every text fits its square
   // and the whole labelled table fits the picture.

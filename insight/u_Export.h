@@ -75,13 +75,14 @@ struct Bildplan {
   std::int32_t schrift = 0;         // pixel size of cell and header texts
   std::int32_t kopf = 0;            // width of the header column = height of the header row
   std::int32_t rand = 16;           // outer margin
-  std::int32_t titelhoehe = 40;     // band for the title above the table
-  std::int32_t legendenhoehe = 56;  // band for the colour legend below the table
+  std::int32_t massstab = 1;        // title and legend drawn m times larger on large pictures
+  std::int32_t titelhoehe = 40;     // band for the title above the table (40 m)
+  std::int32_t legendenhoehe = 64;  // band for the colour legend below the table (64 m)
   std::int32_t breite = 0, hoehe = 0;
   // Left and top edge of the grid of squares.
   std::int32_t TabelleX() const { return rand + kopf; }
   std::int32_t TabelleY() const { return rand + titelhoehe + kopf; }
-  std::int32_t LegendeY() const { return TabelleY() + felder * zelle + 12; }
+  std::int32_t LegendeY() const { return TabelleY() + felder * zelle + 12 * massstab; }
 };
 
 inline constexpr std::int32_t MaxBildPixel = 4096;
