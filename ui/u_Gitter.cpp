@@ -109,7 +109,14 @@ QVariant TabellenModell::data(const QModelIndex& index, int rolle) const {
       return nullteiler ? anz->nullteilerText : anz->textfarben[static_cast<std::size_t>(z)];
     default: {
       const QString op = op_ == Operation::Addition ? QStringLiteral(" + ") : QStringLiteral(" · ");
-      QString tipp = text(a) + op + text(b) + QStringLiteral(" = ") + text(z);
+      // A sum as an operand of a product needs its brackets: x · (x+1).
+      const auto operand = [&](int k) {
+        const QString t = text(k);
+        return op_ == Operation::Multiplikation && t.contains('+')
+                   ? QStringLiteral("(") + t + QStringLiteral(")")
+                   : t;
+      };
+      QString tipp = operand(a) + op + operand(b) + QStringLiteral(" = ") + text(z);
       if (nullteiler) tipp += QStringLiteral("\nNullteiler: Produkt 0 zweier Elemente ≠ 0");
       if (farbig && !anz->legende.isEmpty()) tipp += QStringLiteral("\n") + anz->legende;
       return tipp;

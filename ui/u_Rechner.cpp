@@ -139,7 +139,11 @@ void Taschenrechner::WertZeigen(std::int32_t k) {
   letzterWert_ = k;
   QString text = QString::number(k);
   const QString d = darstellung_ ? darstellung_(k) : QString();
-  if (!d.isEmpty() && d != text) text += QStringLiteral(" (") + d + QStringLiteral(")");
+  // A vector brings its own brackets: "193 (1,0,0,0,0,0,1,1)".
+  if (d.startsWith('(') && d.endsWith(')'))
+    text += QStringLiteral(" ") + d;
+  else if (!d.isEmpty() && d != text)
+    text += QStringLiteral(" (") + d + QStringLiteral(")");
   ErgebnisSetzen(text);
 }
 
