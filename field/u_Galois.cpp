@@ -96,129 +96,53 @@ void PrimzeileMultiplizieren(std::uint16_t* aus, std::int32_t i, std::int32_t p)
   }
 }
 
-// Cells are computed in bundles of this many lanes, one or two vectors.
+void Melden(const Fortschritt& fortschritt, std::int64_t erledigt, std::int64_t gesamt) {
+  if (fortschritt && !fortschritt(erledigt, gesamt)) throw Abbruch();
+}
+
+// Cells of the odd-p rows are computed in bundles of this many lanes, one or
+// two vectors. Every table has this many spare cells at its end, so that a
+// bundle may run over the end of a block into cells written later.
 constexpr std::int32_t Buendel = 16;
 
-// The cells x = start ... L-1 of one block for odd p (see Ziffernzeilen):
-// aus[x - start] = a + b_x - sum of g[t] over the digits t with b_x,t > s[t].
-// kette holds the Q digits of bundle c of the run at (c*Q + t)*Buendel.
-template <std::int32_t Q>
-[[gnu::always_inline]] inline void BlockKern(std::uint16_t* __restrict aus, std::int16_t a,
-                                             std::int32_t start, std::int32_t L,
-                                             const std::int16_t* __restrict lauf,
-                                             const std::int16_t* __restrict kette,
-                                             const std::int16_t* schwelle, const std::int16_t* gewicht) {
-  std::int16_t s[Q], g[Q];
-  for (std::int32_t t = 0; t < Q; ++t) {
-    s[t] = schwelle[t];
-    g[t] = gewicht[t];
-  }
-  const std::int32_t ende = (L + Buendel - 1) / Buendel;
-  for (std::int32_t c = start / Buendel; c < ende; ++c) {
-    const std::int16_t* z = kette + static_cast<std::size_t>(c) * Q * Buendel;
-    const std::int16_t* b = lauf + static_cast<std::size_t>(c) * Buendel;
-    std::int16_t v[Buendel];
-    for (std::int32_t l = 0; l < Buendel; ++l) {
-      std::int16_t abzug = 0;
-      for (std::int32_t t = 0; t < Q; ++t)
-        abzug =
-            static_cast<std::int16_t>(abzug + (g[t] & -static_cast<std::int16_t>(z[t * Buendel + l] > s[t])));
-      v[l] = static_cast<std::int16_t>(a + b[l] - abzug);
-    }
-    const std::int32_t von = c * Buendel;
-    if (von >= start && von + Buendel <= L) {
-      for (std::int32_t l = 0; l < Buendel; ++l) aus[von - start + l] = static_cast<std::uint16_t>(v[l]);
-    } else {
-      for (std::int32_t x = std::max(von, start); x < std::min(von + Buendel, L); ++x)
-        aus[x - start] = static_cast<std::uint16_t>(v[x - von]);
-    }
-  }
+std::int32_t Potenz(std::int32_t p, std::int32_t e) {
+  std::int32_t r = 1;
+  for (std::int32_t t = 0; t < e; ++t) r *= p;
+  return r;
 }
 
-using BlockFunktion = void (*)(std::uint16_t*, std::int16_t, std::int32_t, std::int32_t, const std::int16_t*,
-                               const std::int16_t*, const std::int16_t*, const std::int16_t*);
-
+// The rows of the multiplication table of GF(p^q), q = Q, for odd p, worked
+// on the base-p digits so that nothing needs a division or a table look-up
+// per cell. The field sum of a and b is a + b as integers, less p^(t+1) for
+// every digit t where a_t + b_t >= p; the digits of a run of elements are
+// kept digit by digit, so that each test is one vector comparison for a
+// bundle of cells.
+//
+// Row i consists of the run b_jl = i*jl of the L = p^k low-part elements and
+// the block values a_jh = i*(jh x^k) of the H = p^(q-k) high parts; cell
+// (i, j) is a_jh + b_jl. Rows are linear in i, so row i is row i-1 plus the
+// row of the step from i-1 to i: a digit-wise addition of whole arrays.
 template <std::int32_t Q>
-void BlockStandard(std::uint16_t* aus, std::int16_t a, std::int32_t start, std::int32_t L,
-                   const std::int16_t* lauf, const std::int16_t* kette, const std::int16_t* schwelle,
-                   const std::int16_t* gewicht) {
-  BlockKern<Q>(aus, a, start, L, lauf, kette, schwelle, gewicht);
-}
-
-#if defined(__GNUC__) && defined(__x86_64__)
-// The same loop with twice the lanes where the processor has them.
-template <std::int32_t Q>
-[[gnu::target("avx2")]] void BlockAvx2(std::uint16_t* aus, std::int16_t a, std::int32_t start, std::int32_t L,
-                                       const std::int16_t* lauf, const std::int16_t* kette,
-                                       const std::int16_t* schwelle, const std::int16_t* gewicht) {
-  BlockKern<Q>(aus, a, start, L, lauf, kette, schwelle, gewicht);
-}
-#endif
-
-template <std::int32_t Q>
-BlockFunktion BlockFuer() {
-#if defined(__GNUC__) && defined(__x86_64__)
-  if (__builtin_cpu_supports("avx2")) return BlockAvx2<Q>;
-#endif
-  return BlockStandard<Q>;
-}
-
-// The rows of the multiplication table of GF(p^q) for odd p, worked on the
-// base-p digits so that nothing needs a division or a table look-up per cell.
-// The field sum of a and b is a + b as integers, less p^(t+1) for every digit
-// t where a_t + b_t >= p; the digits of a run of elements are kept digit by
-// digit, so that each test is one vector comparison for many cells.
 class Ziffernzeilen {
  public:
-  // Row i: the run b_jl = i*jl of the L = p^k low-part elements and the block
-  // values a_jh = i*(jh x^k) of the H = p^(q-k) high parts; cell (i, j) is
-  // a_jh + b_jl. Rows are linear in i, so row i is row i-1 plus the row of
-  // the step from i-1 to i, a digit-wise addition of whole arrays.
-  Ziffernzeilen(std::int32_t p, std::int32_t q, std::int32_t k, const Polynom& modul)
-      : p_(p), q_(q), k_(k), L_(Potenz(p, k)), H_(Potenz(p, q - k)), buendel_((L_ + Buendel - 1) / Buendel) {
-    if (q > MaxStellen) throw std::invalid_argument("Ziffernzeilen: field too large");
-    for (std::int32_t t = 0; t < q; ++t) {
+  Ziffernzeilen(std::int32_t p, std::int32_t k, const Polynom& modul)
+      : p_(p), k_(k), L_(Potenz(p, k)), H_(Potenz(p, Q - k)), buendel_((L_ + Buendel - 1) / Buendel) {
+    for (std::int32_t t = 0; t < Q; ++t) {
       std::int64_t mt = modul.Koeffizient(t) % p;
       if (mt < 0) mt += p;
       minusM_[t] = static_cast<std::int16_t>((p - mt) % p);
       stelle_[t] = static_cast<std::int16_t>(Potenz(p, t));
       gewicht_[t] = static_cast<std::int16_t>(Potenz(p, t + 1));
     }
-    switch (q) {
-      case 2:
-        block_ = BlockFuer<2>();
-        break;
-      case 3:
-        block_ = BlockFuer<3>();
-        break;
-      case 4:
-        block_ = BlockFuer<4>();
-        break;
-      case 5:
-        block_ = BlockFuer<5>();
-        break;
-      case 6:
-        block_ = BlockFuer<6>();
-        break;
-      case 7:
-        block_ = BlockFuer<7>();
-        break;
-      default:
-        block_ = BlockFuer<MaxStellen>();
-        break;
-    }
     // Going from i-1 to i turns the m lowest digits from p-1 to 0 and raises
     // digit m by one: digit-wise, the step is 1 at the digits 0 ... m.
-    for (std::int32_t m = 0, schritt = 1; m < q; ++m, schritt = schritt * p + 1)
+    for (std::int32_t m = 0, schritt = 1; m < Q; ++m, schritt = schritt * p + 1)
       schritte_.push_back(Berechnen(schritt));
     zeile_ = Berechnen(0);
   }
 
-  std::int32_t L() const { return L_; }
-  std::int32_t H() const { return H_; }
-
-  // Moves to row i, the next row after the current one (starting from 0).
-  void Weiter(std::int32_t i) {
+  // Moves from row i-1 to row i.
+  [[gnu::always_inline]] void Weiter(std::int32_t i) {
     std::int32_t m = 0;
     for (std::int32_t v = i - 1; v % p_ == p_ - 1; v /= p_) ++m;
     const Zeilendaten& schritt = schritte_[static_cast<std::size_t>(m)];
@@ -227,70 +151,99 @@ class Ziffernzeilen {
     Werte(zeile_);
   }
 
-  // The cells of block jh of the current row from jl = start on, to aus.
-  void Block(std::uint16_t* aus, std::int32_t jh, std::int32_t start) const {
-    // A digit of b above its threshold p - a_t - 1 overflows; a_t = 0 gives
-    // p - 1, which no digit exceeds.
-    std::int16_t schwelle[MaxStellen];
-    for (std::int32_t t = 0; t < q_; ++t)
-      schwelle[t] = static_cast<std::int16_t>(p_ - 1 - zeile_.hochZ[static_cast<std::size_t>(t) * H_ + jh]);
-    block_(aus, zeile_.hoch[static_cast<std::size_t>(jh)], start, L_, zeile_.niedrig.data(),
-           zeile_.kette.data(), schwelle, gewicht_);
+  // Writes the cells j = i ... n-1 of the current row i to aus; up to
+  // Buendel-1 cells after them are overwritten with values of no meaning.
+  [[gnu::always_inline]] void Schreiben(std::uint16_t* aus, std::int32_t i) const {
+    const std::int32_t ih = i / L_, il = i % L_;
+    const std::int16_t* __restrict lauf = zeile_.niedrig.data();
+    const std::int16_t* __restrict kette = zeile_.kette.data();
+    std::int16_t g[Q];
+    for (std::int32_t t = 0; t < Q; ++t) g[t] = gewicht_[t];
+    for (std::int32_t jh = ih; jh < H_; ++jh) {
+      // A digit of b above its threshold p - a_t - 1 overflows; a_t = 0
+      // gives p - 1, which no digit exceeds.
+      std::int16_t s[Q];
+      std::int16_t a = 0;
+      for (std::int32_t t = 0; t < Q; ++t) {
+        const std::int16_t ziffer = zeile_.hochZ[static_cast<std::size_t>(t) * H_ + jh];
+        s[t] = static_cast<std::int16_t>(p_ - 1 - ziffer);
+        a = static_cast<std::int16_t>(a + ziffer * stelle_[t]);
+      }
+      const std::int32_t start = jh == ih ? il : 0;
+      std::int16_t v[Buendel];
+      auto buendel = [&](std::int32_t c) {
+        const std::int16_t* z = kette + static_cast<std::size_t>(c) * Q * Buendel;
+        const std::int16_t* b = lauf + static_cast<std::size_t>(c) * Buendel;
+        for (std::int32_t l = 0; l < Buendel; ++l) {
+          std::int16_t abzug = 0;
+          for (std::int32_t t = 0; t < Q; ++t)
+            abzug = static_cast<std::int16_t>(abzug +
+                                              (g[t] & -static_cast<std::int16_t>(z[t * Buendel + l] > s[t])));
+          v[l] = static_cast<std::int16_t>(a + b[l] - abzug);
+        }
+      };
+      std::int32_t c = start / Buendel;
+      if (start % Buendel != 0) {
+        // The lanes before start are cells of the row before: left alone.
+        buendel(c);
+        for (std::int32_t l = start % Buendel; l < Buendel; ++l)
+          aus[c * Buendel + l - start] = static_cast<std::uint16_t>(v[l]);
+        ++c;
+      }
+      for (; c < buendel_; ++c) {
+        buendel(c);
+        for (std::int32_t l = 0; l < Buendel; ++l)
+          aus[c * Buendel + l - start] = static_cast<std::uint16_t>(v[l]);
+      }
+      aus += L_ - start;
+    }
   }
 
  private:
-  // GF(3^8) has the most digits among odd p within MaxOrdnung.
-  static constexpr std::int32_t MaxStellen = 8;
   static_assert(2 * MaxOrdnung <= 32768, "the sum of two element numbers fits in int16");
 
   struct Zeilendaten {
-    std::vector<std::int16_t> kette;    // digit t of b_x at (c*q + t)*Buendel + l, x = c*Buendel + l
+    std::vector<std::int16_t> kette;    // digit t of b_x at (c*Q + t)*Buendel + l, x = c*Buendel + l
     std::vector<std::int16_t> niedrig;  // b_x, padded to whole bundles with 0
     std::vector<std::int16_t> hochZ;    // digit t of a_jh at t*H + jh
-    std::vector<std::int16_t> hoch;     // a_jh
   };
-
-  static std::int32_t Potenz(std::int32_t p, std::int32_t e) {
-    std::int32_t r = 1;
-    for (std::int32_t t = 0; t < e; ++t) r *= p;
-    return r;
-  }
 
   // The row of element e from its definition: e*x^s for every s, and every
   // combination of them with base-p digits as coefficients.
   Zeilendaten Berechnen(std::int32_t e) const {
-    std::int16_t basis[MaxStellen][MaxStellen] = {};  // digits of e * x^s
-    for (std::int32_t t = 0, rest = e; t < q_; ++t, rest /= p_)
+    std::int16_t basis[Q][Q] = {};  // digits of e * x^s
+    for (std::int32_t t = 0, rest = e; t < Q; ++t, rest /= p_)
       basis[0][t] = static_cast<std::int16_t>(rest % p_);
-    for (std::int32_t s = 1; s < q_; ++s) {
-      const std::int32_t oben = basis[s - 1][q_ - 1];
-      for (std::int32_t t = 0; t < q_; ++t)
+    for (std::int32_t s = 1; s < Q; ++s) {
+      const std::int32_t oben = basis[s - 1][Q - 1];
+      for (std::int32_t t = 0; t < Q; ++t)
         basis[s][t] = static_cast<std::int16_t>(((t > 0 ? basis[s - 1][t - 1] : 0) + oben * minusM_[t]) % p_);
     }
-    // Entry x of a span over basis[von ... bis-1]: the sum of x_s * basis[von+s].
+    // Digit t of entry x of a span over basis[von ... bis-1]: the sum of
+    // x_s * basis[von+s][t].
     auto ziffer = [&](std::int32_t x, std::int32_t von, std::int32_t bis, std::int32_t t) {
       std::int32_t summe = 0;
       for (std::int32_t s = von; s < bis; ++s, x /= p_) summe += (x % p_) * basis[s][t];
       return static_cast<std::int16_t>(summe % p_);
     };
     Zeilendaten z;
-    z.kette.assign(static_cast<std::size_t>(buendel_) * q_ * Buendel, 0);
+    z.kette.assign(static_cast<std::size_t>(buendel_) * Q * Buendel, 0);
     z.niedrig.assign(static_cast<std::size_t>(buendel_) * Buendel, 0);
-    z.hochZ.assign(static_cast<std::size_t>(q_) * H_, 0);
-    z.hoch.assign(static_cast<std::size_t>(H_), 0);
+    z.hochZ.assign(static_cast<std::size_t>(Q) * H_, 0);
     for (std::int32_t x = 0; x < L_; ++x)
-      for (std::int32_t t = 0; t < q_; ++t)
-        z.kette[(static_cast<std::size_t>(x / Buendel) * q_ + t) * Buendel + x % Buendel] =
+      for (std::int32_t t = 0; t < Q; ++t)
+        z.kette[(static_cast<std::size_t>(x / Buendel) * Q + t) * Buendel + x % Buendel] =
             ziffer(x, 0, k_, t);
     for (std::int32_t x = 0; x < H_; ++x)
-      for (std::int32_t t = 0; t < q_; ++t)
-        z.hochZ[static_cast<std::size_t>(t) * H_ + x] = ziffer(x, k_, q_, t);
+      for (std::int32_t t = 0; t < Q; ++t)
+        z.hochZ[static_cast<std::size_t>(t) * H_ + x] = ziffer(x, k_, Q, t);
     Werte(z);
     return z;
   }
 
   // Digit-wise a += b modulo p.
-  void Addieren(std::vector<std::int16_t>& a, const std::vector<std::int16_t>& b) const {
+  [[gnu::always_inline]] void Addieren(std::vector<std::int16_t>& a,
+                                       const std::vector<std::int16_t>& b) const {
     const std::int16_t p = static_cast<std::int16_t>(p_);
     std::int16_t* __restrict ziel = a.data();
     const std::int16_t* __restrict summand = b.data();
@@ -301,39 +254,92 @@ class Ziffernzeilen {
     }
   }
 
-  // The element numbers from the digits.
-  void Werte(Zeilendaten& z) const {
+  // The run's element numbers from its digits.
+  [[gnu::always_inline]] void Werte(Zeilendaten& z) const {
     std::int16_t* __restrict niedrig = z.niedrig.data();
     const std::int16_t* __restrict kette = z.kette.data();
+    std::int16_t st[Q];
+    for (std::int32_t t = 0; t < Q; ++t) st[t] = stelle_[t];
     for (std::int32_t c = 0; c < buendel_; ++c) {
-      std::int16_t summe[Buendel] = {};
-      for (std::int32_t t = 0; t < q_; ++t) {
-        const std::int16_t* ziffern = kette + (static_cast<std::size_t>(c) * q_ + t) * Buendel;
-        for (std::int32_t l = 0; l < Buendel; ++l)
-          summe[l] = static_cast<std::int16_t>(summe[l] + ziffern[l] * stelle_[t]);
+      const std::int16_t* ziffern = kette + static_cast<std::size_t>(c) * Q * Buendel;
+      for (std::int32_t l = 0; l < Buendel; ++l) {
+        std::int16_t summe = 0;
+        for (std::int32_t t = 0; t < Q; ++t)
+          summe =
+              static_cast<std::int16_t>(summe + static_cast<std::int16_t>(ziffern[t * Buendel + l] * st[t]));
+        niedrig[c * Buendel + l] = summe;
       }
-      for (std::int32_t l = 0; l < Buendel; ++l) niedrig[c * Buendel + l] = summe[l];
     }
-    std::int16_t* __restrict hoch = z.hoch.data();
-    const std::int16_t* __restrict hochZ = z.hochZ.data();
-    for (std::int32_t x = 0; x < H_; ++x) hoch[x] = 0;
-    for (std::int32_t t = 0; t < q_; ++t)
-      for (std::int32_t x = 0; x < H_; ++x)
-        hoch[x] =
-            static_cast<std::int16_t>(hoch[x] + hochZ[static_cast<std::size_t>(t) * H_ + x] * stelle_[t]);
   }
 
-  std::int32_t p_, q_, k_, L_, H_, buendel_;
-  BlockFunktion block_ = nullptr;
-  std::int16_t minusM_[MaxStellen] = {};   // -m_t mod p: x^q = sum of minusM_[t] x^t
-  std::int16_t stelle_[MaxStellen] = {};   // p^t
-  std::int16_t gewicht_[MaxStellen] = {};  // p^(t+1)
-  std::vector<Zeilendaten> schritte_;      // the rows of the steps, by the number of carries
-  Zeilendaten zeile_;                      // the current row
+  std::int32_t p_, k_, L_, H_, buendel_;
+  std::int16_t minusM_[Q] = {};        // -m_t mod p: x^q = sum of minusM_[t] x^t
+  std::int16_t stelle_[Q] = {};        // p^t
+  std::int16_t gewicht_[Q] = {};       // p^(t+1)
+  std::vector<Zeilendaten> schritte_;  // the rows of the steps, by the number of carries
+  Zeilendaten zeile_;                  // the current row
 };
 
-void Melden(const Fortschritt& fortschritt, std::int64_t erledigt, std::int64_t gesamt) {
-  if (fortschritt && !fortschritt(erledigt, gesamt)) throw Abbruch();
+// The multiplication table of GF(p^Q), odd p, row after row into zellen.
+template <std::int32_t Q>
+[[gnu::always_inline]] inline void UngeradeTabelle(std::uint16_t* zellen, std::int32_t n, std::int32_t p,
+                                                   const Polynom& modul, const Fortschritt& fortschritt) {
+  Ziffernzeilen<Q> zeilen(p, (Q + 1) / 2, modul);
+  std::uint16_t* aus = zellen;
+  for (std::int32_t i = 0; i < n; ++i) {
+    Melden(fortschritt, i, n);
+    if (i > 0) zeilen.Weiter(i);
+    zeilen.Schreiben(aus, i);
+    aus += n - i;
+  }
+}
+
+using TabellenFunktion = void (*)(std::uint16_t*, std::int32_t, std::int32_t, const Polynom&,
+                                  const Fortschritt&);
+
+template <std::int32_t Q>
+void UngeradeStandard(std::uint16_t* zellen, std::int32_t n, std::int32_t p, const Polynom& modul,
+                      const Fortschritt& fortschritt) {
+  UngeradeTabelle<Q>(zellen, n, p, modul, fortschritt);
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// The same loops with twice the lanes where the processor has them.
+template <std::int32_t Q>
+[[gnu::target("avx2")]] void UngeradeAvx2(std::uint16_t* zellen, std::int32_t n, std::int32_t p,
+                                          const Polynom& modul, const Fortschritt& fortschritt) {
+  UngeradeTabelle<Q>(zellen, n, p, modul, fortschritt);
+}
+#endif
+
+template <std::int32_t Q>
+TabellenFunktion UngeradeFuer() {
+#if defined(__GNUC__) && defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2")) return UngeradeAvx2<Q>;
+#endif
+  return UngeradeStandard<Q>;
+}
+
+// GF(3^8) has the most digits among odd p within MaxOrdnung.
+TabellenFunktion UngeradeFuer(std::int32_t q) {
+  switch (q) {
+    case 2:
+      return UngeradeFuer<2>();
+    case 3:
+      return UngeradeFuer<3>();
+    case 4:
+      return UngeradeFuer<4>();
+    case 5:
+      return UngeradeFuer<5>();
+    case 6:
+      return UngeradeFuer<6>();
+    case 7:
+      return UngeradeFuer<7>();
+    case 8:
+      return UngeradeFuer<8>();
+    default:
+      throw std::invalid_argument("GF(p^q) with odd p and q > 8 exceeds MaxOrdnung");
+  }
 }
 
 }  // namespace
@@ -360,7 +366,7 @@ IntArray C_Tabelle::Urbilder(std::int32_t a, std::int32_t wert) const {
 
 void C_Tabelle::FuellenBeginnen(std::int32_t n) {
   if (zellen_ && n == n_) return;  // the same size again: the memory is reused
-  const std::size_t bytes = static_cast<std::size_t>(Zellenzahl(n)) * sizeof(Zelle);
+  const std::size_t bytes = static_cast<std::size_t>(Zellenzahl(n) + Buendel) * sizeof(Zelle);
   if (bytes < GrossseitenAb) {
     void* speicher = std::malloc(bytes);
     if (!speicher) throw std::bad_alloc();
@@ -394,21 +400,25 @@ void C_Tabelle::Freigabe::operator()(Zelle* zellen) const {
 void C_Addtabelle::Aufbauen(std::int32_t n, std::int32_t p, std::int32_t q, const Fortschritt& fortschritt) {
   FuellenBeginnen(n);
   if (q == 1) {
-    // Row i is i+j up to the first wrap at j = p-i and i+j-p after it.
+    // Row i is i+j up to the first wrap at j = p-i and i+j-p after it. The
+    // runs count in 16 bits, which the compiler keeps in 16-bit lanes.
     for (std::int32_t i = 0; i < n; ++i) {
       Melden(fortschritt, i, n);
       Zelle* aus = Zeile(i) - i;
       const std::int32_t umbruch = std::clamp(p - i, i, n);
-      for (std::int32_t j = i; j < umbruch; ++j) aus[j] = static_cast<Zelle>(i + j);
-      for (std::int32_t j = umbruch; j < n; ++j) aus[j] = static_cast<Zelle>(i + j - p);
+      Zelle wert = static_cast<Zelle>(2 * i);
+      for (std::int32_t j = i; j < umbruch; ++j) aus[j] = wert++;
+      wert = static_cast<Zelle>(i + umbruch - p);
+      for (std::int32_t j = umbruch; j < n; ++j) aus[j] = wert++;
     }
   } else if (p == 2) {
     for (std::int32_t i = 0; i < n; ++i) {
       Melden(fortschritt, i, n);
       Zelle* aus = Zeile(i);
       const Zelle zi = static_cast<Zelle>(i);
+      Zelle j = zi;
       const std::int32_t laenge = n - i;
-      for (std::int32_t k = 0; k < laenge; ++k) aus[k] = static_cast<Zelle>(zi ^ static_cast<Zelle>(zi + k));
+      for (std::int32_t k = 0; k < laenge; ++k) aus[k] = static_cast<Zelle>(zi ^ j++);
     }
   } else {
     const Ziffernaddition plus(p, q);
@@ -460,19 +470,7 @@ void C_Multtabelle::Aufbauen(std::int32_t n, std::int32_t p, std::int32_t q, con
   // of x, so each row costs O(sqrt n) set-up and one field addition per cell.
   const std::int32_t k = (q + 1) / 2;
   if (p != 2) {
-    Ziffernzeilen zeilen(p, q, k, *IrrPolynom);
-    const std::int32_t L = zeilen.L(), H = zeilen.H();
-    for (std::int32_t i = 0; i < n; ++i) {
-      Melden(fortschritt, i, n);
-      if (i > 0) zeilen.Weiter(i);
-      Zelle* aus = Zeile(i);
-      const std::int32_t ih = i / L, il = i % L;
-      for (std::int32_t jh = ih; jh < H; ++jh) {
-        const std::int32_t start = jh == ih ? il : 0;
-        zeilen.Block(aus, jh, start);
-        aus += L - start;
-      }
-    }
+    UngeradeFuer(q)(Zeile(0), n, p, *IrrPolynom, fortschritt);
     Melden(fortschritt, n, n);
     return;
   }
