@@ -217,23 +217,29 @@ TEST_P(Elementfakten_, IdentitaetenFuerAlleElemente) {
   for (std::int32_t k = 0; k < fall.n; ++k) {
     SCOPED_TRACE(k);
     const Elementfakten f = ElementfaktenBerechnen(wissen, k);
+    ASSERT_EQ(f.vektor.size(), static_cast<std::size_t>(fall.q));
     std::int32_t zahl = 0;
     for (std::int32_t i = fall.q - 1; i >= 0; --i)
       zahl = zahl * fall.p + f.vektor[static_cast<std::size_t>(i)];
     EXPECT_EQ(zahl, k);
-    ASSERT_EQ(f.vektor.size(), static_cast<std::size_t>(fall.q));
-    if (f.inverses) EXPECT_EQ(feld->Multiplikation(k, *f.inverses), 1);
+    if (f.inverses) {
+      EXPECT_EQ(feld->Multiplikation(k, *f.inverses), 1);
+    }
     if (f.ordnung) {
       std::int32_t v = 1;
       for (std::int32_t i = 0; i < *f.ordnung; ++i) {
         v = feld->Multiplikation(v, k);
-        if (i + 1 < *f.ordnung) EXPECT_NE(v, 1) << "order too large at " << i + 1;
+        if (i + 1 < *f.ordnung) {
+          EXPECT_NE(v, 1) << "order too large at " << i + 1;
+        }
       }
       EXPECT_EQ(v, 1);
     }
     if (!fall.koerper) continue;
     if (*f.primitiv) ++primitive;
-    if (k != 0) EXPECT_EQ(wissen.Exp(*f.log), k);
+    if (k != 0) {
+      EXPECT_EQ(wissen.Exp(*f.log), k);
+    }
     // The minimal polynomial, read back, vanishes at k (Horner through the tables).
     const Polynom mp = PolynomAusText(*f.minimalpolynom);
     std::int32_t v = 0;
@@ -254,6 +260,19 @@ TEST_P(Elementfakten_, IdentitaetenFuerAlleElemente) {
     EXPECT_EQ(wissen.AnzahlPrimitive(), phi);
   } else {
     EXPECT_EQ(wissen.AnzahlPrimitive(), 0);
+  }
+}
+
+TEST_P(Elementfakten_, SummeUndProduktWieDieTabellen) {
+  const Feldfall& fall = GetParam();
+  if (!fall.koerper) GTEST_SKIP() << "fields only";
+  const auto feld = Bauen(fall);
+  const C_Feldwissen wissen(*feld);
+  for (std::int32_t a = 0; a < fall.n; ++a) {
+    for (std::int32_t b = 0; b < fall.n; ++b) {
+      ASSERT_EQ(wissen.Summe(a, b), feld->Addition(a, b)) << a << " + " << b;
+      ASSERT_EQ(wissen.Produkt(a, b), feld->Multiplikation(a, b)) << a << " * " << b;
+    }
   }
 }
 
