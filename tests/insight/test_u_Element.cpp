@@ -30,6 +30,8 @@ struct Feldfall {
   std::vector<Erwartet> werte;
 };
 
+void PrintTo(const Feldfall& f, std::ostream* os) { *os << f.name; }
+
 std::unique_ptr<C_Galois> Bauen(const Feldfall& f) {
   if (f.q == 1) return std::make_unique<C_Galois>(f.n, f.p, f.q);
   return std::make_unique<C_Galois>(f.n, f.p, f.q, f.modul);
@@ -263,15 +265,16 @@ TEST_P(Elementfakten_, IdentitaetenFuerAlleElemente) {
   }
 }
 
-TEST_P(Elementfakten_, SummeUndProduktWieDieTabellen) {
-  const Feldfall& fall = GetParam();
-  if (!fall.koerper) GTEST_SKIP() << "fields only";
-  const auto feld = Bauen(fall);
-  const C_Feldwissen wissen(*feld);
-  for (std::int32_t a = 0; a < fall.n; ++a) {
-    for (std::int32_t b = 0; b < fall.n; ++b) {
-      ASSERT_EQ(wissen.Summe(a, b), feld->Addition(a, b)) << a << " + " << b;
-      ASSERT_EQ(wissen.Produkt(a, b), feld->Multiplikation(a, b)) << a << " * " << b;
+TEST(Feldwissen, SummeUndProduktWieDieTabellen) {
+  for (const Feldfall& fall : Felder()) {
+    if (!fall.koerper) continue;
+    const auto feld = Bauen(fall);
+    const C_Feldwissen wissen(*feld);
+    for (std::int32_t a = 0; a < fall.n; ++a) {
+      for (std::int32_t b = 0; b < fall.n; ++b) {
+        ASSERT_EQ(wissen.Summe(a, b), feld->Addition(a, b)) << fall.name << ": " << a << " + " << b;
+        ASSERT_EQ(wissen.Produkt(a, b), feld->Multiplikation(a, b)) << fall.name << ": " << a << " * " << b;
+      }
     }
   }
 }

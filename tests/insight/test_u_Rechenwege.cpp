@@ -100,6 +100,8 @@ struct Feldfall {
   Polynom modul;
 };
 
+void PrintTo(const Feldfall& f, std::ostream* os) { *os << f.name; }
+
 std::unique_ptr<C_Galois> Bauen(const Feldfall& f) {
   if (f.q == 1) return std::make_unique<C_Galois>(f.n, f.p, f.q);
   return std::make_unique<C_Galois>(f.n, f.p, f.q, f.modul);
