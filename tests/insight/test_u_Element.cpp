@@ -256,6 +256,22 @@ TEST_P(Elementfakten_, IdentitaetenFuerAlleElemente) {
     EXPECT_LT(*f.norm, fall.p);
   }
   if (fall.koerper) {
+    // Trace and norm are onto GF(p): each value of the trace is taken by
+    // n/p elements, each nonzero norm by (n-1)/(p-1).
+    std::vector<std::int32_t> spuren(static_cast<std::size_t>(fall.p)),
+        normen(static_cast<std::size_t>(fall.p));
+    for (std::int32_t k = 0; k < fall.n; ++k) {
+      const Elementfakten f = ElementfaktenBerechnen(wissen, k);
+      ++spuren[static_cast<std::size_t>(*f.spur)];
+      ++normen[static_cast<std::size_t>(*f.norm)];
+    }
+    EXPECT_EQ(normen[0], 1);
+    for (std::int32_t c = 0; c < fall.p; ++c) {
+      EXPECT_EQ(spuren[static_cast<std::size_t>(c)], fall.n / fall.p) << c;
+      if (c > 0) {
+        EXPECT_EQ(normen[static_cast<std::size_t>(c)], (fall.n - 1) / (fall.p - 1)) << c;
+      }
+    }
     std::int32_t phi = 0;
     for (std::int32_t e = 1; e <= fall.n - 1; ++e) phi += std::gcd(e, fall.n - 1) == 1;
     EXPECT_EQ(primitive, phi);
