@@ -52,6 +52,28 @@ C_Feldwissen::C_Feldwissen(const C_Galois& feld) : feld_(feld) {
     if (v <= 0 || v >= n || log_[static_cast<std::size_t>(v)] >= 0) throw Fehler(Widerspruch(feld));
     log_[static_cast<std::size_t>(v)] = e;
   }
+  // Row 1 of the addition table, read in order.
+  zech_.assign(static_cast<std::size_t>(n - 1), -1);
+  for (std::int32_t e = 0; e < n - 1; ++e) {
+    const std::int32_t s = feld.Addition(1, exp_[static_cast<std::size_t>(e)]);
+    if (s != 0) zech_[static_cast<std::size_t>(e)] = log_[static_cast<std::size_t>(s)];
+  }
+}
+
+std::int32_t C_Feldwissen::Produkt(std::int32_t a, std::int32_t b) const {
+  if (a == 0 || b == 0) return 0;
+  const std::int64_t m = feld_.n() - 1;
+  return Exp(static_cast<std::int32_t>((static_cast<std::int64_t>(Log(a)) + Log(b)) % m));
+}
+
+std::int32_t C_Feldwissen::Summe(std::int32_t a, std::int32_t b) const {
+  if (a == 0) return b;
+  if (b == 0) return a;
+  // a + b = a * (1 + b/a).
+  const std::int32_t m = feld_.n() - 1;
+  const std::int32_t la = Log(a);
+  const std::int32_t z = zech_[static_cast<std::size_t>((Log(b) - la + m) % m)];
+  return z < 0 ? 0 : Exp(static_cast<std::int32_t>((static_cast<std::int64_t>(la) + z) % m));
 }
 
 std::int32_t C_Feldwissen::AnzahlPrimitive() const {
@@ -65,13 +87,7 @@ std::int32_t C_Feldwissen::AnzahlPrimitive() const {
 
 namespace {
 
-// Product of two nonzero-or-zero field elements through the logarithms, which
-// come from the table and are cache-friendly.
-std::int32_t Mal(const C_Feldwissen& w, std::int32_t a, std::int32_t b) {
-  if (a == 0 || b == 0) return 0;
-  const std::int64_t m = w.Feld().n() - 1;
-  return w.Exp(static_cast<std::int32_t>((static_cast<std::int64_t>(w.Log(a)) + w.Log(b)) % m));
-}
+std::int32_t Mal(const C_Feldwissen& w, std::int32_t a, std::int32_t b) { return w.Produkt(a, b); }
 
 void KoerperfaktenBerechnen(const C_Feldwissen& w, std::int32_t k, Elementfakten& f) {
   const C_Galois& feld = w.Feld();
@@ -103,7 +119,7 @@ void KoerperfaktenBerechnen(const C_Feldwissen& w, std::int32_t k, Elementfakten
   std::int32_t spur = 0, norm = 1;
   for (std::int32_t i = 0; i < q; ++i) {
     const std::int32_t c = konj[static_cast<std::size_t>(i) % d];
-    spur = feld.Addition(spur, c);
+    spur = w.Summe(spur, c);
     norm = Mal(w, norm, c);
   }
 
@@ -115,8 +131,8 @@ void KoerperfaktenBerechnen(const C_Feldwissen& w, std::int32_t k, Elementfakten
     const std::int32_t negc = p == 2 ? c : Mal(w, minusEins, c);
     std::vector<std::int32_t> neu(koeff.size() + 1, 0);
     for (std::size_t j = 0; j < koeff.size(); ++j) {
-      neu[j + 1] = feld.Addition(neu[j + 1], koeff[j]);
-      neu[j] = feld.Addition(neu[j], Mal(w, negc, koeff[j]));
+      neu[j + 1] = w.Summe(neu[j + 1], koeff[j]);
+      neu[j] = w.Summe(neu[j], Mal(w, negc, koeff[j]));
     }
     koeff = std::move(neu);
   }

@@ -257,8 +257,8 @@ Rechnung Rechner::Mal() {
 }
 
 Rechnung Rechner::DurchNull() {
-  Schritt("Gesucht ist jedes x mit x · 0 = " + IntToStr(a_) +
-          ". Es gilt x · 0 = 0 für jedes x, also hat 0 kein Inverses.");
+  Schritt("Gesucht ist jedes z mit z · 0 = " + IntToStr(a_) +
+          ". Es gilt z · 0 = 0 für jedes z, also hat 0 kein Inverses.");
   IntArray tabelle = feld_.Division(0, a_);
   if (a_ == 0) {
     r_.anzahl = feld_.n();
@@ -285,7 +285,7 @@ Rechnung Rechner::Durch() {
   if (b_ == 0) return DurchNull();
   std::int32_t r;
   if (q_ == 1) {
-    Schritt("Gesucht ist x mit x · " + IntToStr(b_) + " = " + IntToStr(a_) + ", also " + IntToStr(a_) +
+    Schritt("Gesucht ist z mit z · " + IntToStr(b_) + " = " + IntToStr(a_) + ", also " + IntToStr(a_) +
             " mal dem Inversen von " + IntToStr(b_) +
             ". Das Inverse liefert der erweiterte euklidische Algorithmus: "
             "r(0) = " +
@@ -312,7 +312,7 @@ Rechnung Rechner::Durch() {
             {Z(a_), O("·"), Z(t0), O("="), Z(roh), O("≡"), Z(r), O("mod"), Z(p_)});
     if (feld_.Multiplikation(b_, static_cast<std::int32_t>(t0)) != 1) throw Fehler(Widerspruch(feld_));
   } else {
-    Schritt("Gesucht ist jedes x mit x · " + IntToStr(b_) + " = " + IntToStr(a_) + ", also " + IntToStr(a_) +
+    Schritt("Gesucht ist jedes z mit z · " + IntToStr(b_) + " = " + IntToStr(a_) + ", also " + IntToStr(a_) +
             " mal dem Inversen von " + IntToStr(b_) + ". Den größten gemeinsamen Teiler (ggT) von " +
             IntToStr(b_) +
             " und dem Modulpolynom und das Inverse liefert der erweiterte euklidische Algorithmus: "
@@ -363,19 +363,20 @@ Rechnung Rechner::Durch() {
                   "ist reduzibel.",
               {W("ggT"), O("("), P(B_), O(","), P(m_), O(")"), O("="), P(g)});
       const Poly rest = Teilen(A_, g, p_).second;
-      Schritt("x · " + IntToStr(b_) + " = " + IntToStr(a_) +
+      Schritt("z · " + IntToStr(b_) + " = " + IntToStr(a_) +
                   " ist genau dann lösbar, wenn der ggT das Polynom von " + IntToStr(a_) + " teilt:",
               {P(A_), O("mod"), P(g), O("="), P(rest)});
       IntArray tabelle = feld_.Division(b_, a_);
       if (!rest.empty()) {
         r_.anzahl = 0;
-        Schritt("Der ggT teilt " + IntToStr(a_) + " nicht: es gibt keine Lösung.");
+        Schritt("Der ggT teilt das Polynom von " + IntToStr(a_) + " nicht: es gibt keine Lösung.");
         r_.weg.ergebnis = "Ergebnis: " + IntToStr(a_) + " / " + IntToStr(b_) + " hat keine Lösung.";
       } else {
         r_.anzahl = 1;
         for (std::int32_t i = 0; i < Grad(g); ++i) r_.anzahl *= p_;
-        Schritt("Der ggT teilt " + IntToStr(a_) + ": es gibt " + IntToStr(p_) + "^" + IntToStr(Grad(g)) +
-                " = " + IntToStr(r_.anzahl) + " Lösungen. Die Multiplikationstabelle gibt sie an:");
+        Schritt("Der ggT teilt das Polynom von " + IntToStr(a_) + ": es gibt " + IntToStr(p_) + "^" +
+                IntToStr(Grad(g)) + " = " + IntToStr(r_.anzahl) +
+                " Lösungen. Die Multiplikationstabelle gibt sie an:");
         const bool gekuerzt = static_cast<std::int64_t>(tabelle.size()) < r_.anzahl;
         r_.weg.ergebnis = "Ergebnis: " + IntToStr(a_) + " / " + IntToStr(b_) + " hat " + IntToStr(r_.anzahl) +
                           " Lösungen: " + ListeText(tabelle) + (gekuerzt ? ", ..." : "");

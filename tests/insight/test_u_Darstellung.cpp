@@ -62,6 +62,8 @@ const Fall faelle[] = {
     {"RingHex", WRing, 15, Darstellung::Hex, "0xf", "\\mathtt{0xf}"},
 };
 
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+
 class Elementtext : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(Elementtext, TextUndLatex) {

@@ -30,6 +30,8 @@ struct Feldfall {
   std::vector<Erwartet> werte;
 };
 
+void PrintTo(const Feldfall& f, std::ostream* os) { *os << f.name; }
+
 std::unique_ptr<C_Galois> Bauen(const Feldfall& f) {
   if (f.q == 1) return std::make_unique<C_Galois>(f.n, f.p, f.q);
   return std::make_unique<C_Galois>(f.n, f.p, f.q, f.modul);
@@ -217,23 +219,29 @@ TEST_P(Elementfakten_, IdentitaetenFuerAlleElemente) {
   for (std::int32_t k = 0; k < fall.n; ++k) {
     SCOPED_TRACE(k);
     const Elementfakten f = ElementfaktenBerechnen(wissen, k);
+    ASSERT_EQ(f.vektor.size(), static_cast<std::size_t>(fall.q));
     std::int32_t zahl = 0;
     for (std::int32_t i = fall.q - 1; i >= 0; --i)
       zahl = zahl * fall.p + f.vektor[static_cast<std::size_t>(i)];
     EXPECT_EQ(zahl, k);
-    ASSERT_EQ(f.vektor.size(), static_cast<std::size_t>(fall.q));
-    if (f.inverses) EXPECT_EQ(feld->Multiplikation(k, *f.inverses), 1);
+    if (f.inverses) {
+      EXPECT_EQ(feld->Multiplikation(k, *f.inverses), 1);
+    }
     if (f.ordnung) {
       std::int32_t v = 1;
       for (std::int32_t i = 0; i < *f.ordnung; ++i) {
         v = feld->Multiplikation(v, k);
-        if (i + 1 < *f.ordnung) EXPECT_NE(v, 1) << "order too large at " << i + 1;
+        if (i + 1 < *f.ordnung) {
+          EXPECT_NE(v, 1) << "order too large at " << i + 1;
+        }
       }
       EXPECT_EQ(v, 1);
     }
     if (!fall.koerper) continue;
     if (*f.primitiv) ++primitive;
-    if (k != 0) EXPECT_EQ(wissen.Exp(*f.log), k);
+    if (k != 0) {
+      EXPECT_EQ(wissen.Exp(*f.log), k);
+    }
     // The minimal polynomial, read back, vanishes at k (Horner through the tables).
     const Polynom mp = PolynomAusText(*f.minimalpolynom);
     std::int32_t v = 0;
@@ -248,12 +256,42 @@ TEST_P(Elementfakten_, IdentitaetenFuerAlleElemente) {
     EXPECT_LT(*f.norm, fall.p);
   }
   if (fall.koerper) {
+    // Trace and norm are onto GF(p): each value of the trace is taken by
+    // n/p elements, each nonzero norm by (n-1)/(p-1).
+    std::vector<std::int32_t> spuren(static_cast<std::size_t>(fall.p)),
+        normen(static_cast<std::size_t>(fall.p));
+    for (std::int32_t k = 0; k < fall.n; ++k) {
+      const Elementfakten f = ElementfaktenBerechnen(wissen, k);
+      ++spuren[static_cast<std::size_t>(*f.spur)];
+      ++normen[static_cast<std::size_t>(*f.norm)];
+    }
+    EXPECT_EQ(normen[0], 1);
+    for (std::int32_t c = 0; c < fall.p; ++c) {
+      EXPECT_EQ(spuren[static_cast<std::size_t>(c)], fall.n / fall.p) << c;
+      if (c > 0) {
+        EXPECT_EQ(normen[static_cast<std::size_t>(c)], (fall.n - 1) / (fall.p - 1)) << c;
+      }
+    }
     std::int32_t phi = 0;
     for (std::int32_t e = 1; e <= fall.n - 1; ++e) phi += std::gcd(e, fall.n - 1) == 1;
     EXPECT_EQ(primitive, phi);
     EXPECT_EQ(wissen.AnzahlPrimitive(), phi);
   } else {
     EXPECT_EQ(wissen.AnzahlPrimitive(), 0);
+  }
+}
+
+TEST(Feldwissen, SummeUndProduktWieDieTabellen) {
+  for (const Feldfall& fall : Felder()) {
+    if (!fall.koerper) continue;
+    const auto feld = Bauen(fall);
+    const C_Feldwissen wissen(*feld);
+    for (std::int32_t a = 0; a < fall.n; ++a) {
+      for (std::int32_t b = 0; b < fall.n; ++b) {
+        ASSERT_EQ(wissen.Summe(a, b), feld->Addition(a, b)) << fall.name << ": " << a << " + " << b;
+        ASSERT_EQ(wissen.Produkt(a, b), feld->Multiplikation(a, b)) << fall.name << ": " << a << " * " << b;
+      }
+    }
   }
 }
 

@@ -100,6 +100,8 @@ struct Feldfall {
   Polynom modul;
 };
 
+void PrintTo(const Feldfall& f, std::ostream* os) { *os << f.name; }
+
 std::unique_ptr<C_Galois> Bauen(const Feldfall& f) {
   if (f.q == 1) return std::make_unique<C_Galois>(f.n, f.p, f.q);
   return std::make_unique<C_Galois>(f.n, f.p, f.q, f.modul);
@@ -197,7 +199,7 @@ TEST(Rechenwege, PrimkoerperWieImTaschenrechner) {
   EXPECT_EQ(
       RechenwegAlsText(d.weg),
       "Division in GF(5)\n"
-      "1. Gesucht ist x mit x · 2 = 1, also 1 mal dem Inversen von 2. Das Inverse liefert der erweiterte "
+      "1. Gesucht ist z mit z · 2 = 1, also 1 mal dem Inversen von 2. Das Inverse liefert der erweiterte "
       "euklidische Algorithmus: r(0) = 5, r(1) = 2, t(0) = 0, t(1) = 1, dann r(i-1) = Q · r(i) + r(i+1) und "
       "t(i+1) = t(i-1) - Q · t(i) modulo 5.\n"
       "2. Schritt 1:\n"
