@@ -70,6 +70,9 @@ Tfrm_Export::Tfrm_Export(Dialoge& dialoge, const C_Galois& feld, Darstellung d, 
   lb_Hinweis = new QLabel(this);
   lb_Hinweis->setWordWrap(true);
   lb_Hinweis->setMinimumWidth(360);
+  // Room for a two-line reason, so the dialog does not jump while choosing.
+  lb_Hinweis->setMinimumHeight(2 * lb_Hinweis->fontMetrics().lineSpacing() + 4);
+  lb_Hinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   auto* formular = new QFormLayout;
   formular->addRow(QStringLiteral("&Was:"), cb_Was);
@@ -131,6 +134,10 @@ void Tfrm_Export::Aktualisieren() {
   ck_Farben->setEnabled(o.format == Exportformat::Html);
   const QString hindernis = Hindernis();
   bt_Exportieren->setEnabled(hindernis.isEmpty());
+  QPalette farben = lb_Hinweis->palette();
+  farben.setColor(QPalette::WindowText,
+                  hindernis.isEmpty() ? palette().color(QPalette::WindowText) : QColor(Qt::red));
+  lb_Hinweis->setPalette(farben);
   if (!hindernis.isEmpty()) {
     lb_Hinweis->setText(hindernis);
   } else if ((o.format == Exportformat::Svg || o.format == Exportformat::Png) &&

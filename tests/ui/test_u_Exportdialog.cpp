@@ -188,6 +188,21 @@ class TestExportdialog : public QObject {
     QVERIFY(!TabellenBild(*gf, Exportinhalt::Addition, Darstellung::Zahl, Reihenfolge::Zahlen).isNull());
   }
 
+  // Pictures of the dialog and of a table picture on request, for looking at.
+  void Bilder() {
+    const QString ordner = qEnvironmentVariable("ZERLAVIK_BILDER");
+    if (ordner.isEmpty()) QSKIP("ZERLAVIK_BILDER nicht gesetzt");
+    SkriptDialoge d;
+    const auto gf = Feld(256, 2, 8, QStringLiteral("x^8+x^4+x^3+x+1"));
+    Tfrm_Export dialog(d, *gf, Darstellung::Zahl, Reihenfolge::Zahlen);
+    dialog.show();
+    QVERIFY(dialog.grab().save(ordner + "/exportdialog.png"));
+    Setzen(dialog.cb_Was, "alles");
+    QVERIFY(dialog.grab().save(ordner + "/exportdialog_alles_csv.png"));
+    QVERIFY(TabellenBild(*gf, Exportinhalt::Multiplikation, Darstellung::Zahl, Reihenfolge::Zahlen)
+                .save(ordner + "/GF_256_mult.png"));
+  }
+
   void TsvFuerDieZwischenablage() {
     const auto gf4 = Feld(4, 2, 2, QStringLiteral("x^2+x+1"));
     QCOMPARE(TabelleAlsTsv(*gf4, Exportinhalt::Multiplikation, Darstellung::Polynom, Reihenfolge::Zahlen),
