@@ -619,10 +619,23 @@ Polynom Elementpolynom(std::int32_t j, std::int32_t p) {
 }
 
 PolyArray Elemente(std::int32_t n, std::int32_t p, std::int32_t q) {
-  (void)q;  // n = p^q: the digits of n - 1 never exceed q
+  // The digits of j counted up in base p, so that each polynomial is one
+  // allocation of its exact size.
   PolyArray elemente;
   elemente.reserve(static_cast<std::size_t>(n));
-  for (std::int32_t j = 0; j < n; ++j) elemente.push_back(Elementpolynom(j, p));
+  IntArray ziffern(static_cast<std::size_t>(std::max(q, 1)) + 1, 0);
+  std::size_t laenge = 1;
+  for (std::int32_t j = 0; j < n; ++j) {
+    elemente.emplace_back(IntArray(ziffern.begin(), ziffern.begin() + static_cast<std::ptrdiff_t>(laenge)));
+    for (std::size_t t = 0;; ++t) {
+      if (t == ziffern.size()) ziffern.push_back(0);
+      if (++ziffern[t] < p) {
+        laenge = std::max(laenge, t + 1);
+        break;
+      }
+      ziffern[t] = 0;
+    }
+  }
   return elemente;
 }
 
