@@ -173,7 +173,7 @@ struct Vergleichsfeld {
 };
 
 constexpr Vergleichsfeld Vergleichsfelder[] = {
-    {"GF(1021)", 1021, 1021, 1}, {"GF(1024)", 1024, 2, 10},   {"GF(4093)", 4093, 4093, 1},
+    {"GF(1021)", 1021, 1021, 1}, {"GF(1024)", 1024, 2, 10},  {"GF(4093)", 4093, 4093, 1},
     {"GF(4096)", 4096, 2, 12},   {"GF(15625)", 15625, 5, 6}, {"GF(16381)", 16381, 16381, 1},
     {"GF(16384)", 16384, 2, 14},
 };
@@ -189,7 +189,8 @@ double Sekunden(std::chrono::steady_clock::duration d) { return std::chrono::dur
 // Time of one build of the field, both tables, as the program does it.
 double Aufbauzeit(const Vergleichsfeld& f, const std::optional<Polynom>& modul) {
   const auto t0 = std::chrono::steady_clock::now();
-  auto feld = modul ? std::make_unique<C_Galois>(f.n, f.p, f.q, *modul) : std::make_unique<C_Galois>(f.n, f.p, f.q);
+  auto feld =
+      modul ? std::make_unique<C_Galois>(f.n, f.p, f.q, *modul) : std::make_unique<C_Galois>(f.n, f.p, f.q);
   const auto t1 = std::chrono::steady_clock::now();
   benchmark::DoNotOptimize(feld->Multiplikation(f.n - 1, f.n - 1));
   return Sekunden(t1 - t0);
@@ -205,7 +206,8 @@ double Schrankenzeit(std::int32_t n) {
   for (void*& b : bereich) {
     b = mmap(nullptr, laenge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (b == MAP_FAILED) std::abort();
-    auto* anfang = reinterpret_cast<unsigned char*>((reinterpret_cast<std::uintptr_t>(b) + Seite - 1) / Seite * Seite);
+    auto* anfang =
+        reinterpret_cast<unsigned char*>((reinterpret_cast<std::uintptr_t>(b) + Seite - 1) / Seite * Seite);
     madvise(anfang, laenge - Seite, MADV_HUGEPAGE);
     std::memset(anfang, 0x5a, bytes);
     benchmark::ClobberMemory();
@@ -300,12 +302,12 @@ void BM_Schranke(benchmark::State& state, const Vergleichsfeld f) {
 void VerhaeltnisseDrucken() {
   if (Verhaeltnisse.empty()) return;
   std::printf("\nBuild against the memory bound (median of %d rounds; first = fresh process)\n", Runden);
-  std::printf("%-10s %12s %12s %7s %12s %12s %7s\n", "field", "first ms", "bound ms", "ratio", "warm ms", "bound ms",
-              "ratio");
+  std::printf("%-10s %12s %12s %7s %12s %12s %7s\n", "field", "first ms", "bound ms", "ratio", "warm ms",
+              "bound ms", "ratio");
   for (const Verhaeltniszeile& z : Verhaeltnisse)
     std::printf("%-10s %12.3f %12.3f %7.2f %12.3f %12.3f %7.2f\n", z.name.c_str(), 1000 * z.erstAufbau,
-                1000 * z.erstSchranke, z.erstAufbau / z.erstSchranke, 1000 * z.warmAufbau, 1000 * z.warmSchranke,
-                z.warmAufbau / z.warmSchranke);
+                1000 * z.erstSchranke, z.erstAufbau / z.erstSchranke, 1000 * z.warmAufbau,
+                1000 * z.warmSchranke, z.warmAufbau / z.warmSchranke);
 }
 
 }  // namespace

@@ -399,7 +399,7 @@ void Svg(const C_Feldwissen& w, const Exportoptionen& o, const std::vector<std::
     }
     aus << "</g>\n";
   }
-  aus << "<g shape-rendering=\"crispEdges\">\n";
+  aus << "<g class=\"zellen\" shape-rendering=\"crispEdges\">\n";
   for (std::int32_t r = 0; r < p.felder; ++r) {
     const std::int32_t a = folge[static_cast<std::size_t>(r) * static_cast<std::size_t>(p.gruppe)];
     for (std::int32_t c = 0; c < p.felder; ++c) {
@@ -505,16 +505,17 @@ void Arrays(const C_Feldwissen& w, const Exportoptionen& o, const std::vector<st
     const std::string name = ArrayName(t);
     std::string erklaerung = Exporttitel(f, t) + ": " + name + "[i][j] = i " + Operator(t) + " j";
     if (potenzen)
-      erklaerung +=
-          ", Zeilen und Spalten nach Potenzen geordnet: Zeile i gehört zum Element " + name + "_elemente[i]";
+      erklaerung += ", Zeilen und Spalten nach Potenzen geordnet: Zeile i gehört zur Elementnummer " + name +
+                    "_elemente[i]";
     aus << kommentarAnfang << (c ? KommentarSicher(erklaerung) : erklaerung) << kommentarEnde;
     if (potenzen) {
       if (c)
         aus << "static const uint16_t " << name << "_elemente[" << n << "] = {";
       else
         aus << name << "_elemente = [";
+      // Element numbers, whatever the cells show.
       for (std::size_t i = 0; i < folge.size(); ++i)
-        aus << (i ? ", " : "") << werte[static_cast<std::size_t>(folge[i])];
+        aus << (i ? ", " : "") << (o.darstellung == Darstellung::Hex ? Hex(folge[i]) : IntToStr(folge[i]));
       aus << (c ? "};\n" : "]\n");
     }
     if (c)

@@ -149,13 +149,14 @@ std::string ZuGrossText(std::int32_t p, slong d) {
          "sind hier nicht berechenbar.";
 }
 
-const Primzerlegung& GruppenordnungZerlegen(std::int32_t p, slong d) {
-  static std::mutex sperre;
-  static std::map<std::pair<std::int32_t, slong>, std::shared_ptr<const Primzerlegung>> ablage;
+std::mutex sperre;
+std::map<std::pair<std::int32_t, slong>, std::shared_ptr<const Primzerlegung>> ablage;
+
+std::shared_ptr<const Primzerlegung> GruppenordnungZerlegen(std::int32_t p, slong d) {
   {
     std::lock_guard<std::mutex> lock(sperre);
     auto it = ablage.find({p, d});
-    if (it != ablage.end()) return *it->second;
+    if (it != ablage.end()) return it->second;
   }
   std::vector<std::pair<Ganz, ulong>> primzahlen;
   Ganz pz(static_cast<ulong>(p));
@@ -187,8 +188,9 @@ const Primzerlegung& GruppenordnungZerlegen(std::int32_t p, slong d) {
             [](const auto& a, const auto& b) { return fmpz_cmp(a.first.get(), b.first.get()) < 0; });
   auto fertig = std::make_shared<const Primzerlegung>(std::move(primzahlen));
   std::lock_guard<std::mutex> lock(sperre);
+  if (ablage.size() >= 4096) ablage.clear();  // a bound for long sessions; refilling is cheap
   auto [it, neu] = ablage.emplace(std::make_pair(p, d), fertig);
-  return *it->second;
+  return it->second;
 }
 
 // x^e mod f.
@@ -201,25 +203,74 @@ void XHoch(NmodPoly& ziel, const fmpz* e, const NmodPoly& f, ulong p) {
 
 bool IstEins(const NmodPoly& a) { return nmod_poly_is_one(a.get()) != 0; }
 
-// Order of x modulo the irreducible f (f != x): the group order p^d - 1,
-// divided by each prime as long as x^(order/r) stays 1.
+// A modulus with the inverse of its reversal, which makes FLINT's reduction
+// a multiplication.
+struct Modul {
+  explicit Modul(const NmodPoly& m) : f(m.get()->mod.n), finv(m.get()->mod.n) {
+    nmod_poly_set(f.get(), m.get());
+    nmod_poly_reverse(finv.get(), f.get(), nmod_poly_length(f.get()));
+    nmod_poly_inv_series(finv.get(), finv.get(), nmod_poly_length(f.get()));
+  }
+  NmodPoly f, finv;
+};
+
+// basis^e mod f; basis is reduced modulo f.
+void Hoch(NmodPoly& ziel, const NmodPoly& basis, const fmpz* e, const Modul& m) {
+  nmod_poly_powmod_fmpz_binexp_preinv(ziel.get(), basis.get(), const_cast<fmpz*>(e), m.f.get(), m.finv.get());
+}
+
+// For the prime powers teile[a, b) of the group order N, with g = x^(N / the
+// product of teile[a, b)): multiplies into ordnung the part r^k of the order
+// of x that belongs to each r^e. The tree halves the list, so the costly
+// powers number about log2(#primes) per level instead of one per prime.
+void OrdnungsTeile(const NmodPoly& g, const std::vector<std::pair<Ganz, ulong>>& teile, std::size_t a,
+                   std::size_t b, const std::vector<Ganz>& potenzen, const Modul& f, Ganz& ordnung) {
+  const ulong p = f.f.get()->mod.n;
+  if (b - a == 1) {
+    NmodPoly y(p), t(p);
+    nmod_poly_set(y.get(), g.get());
+    const fmpz* r = teile[a].first.get();
+    // y^(r^e) = 1, so after e - 1 steps a y != 1 needs no further power.
+    for (ulong k = 0; k < teile[a].second && !IstEins(y); ++k) {
+      fmpz_mul(ordnung.get(), ordnung.get(), r);
+      if (k + 1 == teile[a].second) break;
+      Hoch(t, y, r, f);
+      nmod_poly_swap(y.get(), t.get());
+    }
+    return;
+  }
+  // Split where the halves carry about equal numbers of bits: each bit of an
+  // exponent costs a squaring on every level above its leaf.
+  flint_bitcnt_t gesamt = 0, links = 0;
+  for (std::size_t i = a; i < b; ++i) gesamt += fmpz_bits(potenzen[i].get());
+  std::size_t mitte = a + 1;
+  links = fmpz_bits(potenzen[a].get());
+  while (mitte + 1 < b && 2 * (links + fmpz_bits(potenzen[mitte].get())) <= gesamt)
+    links += fmpz_bits(potenzen[mitte++].get());
+  Ganz produktLinks(1), produktRechts(1);
+  for (std::size_t i = a; i < mitte; ++i) fmpz_mul(produktLinks.get(), produktLinks.get(), potenzen[i].get());
+  for (std::size_t i = mitte; i < b; ++i)
+    fmpz_mul(produktRechts.get(), produktRechts.get(), potenzen[i].get());
+  NmodPoly h(p);
+  Hoch(h, g, produktRechts.get(), f);
+  OrdnungsTeile(h, teile, a, mitte, potenzen, f, ordnung);
+  Hoch(h, g, produktLinks.get(), f);
+  OrdnungsTeile(h, teile, mitte, b, potenzen, f, ordnung);
+}
+
+// Order of x modulo the irreducible f (f != x), a divisor of p^d - 1.
 Ganz OrdnungModIrreduzibel(const NmodPoly& f, std::int32_t p) {
   const slong d = nmod_poly_degree(f.get());
-  const Primzerlegung& zerlegung = GruppenordnungZerlegen(p, d);
-  Ganz ordnung;
-  fmpz_set_ui(ordnung.get(), static_cast<ulong>(p));
-  fmpz_pow_ui(ordnung.get(), ordnung.get(), static_cast<ulong>(d));
-  fmpz_sub_ui(ordnung.get(), ordnung.get(), 1);
-  NmodPoly potenz(static_cast<ulong>(p));
-  Ganz kandidat;
-  for (const auto& [r, e] : zerlegung) {
-    for (ulong i = 0; i < e; ++i) {
-      fmpz_divexact(kandidat.get(), ordnung.get(), r.get());
-      XHoch(potenz, kandidat.get(), f, static_cast<ulong>(p));
-      if (!IstEins(potenz)) break;
-      fmpz_set(ordnung.get(), kandidat.get());
-    }
-  }
+  const std::shared_ptr<const Primzerlegung> zerlegung = GruppenordnungZerlegen(p, d);
+  Ganz ordnung(1);
+  if (zerlegung->empty()) return ordnung;  // p = 2, d = 1: the group is trivial
+  std::vector<Ganz> potenzen(zerlegung->size());
+  for (std::size_t i = 0; i < zerlegung->size(); ++i)
+    fmpz_pow_ui(potenzen[i].get(), (*zerlegung)[i].first.get(), (*zerlegung)[i].second);
+  NmodPoly x(static_cast<ulong>(p));
+  nmod_poly_set_coeff_ui(x.get(), 1, 1);
+  nmod_poly_rem(x.get(), x.get(), f.get());
+  OrdnungsTeile(x, *zerlegung, 0, zerlegung->size(), potenzen, Modul(f), ordnung);
   return ordnung;
 }
 
@@ -298,6 +349,11 @@ std::string FlintOrdnungXAusFaktoren(const std::vector<Flintfaktor>& faktoren, s
   return gesamt.Text();
 }
 
+void FlintZwischenspeicherLeeren() {
+  std::lock_guard<std::mutex> lock(sperre);
+  ablage.clear();
+}
+
 std::string FlintEinheiten(const std::vector<Flintfaktor>& faktoren, std::int32_t p) {
   Ganz gesamt(1), teil;
   for (const Flintfaktor& f : faktoren) {
@@ -333,9 +389,9 @@ std::string FlintAnzahlIrreduzibel(std::int32_t p, std::int32_t q) {
 
 std::string FlintAnzahlPrimitiv(std::int32_t p, std::int32_t q) {
   // phi(p^q - 1) / q, phi from the prime factorisation of the group order.
-  const Primzerlegung& zerlegung = GruppenordnungZerlegen(p, q);
+  const std::shared_ptr<const Primzerlegung> zerlegung = GruppenordnungZerlegen(p, q);
   Ganz phi(1), teil;
-  for (const auto& [r, e] : zerlegung) {
+  for (const auto& [r, e] : *zerlegung) {
     fmpz_pow_ui(teil.get(), r.get(), e - 1);
     fmpz_mul(phi.get(), phi.get(), teil.get());
     fmpz_sub_ui(teil.get(), r.get(), 1);

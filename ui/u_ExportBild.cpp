@@ -56,15 +56,18 @@ void TabellePruefen(const C_Galois& feld, Exportinhalt tabelle) {
                  ") hat noch kein Polynom und damit keine Multiplikationstabelle.");
 }
 
+// Real font metrics at 100 px, scaled to 1 px.
+Bildplan Planen(const Beschriftung& b) {
+  qreal breitester = 0;
+  const QFontMetricsF m(BildSchrift(100));
+  for (const QString& s : b.texte) breitester = std::max(breitester, m.horizontalAdvance(s));
+  return BildPlanen(static_cast<std::int32_t>(b.texte.size()), breitester / 100.0);
+}
+
 QImage Zeichnen(const C_Galois& feld, Exportinhalt t, const Beschriftung& b, const Fortschritt& fortschritt) {
   TabellePruefen(feld, t);
   const std::int32_t n = feld.n();
-  qreal breitester = 0;
-  {
-    const QFontMetricsF m(BildSchrift(100));
-    for (const QString& s : b.texte) breitester = std::max(breitester, m.horizontalAdvance(s));
-  }
-  const Bildplan p = BildPlanen(n, breitester / 100.0);
+  const Bildplan p = Planen(b);
   QImage bild(p.breite, p.hoehe, QImage::Format_RGB32);
   if (bild.isNull()) throw std::bad_alloc();
   bild.fill(Qt::white);
@@ -189,6 +192,10 @@ QImage TabellenBild(const C_Galois& feld, Exportinhalt tabelle, Darstellung d, R
   if (!feld.HatMultiplikation()) return Zeichnen(feld, tabelle, Zahlen(feld.n()), {});
   const C_Feldwissen wissen(feld);
   return TabellenBild(wissen, tabelle, d, r);
+}
+
+Bildplan TabellenBildPlan(const C_Feldwissen& wissen, Darstellung d) {
+  return Planen(Beschriften(wissen, d, Reihenfolge::Zahlen));
 }
 
 QString TabelleAlsTsv(const C_Feldwissen& wissen, Exportinhalt tabelle, Darstellung d, Reihenfolge r) {

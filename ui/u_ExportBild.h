@@ -21,6 +21,10 @@ QImage TabellenBild(const C_Feldwissen& wissen, Exportinhalt tabelle, Darstellun
 // numbers in number order; asking for its multiplication throws Fehler.
 QImage TabellenBild(const C_Galois& feld, Exportinhalt tabelle, Darstellung d, Reihenfolge r);
 
+// The layout TabellenBild uses for the field in representation d (needs a
+// Qt application for the font metrics).
+Bildplan TabellenBildPlan(const C_Feldwissen& wissen, Darstellung d);
+
 // Tab-separated text with header row and column and "\n" line ends, which
 // spreadsheets paste as a grid. Tables above MaxTsvOrdnung throw Fehler: a
 // clipboard of hundreds of megabytes helps nobody.
