@@ -133,13 +133,16 @@ int Element(const std::vector<std::string>& args, std::ostream& aus, std::ostrea
       alle ? 0 : static_cast<std::int32_t>(GanzzahlLesen(welches, 0, o.n - 1, "Die Elementnummer"));
   const auto feld = FeldAufbauen(o, polynom, true);
   const C_Feldwissen wissen(*feld);
-  const std::int32_t von = alle ? 0 : k, bis = alle ? o.n - 1 : k;
 
   if (a.Schalter("--json")) {
     JsonSchreiber j(aus);
-    if (alle) j.ListeBeginnen();
-    for (std::int32_t e = von; e <= bis; ++e) JsonSchreiben(j, ElementfaktenBerechnen(wissen, e));
-    if (alle) j.ListeEnden();
+    if (alle) {
+      j.ListeBeginnen();
+      for (const Elementfakten& f : AlleElementfakten(wissen)) JsonSchreiben(j, f);
+      j.ListeEnden();
+    } else {
+      JsonSchreiben(j, ElementfaktenBerechnen(wissen, k));
+    }
     aus << "\n";
     return ExitErfolg;
   }
@@ -148,9 +151,11 @@ int Element(const std::vector<std::string>& args, std::ostream& aus, std::ostrea
   aus << (wissen.IstKoerper() ? " ist ein Körper; α = " + IntToStr(wissen.Alpha()) + "."
                               : " ist kein Körper: das Polynom ist reduzibel.")
       << "\n";
-  for (std::int32_t e = von; e <= bis; ++e) {
+  const std::vector<Elementfakten> fakten =
+      alle ? AlleElementfakten(wissen) : std::vector<Elementfakten>{ElementfaktenBerechnen(wissen, k)};
+  for (const Elementfakten& f : fakten) {
     aus << "\n";
-    TextSchreiben(aus, wissen, ElementfaktenBerechnen(wissen, e));
+    TextSchreiben(aus, wissen, f);
   }
   return ExitErfolg;
 }

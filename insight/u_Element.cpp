@@ -146,6 +146,27 @@ void KoerperfaktenBerechnen(const C_Feldwissen& w, std::int32_t k, Elementfakten
   f.konjugierte = std::move(konj);
 }
 
+// Ring facts of k from the annihilator count, an inverse (or -1) and the
+// multiplicative order (0 when unknown yet).
+void RingfaktenSetzen(Elementfakten& f, std::int32_t nullen, std::int32_t inverses, std::int32_t ordnung) {
+  f.annihilatoren = nullen;
+  if (f.zahl != 0) f.nullteiler = nullen > 1;
+  f.einheit = inverses >= 0;
+  if (!f.einheit) return;
+  f.inverses = inverses;
+  f.ordnung = ordnung;
+}
+
+// The powers k, k^2, ..., 1 of a unit through the table.
+std::vector<std::int32_t> Potenzen(const C_Galois& feld, std::int32_t k) {
+  std::vector<std::int32_t> potenzen{k};
+  while (potenzen.back() != 1) {
+    potenzen.push_back(feld.Multiplikation(potenzen.back(), k));
+    if (static_cast<std::int32_t>(potenzen.size()) > feld.n()) throw Fehler(Widerspruch(feld));
+  }
+  return potenzen;
+}
+
 void RingfaktenBerechnen(const C_Galois& feld, std::int32_t k, Elementfakten& f) {
   const std::int32_t n = feld.n();
   std::int32_t nullen = 0, inverses = -1;
@@ -154,22 +175,11 @@ void RingfaktenBerechnen(const C_Galois& feld, std::int32_t k, Elementfakten& f)
     if (z == 0) ++nullen;
     if (z == 1 && inverses < 0) inverses = y;
   }
-  f.annihilatoren = nullen;
-  if (k != 0) f.nullteiler = nullen > 1;
-  f.einheit = inverses >= 0;
-  if (!f.einheit) return;
-  f.inverses = inverses;
-  std::int32_t v = k, ordnung = 1;
-  while (v != 1) {
-    v = feld.Multiplikation(v, k);
-    if (++ordnung > n) throw Fehler(Widerspruch(feld));
-  }
-  f.ordnung = ordnung;
+  const std::int32_t ordnung = inverses >= 0 ? static_cast<std::int32_t>(Potenzen(feld, k).size()) : 0;
+  RingfaktenSetzen(f, nullen, inverses, ordnung);
 }
 
-}  // namespace
-
-Elementfakten ElementfaktenBerechnen(const C_Feldwissen& wissen, std::int32_t k) {
+Elementfakten Grundfakten(const C_Feldwissen& wissen, std::int32_t k) {
   const C_Galois& feld = wissen.Feld();
   const std::int32_t n = feld.n(), p = feld.p(), q = feld.q();
   if (k < 0 || k >= n)
@@ -181,9 +191,60 @@ Elementfakten ElementfaktenBerechnen(const C_Feldwissen& wissen, std::int32_t k)
   for (std::int32_t i = 0, r = k; i < q; ++i, r /= p) f.vektor.push_back(r % p);
   if (p == 2) f.hex = ElementText(wissen, k, Darstellung::Hex);
   f.additiveOrdnung = k == 0 ? 1 : p;
+  return f;
+}
+
+}  // namespace
+
+Elementfakten ElementfaktenBerechnen(const C_Feldwissen& wissen, std::int32_t k) {
+  Elementfakten f = Grundfakten(wissen, k);
   if (wissen.IstKoerper())
     KoerperfaktenBerechnen(wissen, k, f);
   else
-    RingfaktenBerechnen(feld, k, f);
+    RingfaktenBerechnen(wissen.Feld(), k, f);
   return f;
+}
+
+std::vector<Elementfakten> AlleElementfakten(const C_Feldwissen& wissen) {
+  const C_Galois& feld = wissen.Feld();
+  const std::int32_t n = feld.n();
+  std::vector<Elementfakten> alle;
+  alle.reserve(static_cast<std::size_t>(n));
+  if (wissen.IstKoerper()) {
+    for (std::int32_t k = 0; k < n; ++k) alle.push_back(ElementfaktenBerechnen(wissen, k));
+    return alle;
+  }
+  // One pass over the stored half of the table, row by row, instead of a
+  // row and a column per element.
+  std::vector<std::int32_t> nullen(static_cast<std::size_t>(n), 0), inverse(static_cast<std::size_t>(n), -1);
+  for (std::int32_t i = 0; i < n; ++i) {
+    for (std::int32_t j = i; j < n; ++j) {
+      const std::int32_t z = feld.Multiplikation(i, j);
+      if (z == 0) {
+        ++nullen[static_cast<std::size_t>(i)];
+        if (j != i) ++nullen[static_cast<std::size_t>(j)];
+      } else if (z == 1) {
+        inverse[static_cast<std::size_t>(i)] = j;
+        inverse[static_cast<std::size_t>(j)] = i;
+      }
+    }
+  }
+  // A walk through the powers of k also gives the order of every power
+  // k^i with gcd(i, ord k) = 1.
+  std::vector<std::int32_t> ordnungen(static_cast<std::size_t>(n), 0);
+  for (std::int32_t k = 0; k < n; ++k) {
+    if (inverse[static_cast<std::size_t>(k)] < 0 || ordnungen[static_cast<std::size_t>(k)] > 0) continue;
+    const std::vector<std::int32_t> potenzen = Potenzen(feld, k);
+    const auto ordnung = static_cast<std::int32_t>(potenzen.size());
+    for (std::int32_t i = 1; i <= ordnung; ++i)
+      if (std::gcd(i, ordnung) == 1)
+        ordnungen[static_cast<std::size_t>(potenzen[static_cast<std::size_t>(i - 1)])] = ordnung;
+  }
+  for (std::int32_t k = 0; k < n; ++k) {
+    Elementfakten f = Grundfakten(wissen, k);
+    const auto i = static_cast<std::size_t>(k);
+    RingfaktenSetzen(f, nullen[i], inverse[i], ordnungen[i]);
+    alle.push_back(std::move(f));
+  }
+  return alle;
 }

@@ -62,7 +62,12 @@ struct Elementfakten {
   std::optional<std::vector<std::int32_t>> konjugierte;  // fields: k, k^p, k^(p^2), ... distinct
   std::optional<bool> nullteiler;                        // rings, k != 0
   std::optional<std::int32_t> annihilatoren;             // rings: number of y with k*y = 0
+
+  bool operator==(const Elementfakten&) const = default;
 };
 
 // 0 <= k < feld.n().
 Elementfakten ElementfaktenBerechnen(const C_Feldwissen& wissen, std::int32_t k);
+// The facts of every element in number order; for a ring one pass over the
+// multiplication table instead of a row and a column per element.
+std::vector<Elementfakten> AlleElementfakten(const C_Feldwissen& wissen);

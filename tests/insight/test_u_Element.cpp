@@ -295,6 +295,16 @@ TEST(Feldwissen, SummeUndProduktWieDieTabellen) {
   }
 }
 
+TEST_P(Elementfakten_, AlleWieEinzeln) {
+  const auto feld = Bauen(GetParam());
+  const C_Feldwissen wissen(*feld);
+  const std::vector<Elementfakten> alle = AlleElementfakten(wissen);
+  ASSERT_EQ(alle.size(), static_cast<std::size_t>(feld->n()));
+  for (std::int32_t k = 0; k < feld->n(); ++k) {
+    EXPECT_TRUE(alle[static_cast<std::size_t>(k)] == ElementfaktenBerechnen(wissen, k)) << k;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Felder, Elementfakten_, ::testing::ValuesIn(Felder()),
                          [](const ::testing::TestParamInfo<Feldfall>& info) { return info.param.name; });
 
