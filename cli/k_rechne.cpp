@@ -20,7 +20,10 @@ const char* const Hilfe =
     "          bei ^ ist B ein ganzzahliger Exponent, negativ für Potenzen des Inversen)\n"
     "  --form       Ausgabeform; ohne sie die Form von A\n"
     "  --json       ein JSON-Objekt mit p, modul, ergebnis, form\n"
-    "  --rechenweg  für ·, / und inv bei q ≤ 16 auch den Rechenweg ausgeben (nicht mit --json)\n";
+    "  --rechenweg  für ·, / und inv bei q ≤ 16 auch den Rechenweg ausgeben (nicht mit --json)\n"
+    "Grenzen: p bis 8192 Bit (über 600 Bit nur wahrscheinlich prim nach BPSW), Grad des Moduls\n"
+    "bis 4096. ord braucht die Zerlegung von p^q − 1; ist sie nicht in vertretbarer Zeit zu\n"
+    "finden, endet der Befehl mit einer Meldung.\n";
 
 int Rechne(const std::vector<std::string>& args, std::ostream& aus, std::ostream&) {
   const Argumente a(args, {{"--json"}, {"--form", true}, {"--rechenweg"}});

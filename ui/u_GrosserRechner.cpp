@@ -50,6 +50,15 @@ std::optional<QString> Versuchen(F&& f) {
   }
 }
 
+// A wait cursor while a step of the window may take long (a primality
+// proof, a factorisation, a search).
+struct Sanduhr {
+  Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~Sanduhr() { QApplication::restoreOverrideCursor(); }
+  Sanduhr(const Sanduhr&) = delete;
+  Sanduhr& operator=(const Sanduhr&) = delete;
+};
+
 struct Knopfbeschriftung {
   GkOp op;
   const char* text;
@@ -232,6 +241,7 @@ void GrosserRechner::VorlageWaehlen(int i) {
 
 void GrosserRechner::KoerperAufbauen() {
   aufbauTimer_->stop();
+  const Sanduhr sanduhr;
   std::unique_ptr<C_GrosserKoerper> neu;
   QString urteil;
   const auto fehler = Versuchen([&] {
@@ -253,6 +263,7 @@ void GrosserRechner::KoerperAufbauen() {
 }
 
 void GrosserRechner::Vorschlagen(GkVorschlagArt art) {
+  const Sanduhr sanduhr;
   const auto fehler = Versuchen([&] {
     const FgZahl p = GkPrimzahlLesen(ed_P->text().toStdString());
     const std::int64_t q = sp_Grad->value();
@@ -305,6 +316,7 @@ void GrosserRechner::Ausfuehren(GkOp op, bool inHistorie) {
       break;
   }
   GkErgebnis e;
+  const Sanduhr sanduhr;
   const auto fehler = Versuchen([&] {
     const std::string b = GkOpZweistellig(op) ? ed_B->text().toStdString() : std::string();
     e = koerper_->Rechnen(op, ed_A->text().toStdString(), b, form);
