@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,12 +11,14 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "SkriptDialoge.h"
 #include "Testfelder.h"
 #include "arithmetic/u_Polynome.h"
 #include "field/u_Galois.h"
+#include "insight/u_Palette.h"
 #include "ui/u_Gitter.h"
 #include "ui/u_Message.h"
 #include "ui/u_Rechner.h"
@@ -24,6 +27,10 @@
 #include "ui/u_main.h"
 
 namespace {
+
+QVariant Rolle(const TabellenModell& m, int ACol, int ARow, int rolle) {
+  return m.data(m.index(ARow - 1, ACol - 1), rolle);
+}
 
 QString Zelle(const TabellenModell& m, int ACol, int ARow) {
   return m.data(m.index(ARow - 1, ACol - 1), Qt::DisplayRole).toString();
@@ -113,8 +120,19 @@ class TestMain : public QObject {
   }
 
   void Menues() {
-    QCOMPARE(f->MenAktionen->title(), QStringLiteral("Aktionen"));
-    QCOMPARE(f->MenHilfe->title(), QStringLiteral("Hilfe"));
+    // The captions read "Aktionen" and "Hilfe"; the ampersand marks the
+    // accelerator (Alt+A, Alt+H).
+    QCOMPARE(f->MenAktionen->title(), QStringLiteral("&Aktionen"));
+    QCOMPARE(f->MenHilfe->title(), QStringLiteral("&Hilfe"));
+    QStringList leiste;
+    for (QAction* a : f->MainMenu1->actions()) leiste.append(a->text());
+    QCOMPARE(leiste, (QStringList{"&Aktionen", "&Ansicht", "E&xtras", "&Hilfe"}));
+    QCOMPARE(f->MenGFwechseln->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+    QCOMPARE(f->MenLaden->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(f->MenSpeichern->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(f->MenBeenden->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(f->MenuHandbuch->shortcut(), QKeySequence(QStringLiteral("F1")));
+    QVERIFY(f->MenIrrPoly->shortcut().isEmpty() && f->MenDokumentation->shortcut().isEmpty());
     QStringList aktionen;
     for (QAction* a : f->MenAktionen->actions()) aktionen.append(a->text());
     QCOMPARE(aktionen, (QStringList{"neues irr. Polynom eingeben", "GF wechseln", "Datei laden",
@@ -125,12 +143,44 @@ class TestMain : public QObject {
     for (QAction* a : f->MenAktionen->actions() + f->MenHilfe->actions()) QVERIFY(a->isEnabled());
   }
 
+  // Every frame ends inside the client area, so its bottom edge shows.
+  void RahmenImFenster() {
+    const QRect flaeche(QPoint(0, 0), f->centralWidget()->size());
+    QCOMPARE(flaeche.size(), QSize(848, 726));
+    for (QWidget* w : {static_cast<QWidget*>(f->Panel1), static_cast<QWidget*>(f->Panel2)})
+      QVERIFY2(flaeche.contains(w->geometry()), qPrintable(w->objectName()));
+  }
+
+  // At start the keys go to the first operand, not into a grid.
+  void StartfokusImErstenOperanden() {
+    QApplication::setActiveWindow(f);
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->ed_Op1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    QTest::qWait(50);
+    QVERIFY(d->aufrufe.isEmpty());
+    QCOMPARE(f->ed_Op1->text(), QStringLiteral("2"));
+  }
+
+  // A refresh shows the list from its header line, wherever it was scrolled.
+  void ZuordnungBeginntNachWechselOben() {
+    QListView* liste = f->list_Polynomzuordnung;
+    liste->scrollTo(liste->model()->index(2, 0), QAbstractItemView::PositionAtTop);
+    QCOMPARE(liste->indexAt(QPoint(2, 2)).row(), 2);
+    Wechseln(Feld(5, 5, 1));
+    QCOMPARE(liste->indexAt(QPoint(2, 2)).data().toString(), QStringLiteral("Zahl  | Polynom"));
+    liste->scrollToBottom();
+    f->FeldAnzeigen();
+    QCOMPARE(liste->indexAt(QPoint(2, 2)).row(), 0);
+  }
+
   void Anordnung_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("ort");
     QTest::addColumn<int>("pixel");
     QTest::newRow("Panel1") << "Panel1" << QRect(8, 0, 825, 590) << 11;
-    QTest::newRow("Panel2") << "Panel2" << QRect(8, 596, 825, 133) << 11;
+    QTest::newRow("Panel2") << "Panel2" << QRect(8, 596, 825, 130) << 11;
     QTest::newRow("StrGrid_Addition") << "StrGrid_Addition" << QRect(16, 200, 369, 370) << 11;
     QTest::newRow("StrGrid_Multiplikation") << "StrGrid_Multiplikation" << QRect(416, 200, 369, 370) << 11;
     QTest::newRow("cb_AnzeigeAddition") << "cb_AnzeigeAddition" << QRect(251, 177, 134, 17) << 13;
@@ -500,6 +550,224 @@ class TestMain : public QObject {
 
   // Developer path: with ZERLAVIK_BILDER set to a folder, writes pictures of
   // the start state and of GF(16) there.
+  void AnsichtUndExtras() {
+    QCOMPARE(f->MenAnsicht->title(), QStringLiteral("&Ansicht"));
+    QStringList ansicht;
+    for (QAction* a : f->MenAnsicht->actions()) ansicht.append(a->text());
+    QCOMPARE(ansicht, (QStringList{"Darstellung", "Tabellen einfärben", "Nach Potenzen ordnen"}));
+    QStringList darstellung;
+    for (QAction* a : f->MenDarstellung->actions()) darstellung.append(a->text());
+    QCOMPARE(darstellung, (QStringList{"Zahl", "Polynom", "Vektor", "Potenz", "Hex"}));
+    QVERIFY(f->MenZahl->isChecked());
+    QVERIFY(!f->MenEinfaerben->isChecked() && !f->MenPotenzordnung->isChecked());
+    QCOMPARE(f->MenExtras->title(), QStringLiteral("E&xtras"));
+    QStringList extras;
+    for (QAction* a : f->MenExtras->actions()) extras.append(a->text());
+    QCOMPARE(extras, (QStringList{"Elementinfo…", "Rechenweg…", "Körperinfo…", "Polynom prüfen…"}));
+  }
+
+  // GF(8) with x^3+x+1, where x = alpha: the product of 2 (column) and 3
+  // (row) is 6 = x^2+x = alpha^4; the header of column 2 is x = alpha.
+  void DarstellungInZelle_data() {
+    QTest::addColumn<int>("darstellung");
+    QTest::addColumn<QString>("zelle");
+    QTest::addColumn<QString>("kopf");
+    QTest::addColumn<QString>("summe");
+    QTest::addColumn<QString>("tipp");
+    QTest::newRow("Zahl") << int(Darstellung::Zahl) << "6"
+                          << "2"
+                          << "1"
+                          << "2 · 3 = 6";
+    QTest::newRow("Polynom") << int(Darstellung::Polynom) << "x^2+x"
+                             << "x"
+                             << "1"
+                             << "x · (x+1) = x^2+x";
+    QTest::newRow("Vektor") << int(Darstellung::Vektor) << "(0,1,1)"
+                            << "(0,1,0)"
+                            << "(1,0,0)"
+                            << "(0,1,0) · (1,1,0) = (0,1,1)";
+    QTest::newRow("Potenz") << int(Darstellung::Potenz) << "α^4"
+                            << "α"
+                            << "1"
+                            << "α · α^3 = α^4";
+    QTest::newRow("Hex") << int(Darstellung::Hex) << "0x6"
+                         << "0x2"
+                         << "0x1"
+                         << "0x2 · 0x3 = 0x6";
+  }
+  void DarstellungInZelle() {
+    QFETCH(int, darstellung);
+    const auto art = static_cast<Darstellung>(darstellung);
+    Wechseln(Feld(8, 2, 3, "x^3+x+1"));
+    const TabellenModell& m = f->MultModell();
+    f->DarstellungWaehlen(art);
+    QTEST(Zelle(m, 3, 4), "zelle");
+    QTEST(m.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "kopf");
+    QTEST(m.headerData(2, Qt::Vertical, Qt::DisplayRole).toString(), "kopf");
+    QTEST(Zelle(f->AddModell(), 3, 4), "summe");
+    QTEST(Rolle(m, 3, 4, Qt::ToolTipRole).toString(), "tipp");
+    QCOMPARE(Rolle(f->AddModell(), 3, 4, Qt::ToolTipRole).toString().contains(" + "), true);
+
+    // Columns as wide as the longest text, the numbers as specified.
+    const int breite = f->StrGrid_Multiplikation->horizontalHeader()->defaultSectionSize();
+    int laengste = 0;
+    for (int k = 0; k < 8; ++k)
+      laengste = std::max(laengste,
+                          f->StrGrid_Multiplikation->fontMetrics().horizontalAdvance(f->ElementAlsText(k)));
+    if (art == Darstellung::Zahl)
+      QCOMPARE(breite, 20);
+    else
+      QVERIFY2(breite >= laengste && breite >= 20, qPrintable(QString::number(breite)));
+    QCOMPARE(f->StrGrid_Multiplikation->verticalHeader()->width(), breite);
+    QCOMPARE(f->StrGrid_Addition->horizontalHeader()->defaultSectionSize(), breite);
+
+    // The cell report names numbers and polynomials whatever is shown.
+    TabellenGitter* g = f->StrGrid_Multiplikation;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Mitte(g, 3, 4));
+    QTRY_COMPARE(d->aufrufe.size(), 1);
+    QCOMPARE(d->aufrufe[0].zeilen, (QStringList{"2:  x", "3:  x+1"}));
+    QCOMPARE(d->aufrufe[0].ergebnis, QStringLiteral("6:  x^2+x"));
+
+    // Back to Zahl: the specified display again.
+    f->DarstellungWaehlen(Darstellung::Zahl);
+    QCOMPARE(Zelle(m, 3, 4), QStringLiteral("6"));
+    QCOMPARE(m.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("2"));
+    QCOMPARE(f->StrGrid_Multiplikation->horizontalHeader()->defaultSectionSize(), 20);
+  }
+
+  // The choice is kept for later fields; where it does not apply the grids
+  // show numbers.
+  void DarstellungFuerSpaetereFelder() {
+    Wechseln(Feld(8, 2, 3, "x^3+x+1"));
+    f->MenPotenz->trigger();
+    QCOMPARE(Zelle(f->MultModell(), 3, 4), QStringLiteral("α^4"));
+
+    Wechseln(Feld(4, 2, 2, "x^2+1"));  // (x+1)^2: a ring
+    QCOMPARE(f->GewaehlteDarstellung(), Darstellung::Potenz);
+    QCOMPARE(f->AktuelleDarstellung(), Darstellung::Zahl);
+    QVERIFY(!f->MenPotenz->isEnabled());
+    QVERIFY(f->MenZahl->isChecked());
+    QCOMPARE(Zelle(f->MultModell(), 3, 3), QStringLiteral("1"));
+
+    // GF(9) with x^2+1: x has order 4, so alpha is the smallest primitive
+    // element, 4 = x+1; 6 = 2x = alpha^2, 3 = x = alpha^6.
+    Wechseln(Feld(9, 3, 2, "x^2+1"));
+    QVERIFY(f->MenPotenz->isChecked() && f->MenPotenz->isEnabled());
+    QVERIFY(!f->MenHex->isEnabled());
+    QCOMPARE(f->MultModell().headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("α"));
+    QCOMPARE(f->MultModell().headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("α^2"));
+    QCOMPARE(f->MultModell().headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("α^6"));
+
+    // GF(5): alpha = 2, 3 = 2^3.
+    Wechseln(Feld(5, 5, 1));
+    QCOMPARE(f->MultModell().headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("α^3"));
+
+    // Hex only for p = 2; without multiplication table the digits still work.
+    f->MenHex->trigger();  // disabled: nothing happens
+    QCOMPARE(f->AktuelleDarstellung(), Darstellung::Potenz);
+    f->DarstellungWaehlen(Darstellung::Hex);
+    QCOMPARE(f->AktuelleDarstellung(), Darstellung::Zahl);
+    QCOMPARE(f->MultModell().headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("3"));
+    Wechseln(Feld(8, 2, 3));
+    QCOMPARE(f->AktuelleDarstellung(), Darstellung::Hex);
+    QCOMPARE(Zelle(f->AddModell(), 6, 4), QStringLiteral("0x6"));  // 5 + 3
+    f->MenPolynom->trigger();
+    QCOMPARE(Zelle(f->AddModell(), 6, 4), QStringLiteral("x^2+x"));
+    QVERIFY(!f->MenPotenz->isEnabled());
+    QVERIFY(!f->lb_Reduzibel->isVisible());
+  }
+
+  void NachPotenzenOrdnen() {
+    Wechseln(Feld(8, 2, 3, "x^3+x+1"));
+    f->MenPotenzordnung->trigger();
+    const TabellenModell& m = f->MultModell();
+    // alpha = x: 1, x, x^2, x+1, x^2+x, x^2+x+1, x^2+1.
+    const QList<int> potenz{1, 2, 4, 3, 6, 7, 5};
+    QStringList erwartet{"0"};
+    for (int k : potenz) erwartet.append(QString::number(k));
+    QCOMPARE(Kopf(m, Qt::Horizontal), erwartet);
+    QCOMPARE(Kopf(m, Qt::Vertical), erwartet);
+    QCOMPARE(Kopf(f->AddModell(), Qt::Horizontal), erwartet);
+    for (int r = 1; r <= 7; ++r)
+      for (int c = 1; c <= 7; ++c)
+        QCOMPARE(Zelle(m, c + 1, r + 1), QString::number(potenz[(r - 1 + c - 1) % 7]));
+    for (int c = 1; c <= 8; ++c) QCOMPARE(Zelle(m, c, 1), QStringLiteral("0"));
+
+    // Column alpha^3 = 3, row alpha^2 = 4: alpha^5 = 7.
+    TabellenGitter* g = f->StrGrid_Multiplikation;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Mitte(g, 5, 4));
+    QTRY_COMPARE(d->aufrufe.size(), 1);
+    QCOMPARE(d->aufrufe[0].zeilen, (QStringList{"3:  x+1", "4:  x^2"}));
+    QCOMPARE(d->aufrufe[0].ergebnis, QStringLiteral("7:  x^2+x+1"));
+
+    // A ring keeps the numbers' order; the wish returns with a field.
+    Wechseln(Feld(4, 2, 2, "x^2+1"));
+    QVERIFY(!f->MenPotenzordnung->isEnabled());
+    QCOMPARE(Kopf(f->MultModell(), Qt::Horizontal), (QStringList{"0", "1", "2", "3"}));
+    Wechseln(Feld(8, 2, 3, "x^3+x+1"));
+    QCOMPARE(Kopf(f->MultModell(), Qt::Horizontal), erwartet);
+    f->MenPotenzordnung->trigger();
+    QCOMPARE(Kopf(f->MultModell(), Qt::Horizontal), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7"}));
+  }
+
+  void Einfaerben() {
+    Wechseln(Feld(4, 2, 2, "x^2+1"));  // 3 * 3 = 0: 3 = x+1 is a zero divisor
+    const TabellenModell& m = f->MultModell();
+    QVERIFY(!Rolle(m, 4, 4, Qt::BackgroundRole).isValid());
+    f->MenEinfaerben->trigger();
+    QVERIFY(f->MenEinfaerben->isChecked());
+    const auto farbe = [](Farbe x) { return QColor(x.r, x.g, x.b); };
+    QCOMPARE(Rolle(m, 4, 4, Qt::BackgroundRole).value<QColor>(), farbe(NullteilerFarbe()));
+    QCOMPARE(Rolle(m, 4, 4, Qt::ForegroundRole).value<QColor>(), farbe(TextFarbe(NullteilerFarbe())));
+    QVERIFY(Rolle(m, 4, 4, Qt::ToolTipRole).toString().contains("Nullteiler"));
+    // 0 * 3 is no zero-divisor product; neither is any sum.
+    QCOMPARE(Rolle(m, 4, 1, Qt::BackgroundRole).value<QColor>(), farbe(WertFarbe(0, 4)));
+    QCOMPARE(Rolle(f->AddModell(), 4, 4, Qt::BackgroundRole).value<QColor>(), farbe(WertFarbe(0, 4)));
+    QVERIFY(farbe(NullteilerFarbe()) != farbe(WertFarbe(0, 4)));
+    // One colour a value: 2 * 2 = 1, 1 * 3 = 3.
+    QCOMPARE(Rolle(m, 3, 3, Qt::BackgroundRole).value<QColor>(), farbe(WertFarbe(1, 4)));
+    QCOMPARE(Rolle(m, 2, 4, Qt::BackgroundRole).value<QColor>(), farbe(WertFarbe(3, 4)));
+    QVERIFY(Rolle(m, 2, 4, Qt::ToolTipRole).toString().contains("Farbe nach Wert"));
+
+    // A field has no zero divisors to mark; the colouring stays on.
+    Wechseln(Feld(8, 2, 3, "x^3+x+1"));
+    for (int r = 2; r <= 8; ++r)
+      for (int c = 2; c <= 8; ++c)
+        QVERIFY(Rolle(f->MultModell(), c, r, Qt::BackgroundRole).value<QColor>() != farbe(NullteilerFarbe()));
+    f->MenEinfaerben->trigger();
+    QVERIFY(!Rolle(f->MultModell(), 4, 4, Qt::BackgroundRole).isValid());
+  }
+
+  void ReduzibelHinweis_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<QString>("polynom");
+    QTest::addColumn<bool>("hinweis");
+    QTest::newRow("GF(4) x^2+1 = (x+1)^2") << 4 << 2 << 2 << "x^2+1" << true;
+    QTest::newRow("GF(8) x^3+x^2+x+1 = (x+1)^3") << 8 << 2 << 3 << "x^3+x^2+x+1" << true;
+    QTest::newRow("GF(9) x^2+2 = (x+1)(x+2)") << 9 << 3 << 2 << "x^2+2" << true;
+    QTest::newRow("GF(8) x^3+x+1") << 8 << 2 << 3 << "x^3+x+1" << false;
+    QTest::newRow("GF(9) x^2+1, nicht primitiv") << 9 << 3 << 2 << "x^2+1" << false;
+    QTest::newRow("GF(7)") << 7 << 7 << 1 << "" << false;
+    QTest::newRow("GF(8) ohne Polynom") << 8 << 2 << 3 << "" << false;
+  }
+  void ReduzibelHinweis() {
+    QFETCH(int, n);
+    QFETCH(int, p);
+    QFETCH(int, q);
+    QFETCH(QString, polynom);
+    QFETCH(bool, hinweis);
+    Wechseln(Feld(n, p, q, polynom));
+    QCOMPARE(f->lb_Reduzibel->isVisible(), hinweis);
+    QCOMPARE(f->lb_Reduzibel->text(), QStringLiteral("(reduzibel – kein Körper)"));
+    QVERIFY(f->lb_Reduzibel->x() > f->lb_irrPolynom->x() + f->lb_irrPolynom->width());
+    QCOMPARE(f->lb_Reduzibel->palette().color(QPalette::WindowText), QColor(Qt::red));
+  }
+
   void Bilder() {
     const QString ordner = qEnvironmentVariable("ZERLAVIK_BILDER");
     if (ordner.isEmpty()) QSKIP("ZERLAVIK_BILDER nicht gesetzt");
