@@ -25,6 +25,9 @@ struct Fall {
   const char* einheiten;
 };
 
+// Readable failure messages: the modulus instead of the bytes of the case.
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.polynom << " über GF(" << f.p << ")"; }
+
 const Fall kFaelle[] = {
     {2, "x^8+x^4+x^3+x+1", true, false, {{"x^8+x^4+x^3+x+1", 1}}, "51", "255"},
     {2, "x^4+x+1", true, true, {{"x^4+x+1", 1}}, "15", "15"},
