@@ -163,9 +163,9 @@ BENCHMARK(BM_Ergebnis);
 //
 // The bound: the same number of bytes written into fresh, 2 MiB-aligned
 // anonymous memory advised for huge pages, one region per table, measured in
-// the same process in turn with the build. "First" is the first build of a
-// process (a fresh child process each round); "warm" follows an unmeasured
-// build of the same field in a long-running process.
+// the same process in turn with the build. "First": the build, and the bound,
+// each as the first thing a fresh child process does; "warm": after an
+// unmeasured build of the same field in this process.
 
 struct Vergleichsfeld {
   const char* name;
@@ -223,21 +223,22 @@ double Median(std::vector<double> werte) {
   return werte.size() % 2 ? werte[m] : (werte[m - 1] + werte[m]) / 2;
 }
 
-// In a child process: one first build, then the bound, as "<s> <s>".
-int ErsterAufbauImKind(const char* name) {
+// In a child process, as the first thing it does: one build, or the bound,
+// as "<seconds>".
+int ErstesImKind(const char* art, const char* name) {
   for (const Vergleichsfeld& f : Vergleichsfelder)
     if (std::strcmp(f.name, name) == 0) {
-      const std::optional<Polynom> modul = VergleichsModul(f);
-      const double aufbau = Aufbauzeit(f, modul);
-      const double schranke = Schrankenzeit(f.n);
-      std::printf("%.9f %.9f\n", aufbau, schranke);
+      const bool aufbau = std::strcmp(art, "aufbau") == 0;
+      const std::optional<Polynom> modul = aufbau ? VergleichsModul(f) : std::nullopt;
+      std::printf("%.9f\n", aufbau ? Aufbauzeit(f, modul) : Schrankenzeit(f.n));
       return 0;
     }
   return 2;
 }
 
-// Runs this program as a child for one first build; false if it failed.
-bool ErsterAufbau(const Vergleichsfeld& f, double& aufbau, double& schranke) {
+// Runs this program as a child for one first build or bound; false if it
+// failed.
+bool ImKind(const char* art, const Vergleichsfeld& f, double& sekunden) {
   int rohr[2];
   if (pipe(rohr) != 0) return false;
   posix_spawn_file_actions_t aktionen;
@@ -245,9 +246,9 @@ bool ErsterAufbau(const Vergleichsfeld& f, double& aufbau, double& schranke) {
   posix_spawn_file_actions_adddup2(&aktionen, rohr[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
   char programm[] = "/proc/self/exe";
-  char schalter[] = "--erster-aufbau";
-  std::string feldname = f.name;
-  char* argumente[] = {programm, schalter, feldname.data(), nullptr};
+  char schalter[] = "--erstes";
+  std::string artname = art, feldname = f.name;
+  char* argumente[] = {programm, schalter, artname.data(), feldname.data(), nullptr};
   pid_t kind = 0;
   const int fehler = posix_spawn(&kind, programm, &aktionen, nullptr, argumente, environ);
   posix_spawn_file_actions_destroy(&aktionen);
@@ -260,7 +261,7 @@ bool ErsterAufbau(const Vergleichsfeld& f, double& aufbau, double& schranke) {
   int status = 0;
   if (fehler != 0 || waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     return false;
-  return std::sscanf(ausgabe.c_str(), "%lf %lf", &aufbau, &schranke) == 2;
+  return std::sscanf(ausgabe.c_str(), "%lf", &sekunden) == 1;
 }
 
 struct Verhaeltniszeile {
@@ -275,8 +276,8 @@ void BM_Schranke(benchmark::State& state, const Vergleichsfeld f) {
     std::vector<double> erstA, erstS, warmA, warmS;
     for (int r = 0; r < Runden; ++r) {
       double a = 0, s = 0;
-      if (!ErsterAufbau(f, a, s)) {
-        state.SkipWithError("first build in a child process failed");
+      if (!ImKind("schranke", f, s) || !ImKind("aufbau", f, a)) {
+        state.SkipWithError("a first build or bound in a child process failed");
         return;
       }
       erstA.push_back(a);
@@ -313,7 +314,7 @@ void VerhaeltnisseDrucken() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--erster-aufbau") == 0) return ErsterAufbauImKind(argv[2]);
+  if (argc == 4 && std::strcmp(argv[1], "--erstes") == 0) return ErstesImKind(argv[2], argv[3]);
   for (const Vergleichsfeld& f : Vergleichsfelder)
     benchmark::RegisterBenchmark((std::string("BM_Schranke/") + f.name).c_str(), BM_Schranke, f)
         ->Iterations(1)

@@ -14,7 +14,7 @@ namespace {
 const char* const Hilfe =
     "Aufruf: zerlavik-cli export N [POLYNOM] --format csv|latex|html|svg|png|c|python -o DATEI\n"
     "        [--was add|mul|liste|alles] [--darstellung zahl|polynom|vektor|potenz|hex]\n"
-    "        [--ordnung zahlen|potenzen] [--trenner ';'|','] [--longtable] [--farben]\n"
+    "        [--ordnung zahlen|potenzen] [--trenner ';'|','] [--bom] [--longtable] [--farben]\n"
     "Schreibt die Additions- oder Multiplikationstabelle, die Elementliste oder alles\n"
     "davon von GF(N) in eine Datei. Für N = p^q mit q > 1 wird das Polynom gebraucht.\n"
     "  --was          add, mul (Vorgabe), liste oder alles\n"
@@ -24,6 +24,7 @@ const char* const Hilfe =
     "  --darstellung  zahl (Vorgabe), polynom, vektor, potenz (nur Körper), hex (nur p = 2)\n"
     "  --ordnung      Zeilen und Spalten nach zahlen (Vorgabe) oder potenzen (nur Körper)\n"
     "  --trenner      Trennzeichen der CSV-Datei: ';' (Vorgabe) oder ','\n"
+    "  --bom          CSV: mit UTF-8-Kennung (BOM), damit Excel Umlaute und α richtig liest\n"
     "  --longtable    LaTeX: longtable statt tabular (Tabellen über mehrere Seiten)\n"
     "  --farben       HTML: Zellen nach dem Wert eingefärbt\n"
     "  -o DATEI       Zieldatei; \"-\" schreibt Textformate auf die Standardausgabe.\n"
@@ -66,6 +67,7 @@ int Export(const std::vector<std::string>& args, std::ostream& aus, std::ostream
                            {"--darstellung", true},
                            {"--ordnung", true},
                            {"--trenner", true},
+                           {"--bom"},
                            {"--longtable"},
                            {"--farben"},
                            {"-o", true}});
@@ -102,6 +104,7 @@ int Export(const std::vector<std::string>& args, std::ostream& aus, std::ostream
       throw Aufruffehler("Als Trennzeichen sind nur ';' und ',' möglich, nicht \"" + *t + "\".");
     o.trenner = (*t)[0];
   }
+  o.bom = a.Schalter("--bom");
   o.longtable = a.Schalter("--longtable");
   o.einfaerben = a.Schalter("--farben");
   const auto ziel = a.Wert("-o");

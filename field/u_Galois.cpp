@@ -4,56 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 #include <utility>
 
 namespace {
-
-// Field addition of element numbers for odd p without polynomials: the
-// base-p digits are added one by one modulo p. Numbers are split into a high
-// part and a low part of k digits, and each part is added through a small
-// table, so that a row of the addition table is a run of copied low parts.
-class Ziffernaddition {
- public:
-  Ziffernaddition(std::int32_t p, std::int32_t q) : p_(p) {
-    std::int32_t k = (q + 1) / 2;
-    L_ = 1;
-    for (std::int32_t i = 0; i < k; ++i) L_ *= p;
-    H_ = 1;
-    for (std::int32_t i = k; i < q; ++i) H_ *= p;
-    tabelleL_ = Tabelle(L_);
-    tabelleH_ = Tabelle(H_);
-  }
-
-  std::int32_t L() const { return L_; }
-  std::int32_t H() const { return H_; }
-  const std::uint16_t* ZeileL(std::int32_t x) const {
-    return tabelleL_.data() + static_cast<std::size_t>(x) * L_;
-  }
-  const std::uint16_t* ZeileH(std::int32_t x) const {
-    return tabelleH_.data() + static_cast<std::size_t>(x) * H_;
-  }
-
- private:
-  std::vector<std::uint16_t> Tabelle(std::int32_t groesse) const {
-    std::vector<std::uint16_t> t(static_cast<std::size_t>(groesse) * groesse);
-    for (std::int32_t x = 0; x < groesse; ++x)
-      for (std::int32_t y = 0; y < groesse; ++y) {
-        std::int32_t summe = 0, stelle = 1;
-        for (std::int32_t a = x, b = y; a > 0 || b > 0; a /= p_, b /= p_, stelle *= p_)
-          summe += ((a % p_ + b % p_) % p_) * stelle;
-        t[static_cast<std::size_t>(x) * groesse + y] = static_cast<std::uint16_t>(summe);
-      }
-    return t;
-  }
-
-  std::int32_t p_;
-  std::int32_t L_ = 1;
-  std::int32_t H_ = 1;
-  std::vector<std::uint16_t> tabelleL_;
-  std::vector<std::uint16_t> tabelleH_;
-};
 
 // Tables from this size on get huge pages. Below it 4 KiB pages cost less
 // than zeroing a whole 2 MiB page (measured on a VM: about 2.4 us per 4 KiB
@@ -62,48 +18,15 @@ class Ziffernaddition {
 constexpr std::size_t Grossseite = std::size_t{2} << 20;
 constexpr std::size_t GrossseitenAb = std::size_t{512} << 10;
 
-// Row i of GF(p), the cells i*j mod p for j = i ... p-1, written to aus.
-// Lanes of consecutive j advance together by Breite*i mod p without
-// branches, so the compiler turns each step into a few vector operations.
-void PrimzeileMultiplizieren(std::uint16_t* aus, std::int32_t i, std::int32_t p) {
-  constexpr std::int32_t Breite = 32;
-  const std::int32_t laenge = p - i;
-  std::int32_t k = 0;
-  if (laenge >= Breite) {
-    std::int16_t spur[Breite];
-    std::int32_t r = static_cast<std::int32_t>(static_cast<std::int64_t>(i) * i % p);
-    for (std::int32_t l = 0; l < Breite; ++l) {
-      spur[l] = static_cast<std::int16_t>(r);
-      r += i;
-      if (r >= p) r -= p;
-    }
-    // p < 2^14, so a lane plus a step stays inside int16.
-    const std::int16_t schritt = static_cast<std::int16_t>(static_cast<std::int64_t>(Breite) * i % p - p);
-    const std::int16_t modul = static_cast<std::int16_t>(p);
-    for (; k + Breite <= laenge; k += Breite) {
-      for (std::int32_t l = 0; l < Breite; ++l) aus[k + l] = static_cast<std::uint16_t>(spur[l]);
-      for (std::int32_t l = 0; l < Breite; ++l) {
-        const std::int16_t t = static_cast<std::int16_t>(spur[l] + schritt);
-        spur[l] = static_cast<std::int16_t>(t + ((t >> 15) & modul));
-      }
-    }
-  }
-  std::int32_t r = static_cast<std::int32_t>(static_cast<std::int64_t>(i) * (i + k) % p);
-  for (; k < laenge; ++k) {
-    aus[k] = static_cast<std::uint16_t>(r);
-    r += i;
-    if (r >= p) r -= p;
-  }
-}
-
 void Melden(const Fortschritt& fortschritt, std::int64_t erledigt, std::int64_t gesamt) {
   if (fortschritt && !fortschritt(erledigt, gesamt)) throw Abbruch();
 }
 
-// Cells of the odd-p rows are computed in bundles of this many lanes, one or
-// two vectors. Every table has this many spare cells at its end, so that a
-// bundle may run over the end of a block into cells written later.
+// Cells are computed in bundles of a fixed number of lanes, one or two
+// vectors, and a bundle may run over the end of a block or row into cells
+// that are written later. Every table has Reserve spare cells at its end.
 constexpr std::int32_t Buendel = 16;
+constexpr std::int32_t Reserve = 32;
 
 std::int32_t Potenz(std::int32_t p, std::int32_t e) {
   std::int32_t r = 1;
@@ -280,6 +203,235 @@ class Ziffernzeilen {
   Zeilendaten zeile_;                  // the current row
 };
 
+// The addition table of GF(p): row i is (2i + k) mod p for k = 0 ... p-1-i,
+// a piece of the run 0, 1, ..., p-1, 0, 1, ..., p-1.
+void PrimAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t p, const Fortschritt& fortschritt) {
+  std::vector<std::uint16_t> lauf(2 * static_cast<std::size_t>(p));
+  for (std::int32_t x = 0; x < 2 * p; ++x)
+    lauf[static_cast<std::size_t>(x)] = static_cast<std::uint16_t>(x % p);
+  std::uint16_t* aus = zellen;
+  for (std::int32_t i = 0; i < n; ++i) {
+    Melden(fortschritt, i, n);
+    std::memcpy(aus, &lauf[static_cast<std::size_t>(2 * i % p)],
+                static_cast<std::size_t>(n - i) * sizeof *aus);
+    aus += n - i;
+  }
+}
+
+// The multiplication table of GF(p): row i is i*j mod p for j = i ... p-1.
+// Lanes of consecutive j advance together by Breite*i mod p without branches,
+// so that each step is a few vector operations; from row to row the lanes
+// move on by (i*(i+l) - (i-1)*(i-1+l)) = 2i - 1 + l.
+[[gnu::always_inline]] inline void PrimMultiplikation(std::uint16_t* zellen, std::int32_t n, std::int32_t p,
+                                                      std::int32_t, const Fortschritt& fortschritt) {
+  constexpr std::int32_t Breite = 32;
+  static_assert(Breite <= Reserve, "a bundle runs at most Reserve cells beyond the table");
+  // p < 2^14, so a lane plus a step stays inside int16.
+  const std::int16_t modul = static_cast<std::int16_t>(p);
+  std::int16_t spur[Breite] = {};  // lane l of row i: i*(i+l) mod p
+  std::int16_t versatz[Breite];    // l mod p
+  for (std::int32_t l = 0; l < Breite; ++l) versatz[l] = static_cast<std::int16_t>(l % p);
+  std::int32_t schritt = 0;  // Breite*i mod p
+  std::uint16_t* aus = zellen;
+  for (std::int32_t i = 0; i < n; ++i) {
+    Melden(fortschritt, i, n);
+    if (i > 0) {
+      const std::int16_t d = static_cast<std::int16_t>((2 * i - 1) % p - p);
+      for (std::int32_t l = 0; l < Breite; ++l) {
+        std::int16_t t = static_cast<std::int16_t>(spur[l] + d);
+        t = static_cast<std::int16_t>(t + ((t >> 15) & modul) + versatz[l] - modul);
+        spur[l] = static_cast<std::int16_t>(t + ((t >> 15) & modul));
+      }
+      schritt = (schritt + Breite) % p;
+    }
+    std::int16_t wert[Breite];
+    for (std::int32_t l = 0; l < Breite; ++l) wert[l] = spur[l];
+    const std::int16_t s = static_cast<std::int16_t>(schritt - p);
+    const std::int32_t laenge = n - i;
+    for (std::int32_t k = 0; k < laenge; k += Breite) {
+      for (std::int32_t l = 0; l < Breite; ++l) aus[k + l] = static_cast<std::uint16_t>(wert[l]);
+      for (std::int32_t l = 0; l < Breite; ++l) {
+        const std::int16_t t = static_cast<std::int16_t>(wert[l] + s);
+        wert[l] = static_cast<std::int16_t>(t + ((t >> 15) & modul));
+      }
+    }
+    aus += laenge;
+  }
+}
+
+// The addition table of GF(2^q): the exclusive or of the element numbers.
+// With j split into a high part jh and a low part jl of k bits, block jh of
+// row i is the run il xor jl, xor (ih xor jh) * 2^k.
+[[gnu::always_inline]] inline void ZweiAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t,
+                                                std::int32_t q, const Fortschritt& fortschritt) {
+  const std::int32_t k = std::min(q, 6);
+  const std::int32_t L = std::int32_t{1} << k, H = n / L;
+  const std::int32_t breite = (L + Buendel - 1) / Buendel * Buendel;
+  std::vector<std::uint16_t> lauf(static_cast<std::size_t>(breite), 0);
+  std::uint16_t* aus = zellen;
+  for (std::int32_t i = 0; i < n; ++i) {
+    Melden(fortschritt, i, n);
+    const std::int32_t ih = i / L, il = i % L;
+    std::uint16_t* __restrict r = lauf.data();
+    for (std::int32_t x = 0; x < L; ++x) r[x] = static_cast<std::uint16_t>(il ^ x);
+    for (std::int32_t jh = ih; jh < H; ++jh) {
+      const std::uint16_t hv = static_cast<std::uint16_t>((ih ^ jh) << k);
+      const std::int32_t start = jh == ih ? il : 0;
+      std::uint16_t* __restrict ziel = aus - start;
+      std::int32_t c = start / Buendel * Buendel;
+      if (c < start) {
+        // The cells before start belong to the row before: left alone.
+        for (std::int32_t x = start; x < c + Buendel && x < L; ++x)
+          ziel[x] = static_cast<std::uint16_t>(hv ^ r[x]);
+        c += Buendel;
+      }
+      for (; c < L; c += Buendel)
+        for (std::int32_t l = 0; l < Buendel; ++l) ziel[c + l] = static_cast<std::uint16_t>(hv ^ r[c + l]);
+      aus += L - start;
+    }
+  }
+}
+
+// The addition table of GF(p^q), odd p: digits added one by one modulo p.
+// With the numbers split into k low and q-k high digits, block jh of row i
+// is the low-part row of i plus (ih + jh) * L.
+[[gnu::always_inline]] inline void UngeradeAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t p,
+                                                    std::int32_t q, const Fortschritt& fortschritt) {
+  const std::int32_t k = (q + 1) / 2, L = Potenz(p, k), H = Potenz(p, q - k);
+  // Sum tables of the low and of the high parts; the rows of the low one are
+  // padded to whole bundles.
+  const std::int32_t breite = (L + Buendel - 1) / Buendel * Buendel;
+  auto summe = [p](std::int32_t x, std::int32_t y) {
+    std::int32_t s = 0;
+    for (std::int32_t stelle = 1; x > 0 || y > 0; x /= p, y /= p, stelle *= p)
+      s += ((x % p + y % p) % p) * stelle;
+    return s;
+  };
+  std::vector<std::uint16_t> niedrig(static_cast<std::size_t>(L) * breite);
+  for (std::int32_t x = 0; x < L; ++x)
+    for (std::int32_t y = 0; y < L; ++y)
+      niedrig[static_cast<std::size_t>(x) * breite + y] = static_cast<std::uint16_t>(summe(x, y));
+  std::vector<std::uint16_t> hoch(static_cast<std::size_t>(H) * H);
+  for (std::int32_t x = 0; x < H; ++x)
+    for (std::int32_t y = 0; y < H; ++y)
+      hoch[static_cast<std::size_t>(x) * H + y] = static_cast<std::uint16_t>(summe(x, y) * L);
+
+  std::uint16_t* aus = zellen;
+  for (std::int32_t i = 0; i < n; ++i) {
+    Melden(fortschritt, i, n);
+    const std::int32_t ih = i / L, il = i % L;
+    const std::uint16_t* __restrict lauf = &niedrig[static_cast<std::size_t>(il) * breite];
+    const std::uint16_t* zeileH = &hoch[static_cast<std::size_t>(ih) * H];
+    for (std::int32_t jh = ih; jh < H; ++jh) {
+      const std::uint16_t basis = zeileH[jh];
+      const std::int32_t start = jh == ih ? il : 0;
+      std::uint16_t* __restrict ziel = aus - start;
+      std::int32_t c = start / Buendel * Buendel;
+      if (c < start) {
+        // The lanes before start are cells of the row before: left alone.
+        for (std::int32_t x = start; x < c + Buendel && x < L; ++x)
+          ziel[x] = static_cast<std::uint16_t>(basis + lauf[x]);
+        c += Buendel;
+      }
+      for (; c < L; c += Buendel)
+        for (std::int32_t l = 0; l < Buendel; ++l)
+          ziel[c + l] = static_cast<std::uint16_t>(basis + lauf[c + l]);
+      aus += L - start;
+    }
+  }
+}
+
+// The multiplication table of GF(2^q). Row i is split like j into a run of
+// L = 2^k low-part products i*jl and H block values i*(jh x^k); a cell is
+// their exclusive or. Rows are linear in i: row i is row i-1 plus the row of
+// i xor (i-1), one of q masks 2^(m+1) - 1.
+[[gnu::always_inline]] inline void ZweiMultiplikation(std::uint16_t* zellen, std::int32_t n, std::int32_t m,
+                                                      std::int32_t q, const Fortschritt& fortschritt) {
+  const std::int32_t k = std::min(q, std::max((q + 1) / 2, 4));
+  const std::int32_t L = std::int32_t{1} << k, H = n / L;
+  const std::int32_t breite = (L + Buendel - 1) / Buendel * Buendel;
+  // The run and block values of the row of element e, from the images of
+  // the powers of x (m is x^q reduced).
+  auto zeileVon = [&](std::int32_t e, std::uint16_t* lauf, std::uint16_t* block) {
+    std::int32_t basis[16];
+    basis[0] = e;
+    for (std::int32_t t = 1; t < q; ++t) {
+      const std::int32_t v = basis[t - 1] << 1;
+      basis[t] = v & n ? (v ^ n) ^ m : v;
+    }
+    lauf[0] = 0;
+    for (std::int32_t s = 0; s < k; ++s)
+      for (std::int32_t y = 0; y < (1 << s); ++y)
+        lauf[(1 << s) + y] = static_cast<std::uint16_t>(lauf[y] ^ basis[s]);
+    block[0] = 0;
+    for (std::int32_t s = 0; s < q - k; ++s)
+      for (std::int32_t y = 0; y < (1 << s); ++y)
+        block[(1 << s) + y] = static_cast<std::uint16_t>(block[y] ^ basis[k + s]);
+  };
+  std::vector<std::uint16_t> schrittLauf(static_cast<std::size_t>(q) * breite, 0);
+  std::vector<std::uint16_t> schrittBlock(static_cast<std::size_t>(q) * H, 0);
+  for (std::int32_t t = 0; t < q; ++t)
+    zeileVon((std::int32_t{2} << t) - 1, &schrittLauf[static_cast<std::size_t>(t) * breite],
+             &schrittBlock[static_cast<std::size_t>(t) * H]);
+  std::vector<std::uint16_t> lauf(static_cast<std::size_t>(breite), 0), block(static_cast<std::size_t>(H), 0);
+
+  std::uint16_t* aus = zellen;
+  for (std::int32_t i = 0; i < n; ++i) {
+    Melden(fortschritt, i, n);
+    if (i > 0) {
+      const std::int32_t t = __builtin_ctz(static_cast<unsigned>(i));
+      const std::uint16_t* __restrict sl = &schrittLauf[static_cast<std::size_t>(t) * breite];
+      const std::uint16_t* __restrict sb = &schrittBlock[static_cast<std::size_t>(t) * H];
+      std::uint16_t* __restrict l = lauf.data();
+      std::uint16_t* __restrict b = block.data();
+      for (std::int32_t x = 0; x < breite; ++x) l[x] = static_cast<std::uint16_t>(l[x] ^ sl[x]);
+      for (std::int32_t x = 0; x < H; ++x) b[x] = static_cast<std::uint16_t>(b[x] ^ sb[x]);
+    }
+    const std::uint16_t* __restrict r = lauf.data();
+    const std::int32_t ih = i / L, il = i % L;
+    for (std::int32_t jh = ih; jh < H; ++jh) {
+      const std::uint16_t hv = block[static_cast<std::size_t>(jh)];
+      const std::int32_t start = jh == ih ? il : 0;
+      std::uint16_t* __restrict ziel = aus - start;
+      std::int32_t c = start / Buendel * Buendel;
+      if (c < start) {
+        for (std::int32_t x = start; x < c + Buendel && x < L; ++x)
+          ziel[x] = static_cast<std::uint16_t>(hv ^ r[x]);
+        c += Buendel;
+      }
+      for (; c < L; c += Buendel)
+        for (std::int32_t l = 0; l < Buendel; ++l) ziel[c + l] = static_cast<std::uint16_t>(hv ^ r[c + l]);
+      aus += L - start;
+    }
+  }
+}
+
+// Every table routine once for the baseline and once for AVX2, chosen when
+// the program runs.
+using Tabellenroutine = void (*)(std::uint16_t*, std::int32_t, std::int32_t, std::int32_t,
+                                 const Fortschritt&);
+
+template <Tabellenroutine R>
+void Standard(std::uint16_t* zellen, std::int32_t n, std::int32_t a, std::int32_t b, const Fortschritt& f) {
+  R(zellen, n, a, b, f);
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+template <Tabellenroutine R>
+[[gnu::target("avx2")]] void MitAvx2(std::uint16_t* zellen, std::int32_t n, std::int32_t a, std::int32_t b,
+                                     const Fortschritt& f) {
+  R(zellen, n, a, b, f);
+}
+#endif
+
+template <Tabellenroutine R>
+Tabellenroutine Auswahl() {
+#if defined(__GNUC__) && defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2")) return MitAvx2<R>;
+#endif
+  return Standard<R>;
+}
+
 // The multiplication table of GF(p^Q), odd p, row after row into zellen.
 template <std::int32_t Q>
 [[gnu::always_inline]] inline void UngeradeTabelle(std::uint16_t* zellen, std::int32_t n, std::int32_t p,
@@ -366,7 +518,7 @@ IntArray C_Tabelle::Urbilder(std::int32_t a, std::int32_t wert) const {
 
 void C_Tabelle::FuellenBeginnen(std::int32_t n) {
   if (zellen_ && n == n_) return;  // the same size again: the memory is reused
-  const std::size_t bytes = static_cast<std::size_t>(Zellenzahl(n) + Buendel) * sizeof(Zelle);
+  const std::size_t bytes = static_cast<std::size_t>(Zellenzahl(n) + Reserve) * sizeof(Zelle);
   if (bytes < GrossseitenAb) {
     void* speicher = std::malloc(bytes);
     if (!speicher) throw std::bad_alloc();
@@ -399,44 +551,12 @@ void C_Tabelle::Freigabe::operator()(Zelle* zellen) const {
 
 void C_Addtabelle::Aufbauen(std::int32_t n, std::int32_t p, std::int32_t q, const Fortschritt& fortschritt) {
   FuellenBeginnen(n);
-  if (q == 1) {
-    // Row i is i+j up to the first wrap at j = p-i and i+j-p after it. The
-    // runs count in 16 bits, which the compiler keeps in 16-bit lanes.
-    for (std::int32_t i = 0; i < n; ++i) {
-      Melden(fortschritt, i, n);
-      Zelle* aus = Zeile(i) - i;
-      const std::int32_t umbruch = std::clamp(p - i, i, n);
-      Zelle wert = static_cast<Zelle>(2 * i);
-      for (std::int32_t j = i; j < umbruch; ++j) aus[j] = wert++;
-      wert = static_cast<Zelle>(i + umbruch - p);
-      for (std::int32_t j = umbruch; j < n; ++j) aus[j] = wert++;
-    }
-  } else if (p == 2) {
-    for (std::int32_t i = 0; i < n; ++i) {
-      Melden(fortschritt, i, n);
-      Zelle* aus = Zeile(i);
-      const Zelle zi = static_cast<Zelle>(i);
-      Zelle j = zi;
-      const std::int32_t laenge = n - i;
-      for (std::int32_t k = 0; k < laenge; ++k) aus[k] = static_cast<Zelle>(zi ^ j++);
-    }
-  } else {
-    const Ziffernaddition plus(p, q);
-    const std::int32_t L = plus.L(), H = plus.H();
-    for (std::int32_t i = 0; i < n; ++i) {
-      Melden(fortschritt, i, n);
-      Zelle* aus = Zeile(i);
-      const std::int32_t ih = i / L, il = i % L;
-      const std::uint16_t* niedrig = plus.ZeileL(il);
-      const std::uint16_t* hoch = plus.ZeileH(ih);
-      for (std::int32_t jh = ih; jh < H; ++jh) {
-        const Zelle basis = static_cast<Zelle>(hoch[jh] * L);
-        const std::int32_t start = jh == ih ? il : 0;
-        for (std::int32_t jl = start; jl < L; ++jl) aus[jl - start] = static_cast<Zelle>(basis + niedrig[jl]);
-        aus += L - start;
-      }
-    }
-  }
+  if (q == 1)
+    PrimAddition(Zeile(0), n, p, fortschritt);
+  else if (p == 2)
+    Auswahl<ZweiAddition>()(Zeile(0), n, p, q, fortschritt);
+  else
+    Auswahl<UngeradeAddition>()(Zeile(0), n, p, q, fortschritt);
   Melden(fortschritt, n, n);
 }
 
@@ -455,62 +575,19 @@ void C_Addtabelle::AufbauenReferenz(std::int32_t n, std::int32_t p, const PolyAr
 void C_Multtabelle::Aufbauen(std::int32_t n, std::int32_t p, std::int32_t q, const Polynom* IrrPolynom,
                              const Fortschritt& fortschritt) {
   FuellenBeginnen(n);
-  if (q == 1) {
-    for (std::int32_t i = 0; i < n; ++i) {
-      Melden(fortschritt, i, n);
-      PrimzeileMultiplizieren(Zeile(i), i, p);
-    }
-    Melden(fortschritt, n, n);
-    return;
-  }
-
   // Multiplying by a fixed element is linear over GF(p): with j split into a
   // high part jh (digits k ... q-1) and a low part jl (digits 0 ... k-1),
   // i*j = i*(jh x^k) + i*jl. Both halves come from the images of the powers
-  // of x, so each row costs O(sqrt n) set-up and one field addition per cell.
-  const std::int32_t k = (q + 1) / 2;
-  if (p != 2) {
+  // of x, and a row follows from the one before by one more linear step.
+  if (q == 1) {
+    Auswahl<PrimMultiplikation>()(Zeile(0), n, p, q, fortschritt);
+  } else if (p == 2) {
+    std::int32_t m = 0;  // x^q reduced modulo the polynomial
+    for (std::int32_t t = 0; t < q; ++t)
+      if (IrrPolynom->Koeffizient(t) % 2 != 0) m |= std::int32_t{1} << t;
+    Auswahl<ZweiMultiplikation>()(Zeile(0), n, m, q, fortschritt);
+  } else {
     UngeradeFuer(q)(Zeile(0), n, p, *IrrPolynom, fortschritt);
-    Melden(fortschritt, n, n);
-    return;
-  }
-
-  // For p = 2 the field sum is the exclusive or of the element numbers.
-  const std::int32_t L = std::int32_t{1} << k, H = n / L;
-  std::int32_t m = 0;  // x^q = m
-  for (std::int32_t t = 0; t < q; ++t)
-    if (IrrPolynom->Koeffizient(t) % 2 != 0) m |= std::int32_t{1} << t;
-  std::vector<std::int32_t> basis(static_cast<std::size_t>(q));
-  std::vector<Zelle> niedrig(static_cast<std::size_t>(L)), hoch(static_cast<std::size_t>(H));
-  for (std::int32_t i = 0; i < n; ++i) {
-    Melden(fortschritt, i, n);
-    // basis[t] = i * x^t
-    basis[0] = i;
-    for (std::int32_t t = 1; t < q; ++t) {
-      const std::int32_t v = basis[static_cast<std::size_t>(t - 1)] << 1;
-      basis[static_cast<std::size_t>(t)] = v & n ? (v ^ n) ^ m : v;
-    }
-    // Entry x is entry x - 2^s plus basis[s] for the leading bit s of x.
-    niedrig[0] = 0;
-    for (std::int32_t s = 0; s < k; ++s)
-      for (std::int32_t y = 0; y < (1 << s); ++y)
-        niedrig[static_cast<std::size_t>((1 << s) + y)] =
-            static_cast<Zelle>(niedrig[static_cast<std::size_t>(y)] ^ basis[static_cast<std::size_t>(s)]);
-    hoch[0] = 0;
-    for (std::int32_t s = 0; s < q - k; ++s)
-      for (std::int32_t y = 0; y < (1 << s); ++y)
-        hoch[static_cast<std::size_t>((1 << s) + y)] =
-            static_cast<Zelle>(hoch[static_cast<std::size_t>(y)] ^ basis[static_cast<std::size_t>(k + s)]);
-
-    Zelle* aus = Zeile(i);
-    const std::int32_t ih = i / L, il = i % L;
-    for (std::int32_t jh = ih; jh < H; ++jh) {
-      const Zelle hv = hoch[static_cast<std::size_t>(jh)];
-      const std::int32_t start = jh == ih ? il : 0;
-      const Zelle* __restrict lauf = niedrig.data();
-      for (std::int32_t jl = start; jl < L; ++jl) aus[jl - start] = static_cast<Zelle>(hv ^ lauf[jl]);
-      aus += L - start;
-    }
   }
   Melden(fortschritt, n, n);
 }
@@ -542,10 +619,23 @@ Polynom Elementpolynom(std::int32_t j, std::int32_t p) {
 }
 
 PolyArray Elemente(std::int32_t n, std::int32_t p, std::int32_t q) {
-  (void)q;  // n = p^q: the digits of n - 1 never exceed q
+  // The digits of j counted up in base p, so that each polynomial is one
+  // allocation of its exact size.
   PolyArray elemente;
   elemente.reserve(static_cast<std::size_t>(n));
-  for (std::int32_t j = 0; j < n; ++j) elemente.push_back(Elementpolynom(j, p));
+  IntArray ziffern(static_cast<std::size_t>(std::max(q, 1)) + 1, 0);
+  std::size_t laenge = 1;
+  for (std::int32_t j = 0; j < n; ++j) {
+    elemente.emplace_back(IntArray(ziffern.begin(), ziffern.begin() + static_cast<std::ptrdiff_t>(laenge)));
+    for (std::size_t t = 0;; ++t) {
+      if (t == ziffern.size()) ziffern.push_back(0);
+      if (++ziffern[t] < p) {
+        laenge = std::max(laenge, t + 1);
+        break;
+      }
+      ziffern[t] = 0;
+    }
+  }
   return elemente;
 }
 

@@ -738,6 +738,7 @@ void Exportieren(const C_Feldwissen& wissen, const Exportoptionen& o, const Schr
   Puffer aus(ziel);
   switch (o.format) {
     case Exportformat::Csv:
+      if (o.bom) aus << "\xEF\xBB\xBF";
       if (o.was == Exportinhalt::Elementliste)
         CsvListe(wissen, o, folge, texte, aus, z);
       else

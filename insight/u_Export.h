@@ -25,9 +25,12 @@ struct Exportoptionen {
   Exportformat format = Exportformat::Csv;
   Darstellung darstellung = Darstellung::Zahl;
   Reihenfolge reihenfolge = Reihenfolge::Zahlen;
-  char trenner = ';';       // CSV: ';' or ','
-  bool longtable = false;   // LaTeX: longtable instead of tabular
-  bool einfaerben = false;  // HTML: heat-map colours
+  char trenner = ';';      // CSV: ';' or ','
+  bool longtable = false;  // LaTeX: longtable instead of tabular
+  bool einfaerben = false;
+  // CSV: starts with the UTF-8 byte order mark, without which Excel reads
+  // the file in the Windows code page and garbles "·" and "α".
+  bool bom = false;  // HTML: heat-map colours
 };
 
 // Names used by the command line, the dialog and file name proposals.

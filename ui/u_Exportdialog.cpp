@@ -64,6 +64,9 @@ Tfrm_Export::Tfrm_Export(Dialoge& dialoge, const C_Galois& feld, Darstellung d, 
   cb_Trenner->addItem(QStringLiteral("Semikolon ( ; )"), QVariant::fromValue(static_cast<int>(';')));
   cb_Trenner->addItem(QStringLiteral("Komma ( , )"), QVariant::fromValue(static_cast<int>(',')));
 
+  // Spreadsheet users mostly open CSV files in Excel, which needs the mark.
+  ck_Bom = new QCheckBox(QStringLiteral("UTF-8-Kennung (BOM) für Excel"), this);
+  ck_Bom->setChecked(true);
   ck_Longtable = new QCheckBox(QStringLiteral("longtable (über mehrere Seiten)"), this);
   ck_Farben = new QCheckBox(QStringLiteral("Zellen nach dem Wert einfärben"), this);
 
@@ -80,6 +83,7 @@ Tfrm_Export::Tfrm_Export(Dialoge& dialoge, const C_Galois& feld, Darstellung d, 
   formular->addRow(QStringLiteral("&Darstellung:"), cb_Darstellung);
   formular->addRow(QStringLiteral("&Reihenfolge:"), cb_Reihenfolge);
   formular->addRow(QStringLiteral("&Trennzeichen:"), cb_Trenner);
+  formular->addRow(QString(), ck_Bom);
   formular->addRow(QString(), ck_Longtable);
   formular->addRow(QString(), ck_Farben);
 
@@ -95,6 +99,7 @@ Tfrm_Export::Tfrm_Export(Dialoge& dialoge, const C_Galois& feld, Darstellung d, 
   spalte->addWidget(lb_Hinweis);
   spalte->addWidget(knoepfe);
 
+  connect(ck_Bom, &QCheckBox::toggled, this, [this] { Aktualisieren(); });
   for (QComboBox* box : {cb_Was, cb_Format, cb_Darstellung, cb_Reihenfolge, cb_Trenner})
     connect(box, &QComboBox::currentIndexChanged, this, [this] { Aktualisieren(); });
   connect(bt_Exportieren, &QPushButton::clicked, this, [this] {
@@ -113,6 +118,7 @@ Exportoptionen Tfrm_Export::Optionen() const {
   o.darstellung = Wahl<Darstellung>(cb_Darstellung);
   o.reihenfolge = Wahl<Reihenfolge>(cb_Reihenfolge);
   o.trenner = static_cast<char>(cb_Trenner->currentData().toInt());
+  o.bom = ck_Bom->isChecked();
   o.longtable = ck_Longtable->isChecked();
   o.einfaerben = ck_Farben->isChecked();
   return o;
@@ -130,6 +136,7 @@ QString Tfrm_Export::Hindernis() const {
 void Tfrm_Export::Aktualisieren() {
   const Exportoptionen o = Optionen();
   cb_Trenner->setEnabled(o.format == Exportformat::Csv);
+  ck_Bom->setEnabled(o.format == Exportformat::Csv);
   ck_Longtable->setEnabled(o.format == Exportformat::Latex);
   ck_Farben->setEnabled(o.format == Exportformat::Html);
   const QString hindernis = Hindernis();

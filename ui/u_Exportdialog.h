@@ -37,6 +37,7 @@ class Tfrm_Export : public QDialog {
   QComboBox* cb_Darstellung;
   QComboBox* cb_Reihenfolge;
   QComboBox* cb_Trenner;
+  QCheckBox* ck_Bom;
   QCheckBox* ck_Longtable;
   QCheckBox* ck_Farben;
   QLabel* lb_Hinweis;

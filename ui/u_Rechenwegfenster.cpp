@@ -4,12 +4,14 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <exception>
 #include <optional>
 
 #include "insight/u_Rechenweg.h"
+#include "insight/u_Rechenwege.h"
 #include "ui/u_Rechner.h"
 #include "ui/u_Schrift.h"
 #include "ui/u_Zustand.h"
@@ -17,7 +19,38 @@
 
 namespace {
 
-std::optional<Rechenweg> WegDerRechnung(const Taschenrechner::Rechnung&) { return std::nullopt; }
+// The calculator's "-" and "/" solve x + Op1 = Op2 and x * Op1 = Op2, that
+// is Op2 - Op1 and Op2 / Op1; the worked steps follow that order.
+Rechenweg WegDerRechnung(const Taschenrechner::Rechnung& r) {
+  using TR = Taschenrechner::Rechenart;
+  switch (r.art) {
+    case TR::Plus:
+      return RechenwegBerechnen(*r.feld, r.op1, Rechenart::Plus, r.op2).weg;
+    case TR::Mal:
+      return RechenwegBerechnen(*r.feld, r.op1, Rechenart::Mal, r.op2).weg;
+    case TR::Minus:
+      return RechenwegBerechnen(*r.feld, r.op2, Rechenart::Minus, r.op1).weg;
+    case TR::Durch:
+      break;
+  }
+  return RechenwegBerechnen(*r.feld, r.op2, Rechenart::Durch, r.op1).weg;
+}
+
+// The renderer raises the exponents of the formulas; the title and the
+// sentences name the modulus as typed, "x^8", which gets raised here too.
+QString Hochstellen(QString text) {
+  static const QString hoch = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+  static const QRegularExpression potenz(QStringLiteral("\\^(\\d+)"));
+  QRegularExpressionMatch m;
+  qsizetype ab = 0;
+  while ((m = potenz.match(text, ab)).hasMatch()) {
+    QString ziffern = m.captured(1);
+    for (QChar& c : ziffern) c = hoch[c.digitValue()];
+    text.replace(m.capturedStart(), m.capturedLength(), ziffern);
+    ab = m.capturedStart() + ziffern.size();
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -52,7 +85,7 @@ void Rechenwegfenster::Aktualisieren() {
   QString hinweis;
   if (!r || !akt_GF) {
     hinweis = QStringLiteral("Rechnen Sie im Taschenrechner; hier erscheint dann der Rechenweg.");
-  } else if (r->feld != akt_GF) {
+  } else if (!r->Aktuell()) {
     hinweis = QStringLiteral("Die letzte Rechnung gehört zu einem anderen Galoisfeld.");
   } else {
     try {
@@ -66,9 +99,18 @@ void Rechenwegfenster::Aktualisieren() {
     btn_Latex->setEnabled(false);
     return;
   }
-  text_ = QString::fromStdString(RechenwegAlsText(*weg, RwForm::Hochgestellt));
+  text_ = Hochstellen(QString::fromStdString(RechenwegAlsText(*weg, RwForm::Hochgestellt)));
   latex_ = QString::fromStdString(RechenwegAlsLatex(*weg));
-  tx_Rechenweg->setPlainText(text_);
+  // Title and result in bold, the steps between them as they come.
+  QStringList zeilen = text_.trimmed().split('\n');
+  QString html;
+  for (qsizetype i = 0; i < zeilen.size(); ++i) {
+    const QString z = zeilen[i].toHtmlEscaped().replace(QStringLiteral("  "), QStringLiteral("&nbsp;&nbsp;"));
+    const bool fett = i == 0 || (i == zeilen.size() - 1 && zeilen[i].startsWith(QStringLiteral("Ergebnis")));
+    html += (fett ? QStringLiteral("<p><b>") + z + QStringLiteral("</b></p>")
+                  : QStringLiteral("<div>") + z + QStringLiteral("</div>"));
+  }
+  tx_Rechenweg->setHtml(html);
   btn_Latex->setEnabled(true);
 }
 

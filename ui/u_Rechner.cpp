@@ -131,6 +131,12 @@ void Taschenrechner::ErgebnisSetzen(const QString& text) {
   lb_Ergebnis->adjustSize();
 }
 
+bool Taschenrechner::Rechnung::Aktuell() const {
+  const C_Galois* jetzt = akt_GF;
+  if (!jetzt || jetzt != feld) return false;
+  return polynom == (jetzt->IrrPolynom() ? jetzt->IrrPolynom()->AlsText() : std::string());
+}
+
 void Taschenrechner::DarstellungSetzen(std::function<QString(std::int32_t)> darstellung) {
   darstellung_ = std::move(darstellung);
 }
@@ -148,7 +154,7 @@ void Taschenrechner::WertZeigen(std::int32_t k) {
 }
 
 void Taschenrechner::ErgebnisNeuDarstellen() {
-  if (!letzterWert_ || !letzte_ || letzte_->feld != akt_GF || !akt_GF || *letzterWert_ >= akt_GF->n()) return;
+  if (!letzterWert_ || !letzte_ || !letzte_->Aktuell() || *letzterWert_ >= akt_GF->n()) return;
   if (lb_Ergebnis->isHidden()) return;
   WertZeigen(*letzterWert_);
 }
@@ -175,7 +181,7 @@ void Taschenrechner::Rechnen(Rechenart art) {
     throw Fehler("Für dieses Galoisfeld gibt es keine Multiplikationstabelle.");
   }
 
-  letzte_ = Rechnung{art, a, b, &feld};
+  letzte_ = Rechnung{art, a, b, &feld, feld.IrrPolynom() ? feld.IrrPolynom()->AlsText() : std::string()};
   switch (art) {
     case Rechenart::Plus:
       WertZeigen(feld.Addition(a, b));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 class C_Galois;
 
@@ -28,6 +29,11 @@ class Taschenrechner : public QFrame {
     std::int32_t op1 = 0;
     std::int32_t op2 = 0;
     const C_Galois* feld = nullptr;
+    // The field's polynomial then; a new one makes the calculation stale.
+    std::string polynom;
+
+    // Whether the calculation belongs to the current field as it is now.
+    bool Aktuell() const;
   };
 
   Taschenrechner(Dialoge& dialoge, QWidget* eltern);

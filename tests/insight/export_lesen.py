@@ -102,8 +102,12 @@ with tempfile.TemporaryDirectory() as ordner:
                "CSV %s cells differ, first %s" % (darstellung, falsch[:3]))
 
     # Element list of GF(9) with x^2+1: orders and inverses computed here.
-    cli("9", "x^2+1", "--was", "liste", "--format", "csv", "--darstellung", "polynom", "-o", datei("liste.csv"))
-    with open(datei("liste.csv"), newline="", encoding="utf-8") as f:
+    # With the byte order mark Excel asks for; Python reads it as utf-8-sig.
+    cli("9", "x^2+1", "--was", "liste", "--format", "csv", "--darstellung", "polynom", "--bom", "-o",
+        datei("liste.csv"))
+    with open(datei("liste.csv"), "rb") as f:
+        pruefe(f.read(3) == b"\xef\xbb\xbf", "CSV byte order mark")
+    with open(datei("liste.csv"), newline="", encoding="utf-8-sig") as f:
         zeilen = list(csv.reader(f, delimiter=";"))
     pruefe(zeilen[0] == ["Zahl", "Polynom", "Vektor", "Potenz", "Ordnung", "Inverses"], "list header %s" % zeilen[0])
     for k in range(9):

@@ -91,6 +91,10 @@ TEST(ExportCsv, VektorenWerdenNurBeiKommaGequotet) {
             "(0,1);(0,0);(0,1);(1,1);(1,0)\r\n"
             "(1,1);(0,0);(1,1);(1,0);(0,1)\r\n");
   o.trenner = ',';
+  o.bom = true;
+  const std::string mitBom = Export(f, o);
+  EXPECT_EQ(mitBom.substr(0, 13), std::string("\xEF\xBB\xBF") + "·,\"(0,0)\"");
+  o.bom = false;
   EXPECT_EQ(Zeilen(Export(f, o), "\r\n")[3], "\"(0,1)\",\"(0,0)\",\"(0,1)\",\"(1,1)\",\"(1,0)\"");
 }
 

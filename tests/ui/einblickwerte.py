@@ -57,3 +57,12 @@ irr=[f for f in range(16,32) if irred(f)]
 print("irr deg4", [bin(f) for f in irr], "prim", [bin(f) for f in irr if order(2,f,4)==15])
 irr8=[f for f in range(256,512) if irred(f)]
 print("smallest irr8", hex(irr8[0]), "smallest prim8", hex([f for f in irr8 if order(2,f,8)==255][0]))
+# GF(9) with x^2+1: elements a + b*x numbered a + 3b; powers of alpha = x+1.
+def mul9(u, v):
+    a, b = u % 3, u // 3
+    c, d = v % 3, v // 3
+    # (a + bx)(c + dx) with x^2 = -1
+    return (a * c - b * d) % 3 + 3 * ((a * d + b * c) % 3)
+e, k = [1], 4
+for i in range(7): e.append(mul9(e[-1], k))
+print("GF9 alpha=4 powers", e, "x = alpha^%d" % e.index(3))

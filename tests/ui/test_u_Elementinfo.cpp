@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTextBrowser>
 #include <QtTest>

@@ -108,8 +108,12 @@ class TestExportdialog : public QObject {
     o.format = Exportformat::Csv;
     o.darstellung = Darstellung::Polynom;
     o.trenner = ',';
+    o.bom = true;
     QCOMPARE(Inhalt(ziel).toStdString(), Erwartet(*gf9, o));
-    QVERIFY(Inhalt(ziel).startsWith("·,0,1,2,x,x+1,x+2,2x,2x+1,2x+2\r\n"));
+    QVERIFY(Inhalt(ziel).startsWith("\xEF\xBB\xBF·,0,1,2,x,x+1,x+2,2x,2x+1,2x+2\r\n"));
+    QVERIFY(dialog.ck_Bom->isEnabled());
+    Setzen(dialog.cb_Format, "HTML");
+    QVERIFY(!dialog.ck_Bom->isEnabled());
   }
 
   // Cancelled file dialog, "Nein" to overwriting, cancelled progress: the

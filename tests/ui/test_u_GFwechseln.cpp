@@ -691,19 +691,45 @@ void TestGFwechseln::Urteilszeile_data() {
   QTest::addColumn<QString>("polynom");
   QTest::addColumn<QString>("urteil");
   QTest::addColumn<bool>("rot");
-  QTest::newRow("primitiv") << "8" << "x^3+x+1" << "irreduzibel und primitiv" << false;
-  QTest::newRow("AES") << "256" << "x^8+x^4+x^3+x+1" << "irreduzibel, nicht primitiv" << false;
-  QTest::newRow("x hat Ordnung 5") << "16" << "x^4+x^3+x^2+x+1" << "irreduzibel, nicht primitiv" << false;
-  QTest::newRow("GF(9) x^2+1") << "9" << "x^2+1" << "irreduzibel, nicht primitiv" << false;
-  QTest::newRow("(x+1)^3") << "8" << "x^3+x^2+x+1" << "reduzibel: (x+1)^3 – kein Körper" << true;
-  QTest::newRow("(x+1)(x+2)") << "9" << "x^2+2" << "reduzibel: (x+1)*(x+2) – kein Körper" << true;
-  QTest::newRow("x(x^2+x+1)") << "8" << "x^3+x^2+x" << "reduzibel: (x)*(x^2+x+1) – kein Körper" << true;
-  QTest::newRow("falscher Grad") << "8" << "x^2+1" << "Grad 3 erwartet, das Polynom hat Grad 2." << false;
-  QTest::newRow("Koeffizient") << "8" << "x^3+2x+1" << "Der Koeffizient 2 ist nicht kleiner als p = 2." << false;
-  QTest::newRow("leer") << "8" << "" << "" << false;
-  QTest::newRow("keine Primzahlpotenz") << "12" << "x^3+x+1" << "" << false;
-  QTest::newRow("q = 1") << "7" << "x+1" << "" << false;
-  QTest::newRow("ohne Ordnung") << "" << "x^3+x+1" << "" << false;
+  QTest::newRow("primitiv") << "8"
+                            << "x^3+x+1"
+                            << "irreduzibel und primitiv" << false;
+  QTest::newRow("AES") << "256"
+                       << "x^8+x^4+x^3+x+1"
+                       << "irreduzibel, nicht primitiv" << false;
+  QTest::newRow("x hat Ordnung 5") << "16"
+                                   << "x^4+x^3+x^2+x+1"
+                                   << "irreduzibel, nicht primitiv" << false;
+  QTest::newRow("GF(9) x^2+1") << "9"
+                               << "x^2+1"
+                               << "irreduzibel, nicht primitiv" << false;
+  QTest::newRow("(x+1)^3") << "8"
+                           << "x^3+x^2+x+1"
+                           << "reduzibel: (x+1)^3 – kein Körper" << true;
+  QTest::newRow("(x+1)(x+2)") << "9"
+                              << "x^2+2"
+                              << "reduzibel: (x+1)*(x+2) – kein Körper" << true;
+  QTest::newRow("x(x^2+x+1)") << "8"
+                              << "x^3+x^2+x"
+                              << "reduzibel: (x)*(x^2+x+1) – kein Körper" << true;
+  QTest::newRow("falscher Grad") << "8"
+                                 << "x^2+1"
+                                 << "Grad 3 erwartet, das Polynom hat Grad 2." << false;
+  QTest::newRow("Koeffizient") << "8"
+                               << "x^3+2x+1"
+                               << "Der Koeffizient 2 ist nicht kleiner als p = 2." << false;
+  QTest::newRow("leer") << "8"
+                        << ""
+                        << "" << false;
+  QTest::newRow("keine Primzahlpotenz") << "12"
+                                        << "x^3+x+1"
+                                        << "" << false;
+  QTest::newRow("q = 1") << "7"
+                         << "x+1"
+                         << "" << false;
+  QTest::newRow("ohne Ordnung") << ""
+                                << "x^3+x+1"
+                                << "" << false;
 }
 
 void TestGFwechseln::Urteilszeile() {
@@ -772,9 +798,10 @@ void TestGFwechseln::Vorschlag_data() {
                                          "kleinstes primitives: x^4+x+1  (irreduzibel und primitiv)",
                                          "kleinstes irreduzibles: x^4+x+1  (irreduzibel und primitiv)"};
   QTest::newRow("GF(256)") << "256"
-                           << QStringList{"Conway-Polynom: x^8+x^4+x^3+x^2+1  (irreduzibel und primitiv)",
-                                          "kleinstes primitives: x^8+x^4+x^3+x^2+1  (irreduzibel und primitiv)",
-                                          "kleinstes irreduzibles: x^8+x^4+x^3+x+1  (irreduzibel, nicht primitiv)"};
+                           << QStringList{
+                                  "Conway-Polynom: x^8+x^4+x^3+x^2+1  (irreduzibel und primitiv)",
+                                  "kleinstes primitives: x^8+x^4+x^3+x^2+1  (irreduzibel und primitiv)",
+                                  "kleinstes irreduzibles: x^8+x^4+x^3+x+1  (irreduzibel, nicht primitiv)"};
   QTest::newRow("GF(9)") << "9"
                          << QStringList{"Conway-Polynom: x^2+2x+2  (irreduzibel und primitiv)",
                                         "kleinstes primitives: x^2+x+2  (irreduzibel und primitiv)",
@@ -801,14 +828,16 @@ void TestGFwechseln::Vorschlag() {
   // Choosing the last puts it into the edit, where the verdict follows.
   f.MenVorschlag->actions().last()->trigger();
   f.MenVorschlag->hide();
-  const QString gewaehlt = eintraege.last().section(QStringLiteral(": "), 1).section(QStringLiteral("  ("), 0, 0);
+  const QString gewaehlt =
+      eintraege.last().section(QStringLiteral(": "), 1).section(QStringLiteral("  ("), 0, 0);
   QCOMPARE(f.ed_irrPolynom->text(), gewaehlt);
   QVERIFY(f.ed_irrPolynom->isEnabled());
   QCOMPARE(f.lb_Urteil->text(), eintraege.last().section(QStringLiteral("  ("), 1).chopped(1));
   QVERIFY(dialoge.aufrufe.isEmpty());
 
   // No suggestions where no polynomial is asked for or the order is too large.
-  for (const QString o : {QStringLiteral("7"), QStringLiteral("12"), QStringLiteral(""), QStringLiteral("32768")}) {
+  for (const QString& o :
+       {QStringLiteral("7"), QStringLiteral("12"), QStringLiteral(""), QStringLiteral("32768")}) {
     f.ed_GF->setText(o);
     QVERIFY2(!f.btn_Vorschlag->isEnabled(), qPrintable(o));
   }

@@ -61,7 +61,7 @@ class TestPolynompruefen : public QObject {
         << "x^4+x^3+x^2+x+1"
         << QStringList{"Polynom: x^4+x^3+x^2+x+1 über GF(2), Grad 4",
                        "Urteil: irreduzibel, nicht primitiv",
-                       "Faktorisierung: x^4+x^3+x^2+x+1",
+                       "Faktorisierung: (x^4+x^3+x^2+x+1)",
                        "Ordnung von x: 5",
                        "Einheiten im Restklassenring: 15",
                        "",

@@ -10,10 +10,10 @@
 #include "Testfelder.h"
 #include "arithmetic/u_Polynome.h"
 #include "field/u_Galois.h"
+#include "insight/u_Darstellung.h"
 #include "ui/u_Rechner.h"
 #include "ui/u_Zustand.h"
 #include "ui/u_main.h"
-#include "insight/u_Darstellung.h"
 
 namespace {
 

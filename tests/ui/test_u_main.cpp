@@ -18,13 +18,13 @@
 #include "Testfelder.h"
 #include "arithmetic/u_Polynome.h"
 #include "field/u_Galois.h"
+#include "insight/u_Palette.h"
 #include "ui/u_Gitter.h"
 #include "ui/u_Message.h"
 #include "ui/u_Rechner.h"
 #include "ui/u_Zuordnung.h"
 #include "ui/u_Zustand.h"
 #include "ui/u_main.h"
-#include "insight/u_Palette.h"
 
 namespace {
 
@@ -574,12 +574,26 @@ class TestMain : public QObject {
     QTest::addColumn<QString>("kopf");
     QTest::addColumn<QString>("summe");
     QTest::addColumn<QString>("tipp");
-    QTest::newRow("Zahl") << int(Darstellung::Zahl) << "6" << "2" << "1" << "2 · 3 = 6";
-    QTest::newRow("Polynom") << int(Darstellung::Polynom) << "x^2+x" << "x" << "1" << "x · (x+1) = x^2+x";
-    QTest::newRow("Vektor") << int(Darstellung::Vektor) << "(0,1,1)" << "(0,1,0)" << "(1,0,0)"
+    QTest::newRow("Zahl") << int(Darstellung::Zahl) << "6"
+                          << "2"
+                          << "1"
+                          << "2 · 3 = 6";
+    QTest::newRow("Polynom") << int(Darstellung::Polynom) << "x^2+x"
+                             << "x"
+                             << "1"
+                             << "x · (x+1) = x^2+x";
+    QTest::newRow("Vektor") << int(Darstellung::Vektor) << "(0,1,1)"
+                            << "(0,1,0)"
+                            << "(1,0,0)"
                             << "(0,1,0) · (1,1,0) = (0,1,1)";
-    QTest::newRow("Potenz") << int(Darstellung::Potenz) << "α^4" << "α" << "1" << "α · α^3 = α^4";
-    QTest::newRow("Hex") << int(Darstellung::Hex) << "0x6" << "0x2" << "0x1" << "0x2 · 0x3 = 0x6";
+    QTest::newRow("Potenz") << int(Darstellung::Potenz) << "α^4"
+                            << "α"
+                            << "1"
+                            << "α · α^3 = α^4";
+    QTest::newRow("Hex") << int(Darstellung::Hex) << "0x6"
+                         << "0x2"
+                         << "0x1"
+                         << "0x2 · 0x3 = 0x6";
   }
   void DarstellungInZelle() {
     QFETCH(int, darstellung);
@@ -598,7 +612,8 @@ class TestMain : public QObject {
     const int breite = f->StrGrid_Multiplikation->horizontalHeader()->defaultSectionSize();
     int laengste = 0;
     for (int k = 0; k < 8; ++k)
-      laengste = std::max(laengste, f->StrGrid_Multiplikation->fontMetrics().horizontalAdvance(f->ElementAlsText(k)));
+      laengste = std::max(laengste,
+                          f->StrGrid_Multiplikation->fontMetrics().horizontalAdvance(f->ElementAlsText(k)));
     if (art == Darstellung::Zahl)
       QCOMPARE(breite, 20);
     else
@@ -635,20 +650,27 @@ class TestMain : public QObject {
     QCOMPARE(Zelle(f->MultModell(), 3, 3), QStringLiteral("1"));
 
     // GF(9) with x^2+1: x has order 4, so alpha is the smallest primitive
-    // element, 4 = x+1; 3 = x = alpha^2.
+    // element, 4 = x+1; 6 = 2x = alpha^2, 3 = x = alpha^6.
     Wechseln(Feld(9, 3, 2, "x^2+1"));
     QVERIFY(f->MenPotenz->isChecked() && f->MenPotenz->isEnabled());
     QVERIFY(!f->MenHex->isEnabled());
     QCOMPARE(f->MultModell().headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("α"));
-    QCOMPARE(f->MultModell().headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("α^2"));
+    QCOMPARE(f->MultModell().headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("α^2"));
+    QCOMPARE(f->MultModell().headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("α^6"));
 
     // GF(5): alpha = 2, 3 = 2^3.
     Wechseln(Feld(5, 5, 1));
-    QCOMPARE(f->MultModell().headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("α^3"));
+    QCOMPARE(f->MultModell().headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("α^3"));
 
     // Hex only for p = 2; without multiplication table the digits still work.
-    f->MenHex->trigger();
+    f->MenHex->trigger();  // disabled: nothing happens
+    QCOMPARE(f->AktuelleDarstellung(), Darstellung::Potenz);
+    f->DarstellungWaehlen(Darstellung::Hex);
     QCOMPARE(f->AktuelleDarstellung(), Darstellung::Zahl);
+    QCOMPARE(f->MultModell().headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("3"));
     Wechseln(Feld(8, 2, 3));
     QCOMPARE(f->AktuelleDarstellung(), Darstellung::Hex);
     QCOMPARE(Zelle(f->AddModell(), 6, 4), QStringLiteral("0x6"));  // 5 + 3
@@ -670,7 +692,8 @@ class TestMain : public QObject {
     QCOMPARE(Kopf(m, Qt::Vertical), erwartet);
     QCOMPARE(Kopf(f->AddModell(), Qt::Horizontal), erwartet);
     for (int r = 1; r <= 7; ++r)
-      for (int c = 1; c <= 7; ++c) QCOMPARE(Zelle(m, c + 1, r + 1), QString::number(potenz[(r - 1 + c - 1) % 7]));
+      for (int c = 1; c <= 7; ++c)
+        QCOMPARE(Zelle(m, c + 1, r + 1), QString::number(potenz[(r - 1 + c - 1) % 7]));
     for (int c = 1; c <= 8; ++c) QCOMPARE(Zelle(m, c, 1), QStringLiteral("0"));
 
     // Column alpha^3 = 3, row alpha^2 = 4: alpha^5 = 7.
@@ -712,7 +735,8 @@ class TestMain : public QObject {
     // A field has no zero divisors to mark; the colouring stays on.
     Wechseln(Feld(8, 2, 3, "x^3+x+1"));
     for (int r = 2; r <= 8; ++r)
-      for (int c = 2; c <= 8; ++c) QVERIFY(Rolle(f->MultModell(), c, r, Qt::BackgroundRole).value<QColor>() != farbe(NullteilerFarbe()));
+      for (int c = 2; c <= 8; ++c)
+        QVERIFY(Rolle(f->MultModell(), c, r, Qt::BackgroundRole).value<QColor>() != farbe(NullteilerFarbe()));
     f->MenEinfaerben->trigger();
     QVERIFY(!Rolle(f->MultModell(), 4, 4, Qt::BackgroundRole).isValid());
   }
