@@ -5,9 +5,9 @@
 #include <climits>
 #include <string>
 
-namespace {
+#include "Testname.h"
 
-}  // namespace
+namespace {}  // namespace
 
 void PrintTo(const Polynom& p, std::ostream* os) {
   *os << "{";
@@ -60,9 +60,17 @@ struct Textfall {
 
 TEST(Polynom, AlsText) {
   const Textfall faelle[] = {
-      {{1, 1, 0, 1}, "x^3+x+1"}, {{2, 0, 1}, "x^2+2"}, {{0, 2}, "2x"},    {{1}, "1"},
-      {{0, 1}, "x"},             {{0, 0, 0}, "0"},     {{5, 0, 0}, "5"},  {{0, 1, 1}, "x^2+x"},
-      {{-1, 0, 1}, "x^2+-1"},    {{1, 2, 2}, "2x^2+2x+1"}, {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 3}, "3x^11+x^10"},
+      {{1, 1, 0, 1}, "x^3+x+1"},
+      {{2, 0, 1}, "x^2+2"},
+      {{0, 2}, "2x"},
+      {{1}, "1"},
+      {{0, 1}, "x"},
+      {{0, 0, 0}, "0"},
+      {{5, 0, 0}, "5"},
+      {{0, 1, 1}, "x^2+x"},
+      {{-1, 0, 1}, "x^2+-1"},
+      {{1, 2, 2}, "2x^2+2x+1"},
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 3}, "3x^11+x^10"},
   };
   for (const auto& fall : faelle) EXPECT_EQ(fall.polynom.AlsText(), fall.text);
 }
@@ -91,7 +99,7 @@ TEST(Polynomrechnung, Rest) {
       {{1, 0, 0}, kubisch, {1, 0, 0}},          // below the degree: an exact copy
       {{1, 0, 0, 0, 0}, kubisch, {1}},          // one pass with t = 0 strips the zero top
       {{5, 0, 0, 7}, kubisch, {-2, -7}},
-      {{3, 4}, {1}, {}},                        // a constant modulus leaves nothing
+      {{3, 4}, {1}, {}},  // a constant modulus leaves nothing
   };
   const Polynomrechnung r;
   for (const auto& fall : faelle) {
@@ -115,8 +123,7 @@ TEST(Polynomrechnung, RestMitNichtNormiertemModulHaeltAn) {
 }
 
 TEST(IstZiffer, NurDieZehnZiffern) {
-  for (int c = 0; c < 256; ++c)
-    EXPECT_EQ(IstZiffer(static_cast<char>(c)), c >= '0' && c <= '9') << c;
+  for (int c = 0; c < 256; ++c) EXPECT_EQ(IstZiffer(static_cast<char>(c)), c >= '0' && c <= '9') << c;
 }
 
 struct Eingabe {
@@ -150,29 +157,36 @@ INSTANTIATE_TEST_SUITE_P(
         Eingabe{5, 2, "x^2+4x+4", true, {4, 4, 1}}, Eingabe{3, 2, "X^2+X^1+X^0", true, {1, 1, 1}},
         Eingabe{2, 10, "x^10+x^3+1", true, {1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1}},
         Eingabe{2, 3, "x^003+x+1", true, {1, 1, 0, 1}}, Eingabe{7, 1, "x+06", true, {6, 1}},
-        Eingabe{2, 3, "x^3+2x+1", false, {}},      // coefficient not below p
-        Eingabe{5, 2, "x^2+5", false, {}},         // p itself
-        Eingabe{2, 3, "x^2+x+1", false, {}},       // no x^3
-        Eingabe{2, 3, "x+x^3", false, {}},         // powers must descend
-        Eingabe{2, 3, "x^3+x^3+1", false, {}},     // power repeats
-        Eingabe{2, 4, "x^3+x+1", false, {}},       // no x^4
-        Eingabe{2, 3, "1+x^3", false, {}},         // must begin with the letter
-        Eingabe{2, 3, "x^3+x+", false, {}},        // ends with "+"
-        Eingabe{2, 3, "x^3x+1", false, {}},        // letter after an exponent
-        Eingabe{2, 3, "x3+1", false, {}},          // digit right after the letter
-        Eingabe{2, 2, "x^", false, {}},            // too short
+        Eingabe{2, 3, "x^3+2x+1", false, {}},   // coefficient not below p
+        Eingabe{5, 2, "x^2+5", false, {}},      // p itself
+        Eingabe{2, 3, "x^2+x+1", false, {}},    // no x^3
+        Eingabe{2, 3, "x+x^3", false, {}},      // powers must descend
+        Eingabe{2, 3, "x^3+x^3+1", false, {}},  // power repeats
+        Eingabe{2, 4, "x^3+x+1", false, {}},    // no x^4
+        Eingabe{2, 3, "1+x^3", false, {}},      // must begin with the letter
+        Eingabe{2, 3, "x^3+x+", false, {}},     // ends with "+"
+        Eingabe{2, 3, "x^3x+1", false, {}},     // letter after an exponent
+        Eingabe{2, 3, "x3+1", false, {}},       // digit right after the letter
+        Eingabe{2, 2, "x^", false, {}},         // too short
         Eingabe{2, 3, "", false, {}}, Eingabe{2, 3, "x^3 + x + 1", false, {}},
         Eingabe{2, 3, "x^3++1", false, {}}, Eingabe{2, 3, "x^^3+1", false, {}},
         Eingabe{2, 3, "x^3+^1", false, {}}, Eingabe{2, 3, "xx^3+1", false, {}},
         Eingabe{2, 3, "x^3-x+1", false, {}}, Eingabe{2, 3, "x^3+1+x", false, {}},
-        Eingabe{2, 3, "x^4+x+1", false, {}},       // above q
+        Eingabe{2, 3, "x^4+x+1", false, {}},  // above q
         // numbers beyond the 32-bit range never fold back into it
-        Eingabe{INT_MAX, 2, "x^2+4294967296", false, {}},
-        Eingabe{INT_MAX, 2, "x^2+2147483647", false, {}},
+        Eingabe{INT_MAX, 2, "x^2+4294967296", false, {}}, Eingabe{INT_MAX, 2, "x^2+2147483647", false, {}},
         Eingabe{INT_MAX, 2, "x^2+2147483646", true, {2147483646, 0, 1}},
-        Eingabe{2, 2, "x^4294967298+1", false, {}},
-        Eingabe{2, 2, "x^2+x^4294967296", false, {}},
-        Eingabe{2, 0, "x+1", false, {}}, Eingabe{2, -3, "x^3+1", false, {}}));
+        Eingabe{2, 2, "x^4294967298+1", false, {}}, Eingabe{2, 2, "x^2+x^4294967296", false, {}},
+        Eingabe{2, 0, "x+1", false, {}}, Eingabe{2, -3, "x^3+1", false, {}}),
+    [](const auto& info) {
+      std::string text = "p";
+      text += std::to_string(info.param.p);
+      text += 'q';
+      text += std::to_string(info.param.q);
+      text += ' ';
+      text += info.param.text;
+      return Testname(info.index, text);
+    });
 
 struct Elementtext {
   const char* text;
@@ -181,9 +195,18 @@ struct Elementtext {
 
 TEST(PolynomAusText, LiestElementpolynome) {
   const Elementtext faelle[] = {
-      {"", {1}},          {"0", {0}},          {"1", {1}},        {"2x^2+1", {1, 0, 2}},
-      {"x", {0, 1}},      {"x^2+x", {0, 1, 1}}, {"1+x^2", {1, 0, 1}}, {"2x", {0, 2}},
-      {"x^3+x^3+2", {2, 0, 0, 1}}, {"12x^2", {0, 0, 12}}, {"x5", {0, 1}}, {"X^1+X^0", {1, 1}},
+      {"", {1}},
+      {"0", {0}},
+      {"1", {1}},
+      {"2x^2+1", {1, 0, 2}},
+      {"x", {0, 1}},
+      {"x^2+x", {0, 1, 1}},
+      {"1+x^2", {1, 0, 1}},
+      {"2x", {0, 2}},
+      {"x^3+x^3+2", {2, 0, 0, 1}},
+      {"12x^2", {0, 0, 12}},
+      {"x5", {0, 1}},
+      {"X^1+X^0", {1, 1}},
   };
   for (const auto& fall : faelle) {
     const Polynom p = PolynomAusText(fall.text);

@@ -5,10 +5,13 @@
 #include <climits>
 #include <tuple>
 
+#include "Testname.h"
+
 namespace {
 
 TEST(IstPrimzahl, KleineZahlenUndQuadrate) {
-  for (std::int32_t n : {2, 3, 5, 7, 11, 13, 4093, 16381, 65521, 2147483647}) EXPECT_TRUE(IstPrimzahl(n)) << n;
+  for (std::int32_t n : {2, 3, 5, 7, 11, 13, 4093, 16381, 65521, 2147483647})
+    EXPECT_TRUE(IstPrimzahl(n)) << n;
   // The square root of a square is itself tried as a divisor.
   for (std::int32_t n : {0, 1, 4, 9, 25, 49, 121, 4087}) EXPECT_FALSE(IstPrimzahl(n)) << n;
   EXPECT_FALSE(IstPrimzahl(2147395600));  // 46340^2
@@ -51,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, PrimzahlpotenzTest,
                                            Zerlegung{6, false, 2, 1}, Zerlegung{12, false, 2, 2},
                                            Zerlegung{45, false, 3, 2}, Zerlegung{1073741824, true, 2, 30},
                                            Zerlegung{2147483647, true, 2147483647, 1},
-                                           Zerlegung{2147483646, false, 2, 1}));
+                                           Zerlegung{2147483646, false, 2, 1}),
+                         [](const auto& info) { return Testname(info.index, std::to_string(info.param.n)); });
 
 // The walk over the prime list as the original procedure does it: primes in
 // ascending order, stopping after the first that divides n.

@@ -5,6 +5,8 @@
 #include <climits>
 #include <string>
 
+#include "Testname.h"
+
 namespace {
 
 struct Umwandlung {
@@ -37,12 +39,15 @@ INSTANTIATE_TEST_SUITE_P(
         Umwandlung{"$FF", true, 255}, Umwandlung{"xff", true, 255}, Umwandlung{"X1a", true, 26},
         Umwandlung{"0x10", true, 16}, Umwandlung{"0X10", true, 16}, Umwandlung{"$FFFFFFFF", true, -1},
         Umwandlung{"$80000000", true, INT_MIN}, Umwandlung{"$000000001", true, 1},
-        Umwandlung{"$123456789", false, 0}, Umwandlung{"-$10", true, -16}, Umwandlung{" $7fffffff", true, INT_MAX},
+        Umwandlung{"$123456789", false, 0}, Umwandlung{"-$10", true, -16},
+        Umwandlung{" $7fffffff", true, INT_MAX},
         // everything else fails
-        Umwandlung{"", false, 0}, Umwandlung{" ", false, 0}, Umwandlung{"-", false, 0}, Umwandlung{"$", false, 0},
-        Umwandlung{"0x", false, 0}, Umwandlung{"12 ", false, 0}, Umwandlung{"1 2", false, 0},
-        Umwandlung{"abc", false, 0}, Umwandlung{"12a", false, 0}, Umwandlung{"$G", false, 0},
-        Umwandlung{"1.5", false, 0}, Umwandlung{"--1", false, 0}, Umwandlung{"\t1", false, 0}));
+        Umwandlung{"", false, 0}, Umwandlung{" ", false, 0}, Umwandlung{"-", false, 0},
+        Umwandlung{"$", false, 0}, Umwandlung{"0x", false, 0}, Umwandlung{"12 ", false, 0},
+        Umwandlung{"1 2", false, 0}, Umwandlung{"abc", false, 0}, Umwandlung{"12a", false, 0},
+        Umwandlung{"$G", false, 0}, Umwandlung{"1.5", false, 0}, Umwandlung{"--1", false, 0},
+        Umwandlung{"\t1", false, 0}),
+    [](const auto& info) { return Testname(info.index, info.param.text); });
 
 TEST(StrToInt, WirftDieDeutscheMeldungMitDemText) {
   EXPECT_EQ(StrToInt("17"), 17);

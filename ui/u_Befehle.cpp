@@ -27,6 +27,16 @@ QString BereitsBerechnet(std::int32_t n, const QString& polynomtext) {
          QStringLiteral("Polynom: ") + polynomtext + QStringLiteral(" berechnet worden.");
 }
 
+// The switch was confirmed before the build began, so a cancel must say
+// that nothing changed and what stays shown.
+QString AbgebrochenText(const C_Galois& bleibt) {
+  QString text = QStringLiteral("Die Berechnung wurde abgebrochen; angezeigt bleibt das Galoisfeld GF(%1)")
+                     .arg(bleibt.n());
+  if (bleibt.IrrPolynom())
+    text += QStringLiteral(" mit dem Polynom ") + QString::fromStdString(bleibt.IrrPolynom()->AlsText());
+  return text + QLatin1Char('.');
+}
+
 // File names go to the core in the file system's encoding.
 std::string Dateiname(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
@@ -71,9 +81,15 @@ void Tfrm_GF::MenGFwechselnClick() {
            QStringLiteral("Soll die Berechnung mit dem neu eingegebenen Polynom nochmal "
                           "ausgeführt werden?"),
            QStringLiteral(" "), QStringLiteral("Bei Nein wird das berechnete Galoisfeld geladen.")});
-      if (antwort == mrYes)
-        MitFortschritt(MultBerechnen,
-                       [&](const Fortschritt& f) { gefunden->SetzePolynom(std::move(*polynom), f); });
+      if (antwort == mrYes) {
+        try {
+          MitFortschritt(MultBerechnen,
+                         [&](const Fortschritt& f) { gefunden->SetzePolynom(std::move(*polynom), f); });
+        } catch (const Abbruch&) {
+          dialoge_.Meldung(QStringLiteral("INFORMATION"), AbgebrochenText(*akt_GF));
+          return;
+        }
+      }
     } else if (q > 1) {
       dialoge_.Info(
           QStringLiteral("MELDUNG"),
@@ -82,11 +98,16 @@ void Tfrm_GF::MenGFwechselnClick() {
     }
     akt_GF = gefunden;
   } else {
-    std::unique_ptr<C_Galois> feld =
-        MitFortschritt(QStringLiteral("Galoisfeld wird berechnet …"), [&](const Fortschritt& f) {
-          return mitPolynom ? std::make_unique<C_Galois>(n, p, q, std::move(*polynom), f)
-                            : std::make_unique<C_Galois>(n, p, q, f);
-        });
+    std::unique_ptr<C_Galois> feld;
+    try {
+      feld = MitFortschritt(QStringLiteral("Galoisfeld wird berechnet …"), [&](const Fortschritt& f) {
+        return mitPolynom ? std::make_unique<C_Galois>(n, p, q, std::move(*polynom), f)
+                          : std::make_unique<C_Galois>(n, p, q, f);
+      });
+    } catch (const Abbruch&) {
+      dialoge_.Meldung(QStringLiteral("INFORMATION"), AbgebrochenText(*akt_GF));
+      return;
+    }
     C_Galois* neu = feld.get();
     const std::unique_ptr<C_Galois> uebrig = GF_Sammlung->Einfuegen(std::move(feld), false);
     if (uebrig.get() != neu) akt_GF = neu;
@@ -106,7 +127,12 @@ void Tfrm_GF::MenIrrPolyClick() {
   }
   std::optional<Polynom> polynom;
   if (!Wechseldialog().NeuesPolynom(polynom, feld.n(), feld.p(), feld.q()) || !polynom) return;
-  MitFortschritt(MultBerechnen, [&](const Fortschritt& f) { feld.SetzePolynom(std::move(*polynom), f); });
+  try {
+    MitFortschritt(MultBerechnen, [&](const Fortschritt& f) { feld.SetzePolynom(std::move(*polynom), f); });
+  } catch (const Abbruch&) {
+    dialoge_.Meldung(QStringLiteral("INFORMATION"), AbgebrochenText(feld));
+    return;
+  }
   CheckboxenZuruecksetzen();
   FeldAnzeigen();
 }
@@ -152,8 +178,8 @@ void Tfrm_GF::MenSpeichernClick() {
   if (!akt_GF || !GF_Sammlung) return;
   if (GF_Sammlung->Anzahl() > 1 &&
       dialoge_.Frage(QStringLiteral("SPEICHERN"),
-                     {QStringLiteral("Es sind mehrere Zerlavik in der Liste vorhanden, alle speichern?")}) ==
-          mrYes) {
+                     {QStringLiteral(
+                         "Es sind mehrere Galoisfelder in der Liste vorhanden, alle speichern?")}) == mrYes) {
     for (std::int32_t i = 0; i < GF_Sammlung->Anzahl(); ++i) FeldSichern(GF_Sammlung->Element(i));
     return;
   }

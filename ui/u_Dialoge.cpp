@@ -104,8 +104,27 @@ void EchteDialoge::Hinweis(const std::string& text) {
   box.exec();
 }
 
+QString DokumentFehlerText(const QString& pfad, bool vorhanden) {
+  if (!vorhanden)
+    return QStringLiteral(
+               "Das Dokument %1 ist nicht vorhanden. Die Hilfe findet ihre Dokumente im Ordner "
+               "doc, wenn das Programm aus seinem eigenen Ordner gestartet wird.")
+        .arg(pfad);
+  const bool html = pfad.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive);
+  return QStringLiteral(
+             "Das Dokument %1 konnte nicht geöffnet werden: Auf diesem Rechner ist kein Programm "
+             "zum Öffnen eingerichtet (unter Debian und Ubuntu stellt das Paket xdg-utils es "
+             "bereit). Bitte öffnen Sie die Datei von Hand, zum Beispiel im Dateimanager oder mit "
+             "%2.")
+      .arg(pfad, html ? QStringLiteral("einem Webbrowser")
+                      : QStringLiteral("einer Textverarbeitung wie LibreOffice Writer"));
+}
+
 void EchteDialoge::DokumentOeffnen(const QString& pfad) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
+  // Checked first: the desktop's opener starts for a missing file as well
+  // and fails later where nobody sees it.
+  if (!QFileInfo(pfad).isFile()) return FehlerZeigen(DokumentFehlerText(pfad, false));
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(pfad))) FehlerZeigen(DokumentFehlerText(pfad, true));
 }
 
 std::unique_ptr<Fortschrittsanzeige> EchteDialoge::FortschrittAnzeigen(const QString& text) {

@@ -64,13 +64,19 @@ class Dialoge : public Standarddialoge {
   bool JaNeinFrage(Art art, const std::string& text) override;
   void Hinweis(const std::string& text) override;
 
-  // Asks the desktop to open a document with its default application; the
-  // outcome is not examined.
+  // Asks the desktop to open a document with its default application. The
+  // program's own dialogs report a missing document or a failed open with
+  // FehlerZeigen.
   virtual void DokumentOeffnen(const QString& pfad);
 
   // A progress display for a long operation described by text.
   virtual std::unique_ptr<Fortschrittsanzeige> FortschrittAnzeigen(const QString& text);
 };
+
+// The German error text for a help document that is missing (vorhanden
+// false) or could not be opened: it names the document and how to open it
+// by hand.
+QString DokumentFehlerText(const QString& pfad, bool vorhanden);
 
 // The program's own dialogs: the message dialog frm_Message (looked up when
 // needed, since it is created after the main window), Qt's file dialogs and

@@ -1,6 +1,7 @@
 #include "ui/u_Message.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
@@ -75,6 +76,15 @@ Tfrm_Message::Tfrm_Message(QWidget* eltern)
 
 // A button closes the dialog through its result alone.
 void Tfrm_Message::btn_okClick() {}
+
+void Tfrm_Message::keyPressEvent(QKeyEvent* ereignis) {
+  const Qt::KeyboardModifiers andere = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+  if (btnNein->isVisible() && !(ereignis->modifiers() & andere)) {
+    if (ereignis->key() == Qt::Key_J) return btn_Ja->animateClick();
+    if (ereignis->key() == Qt::Key_N) return btnNein->animateClick();
+  }
+  QDialog::keyPressEvent(ereignis);
+}
 
 void Tfrm_Message::reject() { done(btnNein->isVisible() ? mrNo : mrOk); }
 

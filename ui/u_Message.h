@@ -37,6 +37,11 @@ class Tfrm_Message : public QDialog {
   // otherwise the same as OK.
   void reject() override;
 
+ protected:
+  // The plain keys J and N answer a question, as the underlined letters of
+  // "&Ja" and "&Nein" promise.
+  void keyPressEvent(QKeyEvent* ereignis) override;
+
  private slots:
   void btn_okClick();
 

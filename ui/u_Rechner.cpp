@@ -200,7 +200,11 @@ void Taschenrechner::Rechnen(Rechenart art) {
     }
     case Rechenart::Durch: {
       const IntArray R = feld.Division(a, b);
-      if (R.empty()) {
+      // 0 has no inverse in any ring, so a = 0 with b != 0 says nothing
+      // about the polynomial.
+      if (R.empty() && a == 0) {
+        ErgebnisSetzen(QStringLiteral("Kein Ergebnis --> Division durch 0"));
+      } else if (R.empty()) {
         ErgebnisSetzen(QStringLiteral("Kein Ergebnis --> Polynom nicht irreduzibel"));
       } else if (R.size() == 1) {
         WertZeigen(R.front());

@@ -220,7 +220,8 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
 
   // Calculator.
   Panel2 = new Taschenrechner(dialoge_, flaeche);
-  Panel2->setGeometry(8, 596, 825, 133);
+  // Ends at the client area's bottom edge (726), so its frame shows whole.
+  Panel2->setGeometry(8, 596, 825, 130);
   Label1 = Panel2->Label1;
   Label3 = Panel2->Label3;
   lb_Ergebnis = Panel2->lb_Ergebnis;
@@ -265,6 +266,9 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   FormCreate();
+  // Typing starts in the calculator; in a grid the first arrow key would
+  // open a modal cell report.
+  ed_Op1->setFocus(Qt::OtherFocusReason);
 
   adjustSize();
   if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
@@ -368,6 +372,8 @@ void Tfrm_GF::FeldAnzeigen() {
   }
   const int listenbreite = static_cast<int>(std::min<qsizetype>(12 * laengste, 573));
   zuordnungModell_->Setzen(std::move(zeilen), QSize(listenbreite, 25));
+  // A reset keeps the scroll position; the header line must show.
+  list_Polynomzuordnung->scrollToTop();
   list_Polynomzuordnung->resize(listenbreite, list_Polynomzuordnung->height());
 
   AnzeigeAktualisieren();

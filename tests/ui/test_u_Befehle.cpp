@@ -3,6 +3,7 @@
 // progress dialog at the end.
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -265,12 +266,17 @@ class TestBefehle : public QObject {
     QVERIFY(f->lb_irrPolynom->text().isEmpty());
   }
 
-  // A cancelled build or rebuild changes nothing and reports nothing.
+  // A cancelled build or rebuild changes nothing; after the success notice
+  // already shown, one notice says so and names the field that stays.
   void BerechnungAbgebrochen() {
     C_Galois* drei = akt_GF;
     d->abbrechen = {1};
     GFwechseln("16", "x^4+x+1");
-    QCOMPARE(Arten(), (QStringList{"Meldung", "Fortschritt"}));
+    QCOMPARE(Arten(), (QStringList{"Meldung", "Fortschritt", "Meldung"}));
+    QCOMPARE(d->aufrufe[0].titel, Erfolgreich);
+    QCOMPARE(d->aufrufe[2].titel, QStringLiteral("INFORMATION"));
+    QCOMPARE(d->aufrufe[2].zeilen,
+             QStringList{"Die Berechnung wurde abgebrochen; angezeigt bleibt das Galoisfeld GF(3)."});
     QCOMPARE(akt_GF, drei);
     QCOMPARE(GF_Sammlung->Anzahl(), 1);
     QCOMPARE(f->lb_aktGF->text(), QStringLiteral("3 = 3"));
@@ -281,7 +287,9 @@ class TestBefehle : public QObject {
     d->antworten = {mrYes};
     d->abbrechen = {2};
     GFwechseln("8", "x^3+x^2+1");
-    QCOMPARE(Arten(), (QStringList{"Meldung", "Frage", "Fortschritt"}));
+    QCOMPARE(Arten(), (QStringList{"Meldung", "Frage", "Fortschritt", "Meldung"}));
+    QCOMPARE(d->aufrufe[3].zeilen,
+             QStringList{"Die Berechnung wurde abgebrochen; angezeigt bleibt das Galoisfeld GF(3)."});
     QCOMPARE(akt_GF, drei);
     QCOMPARE(Polynomtext(*acht), QStringLiteral("x^3+x+1"));
     QCOMPARE(acht->Multiplikation(2, 4), 3);
@@ -347,7 +355,10 @@ class TestBefehle : public QObject {
     d->abbrechen = {1};
     w->runden.append({QString(), QStringLiteral("x^3+x^2+1"), mrOk});
     f->MenIrrPoly->trigger();
-    QCOMPARE(Arten(), (QStringList{"Meldung", "Fortschritt"}));
+    QCOMPARE(Arten(), (QStringList{"Meldung", "Fortschritt", "Meldung"}));
+    QCOMPARE(d->aufrufe[2].titel, QStringLiteral("INFORMATION"));
+    QCOMPARE(d->aufrufe[2].zeilen, QStringList{"Die Berechnung wurde abgebrochen; angezeigt bleibt das "
+                                               "Galoisfeld GF(8) mit dem Polynom x^3+x+1."});
     QCOMPARE(Polynomtext(*acht), QStringLiteral("x^3+x+1"));
     QCOMPARE(f->lb_irrPolynom->text(), QStringLiteral("x^3+x+1"));
   }
@@ -390,7 +401,7 @@ class TestBefehle : public QObject {
     QCOMPARE(d->aufrufe[0].art, QStringLiteral("Frage"));
     QCOMPARE(d->aufrufe[0].titel, QStringLiteral("SPEICHERN"));
     QCOMPARE(d->aufrufe[0].zeilen,
-             QStringList{"Es sind mehrere Zerlavik in der Liste vorhanden, alle speichern?"});
+             QStringList{"Es sind mehrere Galoisfelder in der Liste vorhanden, alle speichern?"});
     QStringList vorschlaege;
     for (const auto& a : d->Nur("Speichern")) vorschlaege.append(a.zeilen.value(1));
     QTEST(vorschlaege, "vorschlaege");
@@ -456,12 +467,14 @@ class TestBefehle : public QObject {
   }
 
   // A failed save shows the error's text and keeps the old file; in "save
-  // all" the fields after it are not saved. The temporary file beside a name
-  // of 250 characters cannot be created.
+  // all" the fields after it are not saved. A file with a second hard link
+  // is refused, since replacing it would cut the other name off.
   void SpeichernFehlerBehaeltAlteDatei() {
     Ablegen(Feld(5, 5, 1));
     const QString lang = Pfad(QString(250, QLatin1Char('g')));
     Schreiben(lang, "alt");
+    QVERIFY(::link(QFile::encodeName(lang).constData(), QFile::encodeName(Pfad("zweiter.xml")).constData()) ==
+            0);
     d->antworten = {mrYes};
     d->dateien = {lang, Pfad("danach.xml")};
     d->jaNein = {true};
@@ -469,7 +482,8 @@ class TestBefehle : public QObject {
     QCOMPARE(Arten(), (QStringList{"Frage", "Speichern", "JaNein", "Fortschritt", "Fehler"}));
     QVERIFY(d->aufrufe.last().zeilen.value(0).contains(lang));
     QCOMPARE(Inhalt(lang), QByteArray("alt"));
-    QCOMPARE(QDir(ordner->path()).entryList(QDir::Files).size(), 1);
+    QCOMPARE(Inhalt(Pfad("zweiter.xml")), QByteArray("alt"));
+    QCOMPARE(QDir(ordner->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     QCOMPARE(akt_GF->n(), 3);
   }
 

@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -165,6 +167,9 @@ class TestMessage : public QObject {
     QTest::newRow("Enter") << "Enter" << int(mrYes);
     QTest::newRow("Esc") << "Esc" << int(mrNo);
     QTest::newRow("Alt+N") << "Alt+N" << int(mrNo);
+    QTest::newRow("J") << "J" << int(mrYes);
+    QTest::newRow("N") << "N" << int(mrNo);
+    QTest::newRow("Umschalt+N") << "Umschalt+N" << int(mrNo);
   }
   void FrageAntworten() {
     QFETCH(QString, antwort);
@@ -177,6 +182,12 @@ class TestMessage : public QObject {
                         if (antwort == QLatin1String("Enter")) QTest::keyClick(d, Qt::Key_Return);
                         if (antwort == QLatin1String("Esc")) QTest::keyClick(d, Qt::Key_Escape);
                         if (antwort == QLatin1String("Alt+N")) QTest::keyClick(d, Qt::Key_N, Qt::AltModifier);
+                        // Plain letters go where a user's keys go: to the focused button.
+                        QWidget* fokus = QApplication::focusWidget() ? QApplication::focusWidget() : d;
+                        if (antwort == QLatin1String("J")) QTest::keyClick(fokus, Qt::Key_J);
+                        if (antwort == QLatin1String("N")) QTest::keyClick(fokus, Qt::Key_N);
+                        if (antwort == QLatin1String("Umschalt+N"))
+                          QTest::keyClick(fokus, Qt::Key_N, Qt::ShiftModifier);
                       },
                       [&] { ergebnis = m->Frage(QStringLiteral("FRAGE"), {QStringLiteral("Wirklich?")}); }));
     QTEST(ergebnis, "ergebnis");
@@ -199,6 +210,42 @@ class TestMessage : public QObject {
     QCOMPARE(text, QStringLiteral("'a' ist kein gültiger Integerwert"));
     QCOMPARE(knopf, QStringLiteral("OK"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+  }
+
+  // A help document that is missing, or that no program on the machine
+  // opens, is named in a German error with the way to open it by hand.
+  void DokumentOeffnenMeldetFehler() {
+    struct Protokoll : EchteDialoge {
+      using EchteDialoge::EchteDialoge;
+      void FehlerZeigen(const QString& text) override { fehler.append(text); }
+      QStringList fehler;
+    } dialoge(m);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString fehlt = ordner.filePath(QStringLiteral("doc/index.html"));
+    dialoge.DokumentOeffnen(fehlt);
+    QCOMPARE(dialoge.fehler,
+             QStringList{"Das Dokument " + fehlt +
+                         " ist nicht vorhanden. Die Hilfe findet ihre Dokumente im Ordner doc, wenn das "
+                         "Programm aus seinem eigenen Ordner gestartet wird."});
+
+    // Without an opener on the search path (a bare machine) the open fails.
+    const QString handbuch = ordner.filePath(QStringLiteral("handbuch.doc"));
+    QFile datei(handbuch);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    const QByteArray suchpfad = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(ordner.path()));
+    dialoge.DokumentOeffnen(handbuch);
+    qputenv("PATH", suchpfad);
+    QCOMPARE(dialoge.fehler.size(), 2);
+    QCOMPARE(dialoge.fehler[1],
+             "Das Dokument " + handbuch +
+                 " konnte nicht geöffnet werden: Auf diesem Rechner ist kein Programm zum Öffnen "
+                 "eingerichtet (unter Debian und Ubuntu stellt das Paket xdg-utils es bereit). Bitte öffnen "
+                 "Sie die Datei von Hand, zum Beispiel im Dateimanager oder mit einer Textverarbeitung wie "
+                 "LibreOffice Writer.");
+    QVERIFY(DokumentFehlerText(QStringLiteral("/a/index.html"), true).endsWith("mit einem Webbrowser."));
   }
 
   // EchteDialoge shows the message dialog it is given.

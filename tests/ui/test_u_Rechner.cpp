@@ -21,6 +21,7 @@ const QString Achtung = QStringLiteral("ACHTUNG");
 const QString NurPositive = QStringLiteral("Es dürfen nur positive ganze Zahlen eingegeben werden!");
 const QString Falsch = QStringLiteral("fehlende oder falsche Eingabe!");
 const QString KeinErgebnis = QStringLiteral("Kein Ergebnis --> Polynom nicht irreduzibel");
+const QString DurchNull = QStringLiteral("Kein Ergebnis --> Division durch 0");
 
 }  // namespace
 
@@ -126,7 +127,7 @@ class TestRechner : public QObject {
                            << "3";
     QTest::newRow("3 / 0") << "0"
                            << "3"
-                           << "/" << KeinErgebnis;
+                           << "/" << DurchNull;
     QTest::newRow("0 / 3") << "3"
                            << "0"
                            << "/"
@@ -183,6 +184,10 @@ class TestRechner : public QObject {
     Rechnen("3", "0", "/");
     QVERIFY(MehrereErgebnisse());
     QCOMPARE(Liste(), (QStringList{"0", "3"}));
+    // 0 divides nothing but 0, whatever the polynomial.
+    Rechnen("0", "1", "/");
+    QVERIFY(EinErgebnis());
+    QCOMPARE(f->lb_Ergebnis->text(), DurchNull);
     Rechnen("1", "2", "/");
     QVERIFY(EinErgebnis());
     QCOMPARE(f->lb_Ergebnis->text(), QStringLiteral("2"));
@@ -201,6 +206,8 @@ class TestRechner : public QObject {
     QCOMPARE(f->lb_Ergebnis->text(), QStringLiteral("2"));
     Rechnen("9", "2", "*");
     QCOMPARE(f->lb_Ergebnis->text(), QStringLiteral("1"));
+    Rechnen("0", "5", "/");
+    QCOMPARE(f->lb_Ergebnis->text(), DurchNull);
   }
 
   void KeineZahlEingegeben_data() {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -149,12 +150,44 @@ class TestMain : public QObject {
     for (QAction* a : f->MenAktionen->actions() + f->MenHilfe->actions()) QVERIFY(a->isEnabled());
   }
 
+  // Every frame ends inside the client area, so its bottom edge shows.
+  void RahmenImFenster() {
+    const QRect flaeche(QPoint(0, 0), f->centralWidget()->size());
+    QCOMPARE(flaeche.size(), QSize(848, 726));
+    for (QWidget* w : {static_cast<QWidget*>(f->Panel1), static_cast<QWidget*>(f->Panel2)})
+      QVERIFY2(flaeche.contains(w->geometry()), qPrintable(w->objectName()));
+  }
+
+  // At start the keys go to the first operand, not into a grid.
+  void StartfokusImErstenOperanden() {
+    QApplication::setActiveWindow(f);
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->ed_Op1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    QTest::qWait(50);
+    QVERIFY(d->aufrufe.isEmpty());
+    QCOMPARE(f->ed_Op1->text(), QStringLiteral("2"));
+  }
+
+  // A refresh shows the list from its header line, wherever it was scrolled.
+  void ZuordnungBeginntNachWechselOben() {
+    QListView* liste = f->list_Polynomzuordnung;
+    liste->scrollTo(liste->model()->index(2, 0), QAbstractItemView::PositionAtTop);
+    QCOMPARE(liste->indexAt(QPoint(2, 2)).row(), 2);
+    Wechseln(Feld(5, 5, 1));
+    QCOMPARE(liste->indexAt(QPoint(2, 2)).data().toString(), QStringLiteral("Zahl  | Polynom"));
+    liste->scrollToBottom();
+    f->FeldAnzeigen();
+    QCOMPARE(liste->indexAt(QPoint(2, 2)).row(), 0);
+  }
+
   void Anordnung_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("ort");
     QTest::addColumn<int>("pixel");
     QTest::newRow("Panel1") << "Panel1" << QRect(8, 0, 825, 590) << 11;
-    QTest::newRow("Panel2") << "Panel2" << QRect(8, 596, 825, 133) << 11;
+    QTest::newRow("Panel2") << "Panel2" << QRect(8, 596, 825, 130) << 11;
     QTest::newRow("StrGrid_Addition") << "StrGrid_Addition" << QRect(16, 200, 369, 370) << 11;
     QTest::newRow("StrGrid_Multiplikation") << "StrGrid_Multiplikation" << QRect(416, 200, 369, 370) << 11;
     QTest::newRow("cb_AnzeigeAddition") << "cb_AnzeigeAddition" << QRect(251, 177, 134, 17) << 13;
