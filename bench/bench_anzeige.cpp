@@ -1,12 +1,16 @@
 // Showing large fields in the main window: from "show the tables completely"
-// to the painted field display, scrolling a complete table, and the
-// assignment list of the largest order.
+// to the painted field display, scrolling a complete table, the assignment
+// list of the largest order, switching representation, colours and order of
+// a complete table, and the verdict line of the field change dialog.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QScrollBar>
 #include <cstdlib>
@@ -14,6 +18,7 @@
 
 #include "field/u_Galois.h"
 #include "ui/u_Dialoge.h"
+#include "ui/u_GFwechseln.h"
 #include "ui/u_Gitter.h"
 #include "ui/u_Zustand.h"
 #include "ui/u_main.h"
@@ -101,6 +106,83 @@ void BM_GF16384Anzeigen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GF16384Anzeigen)->Unit(benchmark::kMillisecond);
+
+// Both tables of GF(4096) complete and painted; one iteration switches the
+// representation (Zahl -> arg) and paints both grids, then switches back and
+// paints again, so each iteration is two switches.
+void BM_GF4096DarstellungWechseln(benchmark::State& state) {
+  Umgebung& u = Fenster();
+  u.Zeigen(std::make_unique<C_Galois>(4096, 2, 12, Modul("x^12+x^6+x^4+x+1", 2, 12)));
+  u.fenster.cb_AnzeigeAddition->setChecked(true);
+  u.fenster.cb_AnzeigeMult->setChecked(true);
+  u.fenster.FeldAnzeigen();
+  u.fenster.Panel1->grab();
+  const auto d = static_cast<Darstellung>(state.range(0));
+  for (auto _ : state) {
+    u.fenster.DarstellungWaehlen(d);
+    benchmark::DoNotOptimize(u.fenster.Panel1->grab());
+    u.fenster.DarstellungWaehlen(Darstellung::Zahl);
+    benchmark::DoNotOptimize(u.fenster.Panel1->grab());
+  }
+  state.SetLabel(DarstellungName(d));
+}
+BENCHMARK(BM_GF4096DarstellungWechseln)
+    ->Arg(static_cast<int>(Darstellung::Polynom))
+    ->Arg(static_cast<int>(Darstellung::Potenz))
+    ->Arg(static_cast<int>(Darstellung::Hex))
+    ->Unit(benchmark::kMillisecond);
+
+// Colouring on and off (two switches an iteration), painted.
+void BM_GF4096Einfaerben(benchmark::State& state) {
+  Umgebung& u = Fenster();
+  u.Zeigen(std::make_unique<C_Galois>(4096, 2, 12, Modul("x^12+x^6+x^4+x+1", 2, 12)));
+  u.fenster.cb_AnzeigeAddition->setChecked(true);
+  u.fenster.cb_AnzeigeMult->setChecked(true);
+  u.fenster.FeldAnzeigen();
+  u.fenster.Panel1->grab();
+  for (auto _ : state) {
+    u.fenster.EinfaerbenSetzen(true);
+    benchmark::DoNotOptimize(u.fenster.Panel1->grab());
+    u.fenster.EinfaerbenSetzen(false);
+    benchmark::DoNotOptimize(u.fenster.Panel1->grab());
+  }
+}
+BENCHMARK(BM_GF4096Einfaerben)->Unit(benchmark::kMillisecond);
+
+// Ordering by powers on and off (two switches an iteration), painted.
+void BM_GF4096NachPotenzen(benchmark::State& state) {
+  Umgebung& u = Fenster();
+  u.Zeigen(std::make_unique<C_Galois>(4096, 2, 12, Modul("x^12+x^6+x^4+x+1", 2, 12)));
+  u.fenster.cb_AnzeigeMult->setChecked(true);
+  u.fenster.FeldAnzeigen();
+  u.fenster.Panel1->grab();
+  for (auto _ : state) {
+    u.fenster.PotenzordnungSetzen(true);
+    benchmark::DoNotOptimize(u.fenster.Panel1->grab());
+    u.fenster.PotenzordnungSetzen(false);
+    benchmark::DoNotOptimize(u.fenster.Panel1->grab());
+  }
+}
+BENCHMARK(BM_GF4096NachPotenzen)->Unit(benchmark::kMillisecond);
+
+// One keystroke in the polynomial edit of the field change dialog: the
+// verdict line judges the new text (the last key turns a reducible
+// polynomial of degree 14 into an irreducible one and back).
+void BM_Urteilszeile(benchmark::State& state) {
+  StilleDialoge dialoge;
+  Tfrm_wechseln w(dialoge);
+  w.ed_GF->setText(QStringLiteral("16384"));
+  w.ed_irrPolynom->setEnabled(true);
+  const QString reduzibel = QStringLiteral("x^14+x^10+x^6+x");
+  const QString irreduzibel = QStringLiteral("x^14+x^10+x^6+x+1");
+  for (auto _ : state) {
+    w.ed_irrPolynom->setText(irreduzibel);
+    w.ed_irrPolynom->setText(reduzibel);
+  }
+  if (w.lb_Urteil->text().isEmpty()) state.SkipWithError("kein Urteil");
+  state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK(BM_Urteilszeile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

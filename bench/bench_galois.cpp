@@ -1,9 +1,19 @@
 // Building and looking up the operation tables.
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "field/u_Galois.h"
 
@@ -149,6 +159,171 @@ void BM_Ergebnis(benchmark::State& state) {
 }
 BENCHMARK(BM_Ergebnis);
 
+// --- Build time against the memory bound ---
+//
+// The bound: the same number of bytes written into fresh, 2 MiB-aligned
+// anonymous memory advised for huge pages, one region per table, measured in
+// the same process in turn with the build. "First": the build, and the bound,
+// each as the first thing a fresh child process does; "warm": after an
+// unmeasured build of the same field in this process.
+
+struct Vergleichsfeld {
+  const char* name;
+  std::int32_t n, p, q;
+};
+
+constexpr Vergleichsfeld Vergleichsfelder[] = {
+    {"GF(1021)", 1021, 1021, 1}, {"GF(1024)", 1024, 2, 10},  {"GF(4093)", 4093, 4093, 1},
+    {"GF(4096)", 4096, 2, 12},   {"GF(15625)", 15625, 5, 6}, {"GF(16381)", 16381, 16381, 1},
+    {"GF(16384)", 16384, 2, 14},
+};
+constexpr int Runden = 5;
+
+std::optional<Polynom> VergleichsModul(const Vergleichsfeld& f) {
+  if (f.q == 1) return std::nullopt;
+  return ErstesIrreduzibles(f.p, f.q);
+}
+
+double Sekunden(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Time of one build of the field, both tables, as the program does it.
+double Aufbauzeit(const Vergleichsfeld& f, const std::optional<Polynom>& modul) {
+  const auto t0 = std::chrono::steady_clock::now();
+  auto feld =
+      modul ? std::make_unique<C_Galois>(f.n, f.p, f.q, *modul) : std::make_unique<C_Galois>(f.n, f.p, f.q);
+  const auto t1 = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(feld->Multiplikation(f.n - 1, f.n - 1));
+  return Sekunden(t1 - t0);
+}
+
+// Time to write the bytes of both tables into fresh huge-page memory.
+double Schrankenzeit(std::int32_t n) {
+  constexpr std::size_t Seite = std::size_t{2} << 20;
+  const std::size_t bytes = static_cast<std::size_t>(C_Tabelle::Zellenzahl(n)) * sizeof(std::uint16_t);
+  const std::size_t laenge = (bytes + Seite - 1) / Seite * Seite + Seite;
+  void* bereich[2] = {};
+  const auto t0 = std::chrono::steady_clock::now();
+  for (void*& b : bereich) {
+    b = mmap(nullptr, laenge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (b == MAP_FAILED) std::abort();
+    auto* anfang =
+        reinterpret_cast<unsigned char*>((reinterpret_cast<std::uintptr_t>(b) + Seite - 1) / Seite * Seite);
+    madvise(anfang, laenge - Seite, MADV_HUGEPAGE);
+    std::memset(anfang, 0x5a, bytes);
+    benchmark::ClobberMemory();
+  }
+  const auto t1 = std::chrono::steady_clock::now();
+  for (void* b : bereich) munmap(b, laenge);
+  return Sekunden(t1 - t0);
+}
+
+double Median(std::vector<double> werte) {
+  std::sort(werte.begin(), werte.end());
+  const std::size_t m = werte.size() / 2;
+  return werte.size() % 2 ? werte[m] : (werte[m - 1] + werte[m]) / 2;
+}
+
+// In a child process, as the first thing it does: one build, or the bound,
+// as "<seconds>".
+int ErstesImKind(const char* art, const char* name) {
+  for (const Vergleichsfeld& f : Vergleichsfelder)
+    if (std::strcmp(f.name, name) == 0) {
+      const bool aufbau = std::strcmp(art, "aufbau") == 0;
+      const std::optional<Polynom> modul = aufbau ? VergleichsModul(f) : std::nullopt;
+      std::printf("%.9f\n", aufbau ? Aufbauzeit(f, modul) : Schrankenzeit(f.n));
+      return 0;
+    }
+  return 2;
+}
+
+// Runs this program as a child for one first build or bound; false if it
+// failed.
+bool ImKind(const char* art, const Vergleichsfeld& f, double& sekunden) {
+  int rohr[2];
+  if (pipe(rohr) != 0) return false;
+  posix_spawn_file_actions_t aktionen;
+  posix_spawn_file_actions_init(&aktionen);
+  posix_spawn_file_actions_adddup2(&aktionen, rohr[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
+  char programm[] = "/proc/self/exe";
+  char schalter[] = "--erstes";
+  std::string artname = art, feldname = f.name;
+  char* argumente[] = {programm, schalter, artname.data(), feldname.data(), nullptr};
+  pid_t kind = 0;
+  const int fehler = posix_spawn(&kind, programm, &aktionen, nullptr, argumente, environ);
+  posix_spawn_file_actions_destroy(&aktionen);
+  close(rohr[1]);
+  std::string ausgabe;
+  char puffer[256];
+  for (ssize_t gelesen; fehler == 0 && (gelesen = read(rohr[0], puffer, sizeof puffer)) > 0;)
+    ausgabe.append(puffer, static_cast<std::size_t>(gelesen));
+  close(rohr[0]);
+  int status = 0;
+  if (fehler != 0 || waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return false;
+  return std::sscanf(ausgabe.c_str(), "%lf", &sekunden) == 1;
+}
+
+struct Verhaeltniszeile {
+  std::string name;
+  double erstAufbau, erstSchranke, warmAufbau, warmSchranke;
+};
+std::vector<Verhaeltniszeile> Verhaeltnisse;
+
+void BM_Schranke(benchmark::State& state, const Vergleichsfeld f) {
+  const std::optional<Polynom> modul = VergleichsModul(f);
+  for (auto _ : state) {
+    std::vector<double> erstA, erstS, warmA, warmS;
+    for (int r = 0; r < Runden; ++r) {
+      double a = 0, s = 0;
+      if (!ImKind("schranke", f, s) || !ImKind("aufbau", f, a)) {
+        state.SkipWithError("a first build or bound in a child process failed");
+        return;
+      }
+      erstA.push_back(a);
+      erstS.push_back(s);
+    }
+    Aufbauzeit(f, modul);
+    for (int r = 0; r < Runden; ++r) {
+      warmS.push_back(Schrankenzeit(f.n));
+      warmA.push_back(Aufbauzeit(f, modul));
+    }
+    const Verhaeltniszeile z{f.name, Median(erstA), Median(erstS), Median(warmA), Median(warmS)};
+    state.SetIterationTime(z.warmAufbau);
+    state.counters["erst_ms"] = 1000 * z.erstAufbau;
+    state.counters["erst_Schranke_ms"] = 1000 * z.erstSchranke;
+    state.counters["erst_Faktor"] = z.erstAufbau / z.erstSchranke;
+    state.counters["warm_ms"] = 1000 * z.warmAufbau;
+    state.counters["warm_Schranke_ms"] = 1000 * z.warmSchranke;
+    state.counters["warm_Faktor"] = z.warmAufbau / z.warmSchranke;
+    Verhaeltnisse.push_back(z);
+  }
+}
+
+void VerhaeltnisseDrucken() {
+  if (Verhaeltnisse.empty()) return;
+  std::printf("\nBuild against the memory bound (median of %d rounds; first = fresh process)\n", Runden);
+  std::printf("%-10s %12s %12s %7s %12s %12s %7s\n", "field", "first ms", "bound ms", "ratio", "warm ms",
+              "bound ms", "ratio");
+  for (const Verhaeltniszeile& z : Verhaeltnisse)
+    std::printf("%-10s %12.3f %12.3f %7.2f %12.3f %12.3f %7.2f\n", z.name.c_str(), 1000 * z.erstAufbau,
+                1000 * z.erstSchranke, z.erstAufbau / z.erstSchranke, 1000 * z.warmAufbau,
+                1000 * z.warmSchranke, z.warmAufbau / z.warmSchranke);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "--erstes") == 0) return ErstesImKind(argv[2], argv[3]);
+  for (const Vergleichsfeld& f : Vergleichsfelder)
+    benchmark::RegisterBenchmark((std::string("BM_Schranke/") + f.name).c_str(), BM_Schranke, f)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  VerhaeltnisseDrucken();
+  return 0;
+}

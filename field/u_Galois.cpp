@@ -4,77 +4,493 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <new>
+#include <stdexcept>
 #include <utility>
 
 namespace {
 
-// Field addition of element numbers without polynomials: the base-p digits
-// are added one by one modulo p. Numbers are split into a high part and a low
-// part of k digits, and each part is added through a small table, so a sum
-// costs two look-ups.
-class Ziffernaddition {
- public:
-  Ziffernaddition(std::int32_t p, std::int32_t q) : p_(p) {
-    std::int32_t k = (q + 1) / 2;
-    L_ = 1;
-    for (std::int32_t i = 0; i < k; ++i) L_ *= p;
-    H_ = 1;
-    for (std::int32_t i = k; i < q; ++i) H_ *= p;
-    if (p_ != 2) {
-      tabelleL_ = Tabelle(L_);
-      tabelleH_ = Tabelle(H_);
-    }
-  }
-
-  std::int32_t L() const { return L_; }
-  std::int32_t H() const { return H_; }
-  const std::uint16_t* ZeileL(std::int32_t x) const { return tabelleL_.data() + static_cast<std::size_t>(x) * L_; }
-  const std::uint16_t* ZeileH(std::int32_t x) const { return tabelleH_.data() + static_cast<std::size_t>(x) * H_; }
-
-  std::int32_t Plus(std::int32_t x, std::int32_t y) const {
-    if (p_ == 2) return x ^ y;
-    return ZeileH(x / L_)[y / L_] * L_ + ZeileL(x % L_)[y % L_];
-  }
-
- private:
-  std::vector<std::uint16_t> Tabelle(std::int32_t groesse) const {
-    std::vector<std::uint16_t> t(static_cast<std::size_t>(groesse) * groesse);
-    for (std::int32_t x = 0; x < groesse; ++x)
-      for (std::int32_t y = 0; y < groesse; ++y) {
-        std::int32_t summe = 0, stelle = 1;
-        for (std::int32_t a = x, b = y; a > 0 || b > 0; a /= p_, b /= p_, stelle *= p_)
-          summe += ((a % p_ + b % p_) % p_) * stelle;
-        t[static_cast<std::size_t>(x) * groesse + y] = static_cast<std::uint16_t>(summe);
-      }
-    return t;
-  }
-
-  std::int32_t p_;
-  std::int32_t L_ = 1;
-  std::int32_t H_ = 1;
-  std::vector<std::uint16_t> tabelleL_;
-  std::vector<std::uint16_t> tabelleH_;
-};
+// Tables from this size on get huge pages. Below it 4 KiB pages cost less
+// than zeroing a whole 2 MiB page (measured on a VM: about 2.4 us per 4 KiB
+// page against about 0.1 ms per huge page), and a huge page would take up to
+// four times the table's memory.
+constexpr std::size_t Grossseite = std::size_t{2} << 20;
+constexpr std::size_t GrossseitenAb = std::size_t{512} << 10;
 
 void Melden(const Fortschritt& fortschritt, std::int64_t erledigt, std::int64_t gesamt) {
   if (fortschritt && !fortschritt(erledigt, gesamt)) throw Abbruch();
 }
 
-// For 1 <= x < p^k: the place value of the leading base-p digit of x and its
-// position.
-void FuehrendeStellen(std::int32_t p, std::int32_t grenze, std::vector<std::int32_t>& wert,
-                      std::vector<std::int32_t>& position) {
-  wert.assign(static_cast<std::size_t>(grenze), 0);
-  position.assign(static_cast<std::size_t>(grenze), 0);
-  std::int32_t stelle = 1, pos = 0;
-  for (std::int32_t x = 1; x < grenze; ++x) {
-    if (x == stelle * p) {
-      stelle *= p;
-      ++pos;
+// Cells are computed in bundles of a fixed number of lanes, one or two
+// vectors, and a bundle may run over the end of a block or row into cells
+// that are written later. Every table has Reserve spare cells at its end.
+constexpr std::int32_t Buendel = 16;
+constexpr std::int32_t Reserve = 32;
+
+std::int32_t Potenz(std::int32_t p, std::int32_t e) {
+  std::int32_t r = 1;
+  for (std::int32_t t = 0; t < e; ++t) r *= p;
+  return r;
+}
+
+// The rows of the multiplication table of GF(p^q), q = Q, for odd p, worked
+// on the base-p digits so that nothing needs a division or a table look-up
+// per cell. The field sum of a and b is a + b as integers, less p^(t+1) for
+// every digit t where a_t + b_t >= p; the digits of a run of elements are
+// kept digit by digit, so that each test is one vector comparison for a
+// bundle of cells.
+//
+// Row i consists of the run b_jl = i*jl of the L = p^k low-part elements and
+// the block values a_jh = i*(jh x^k) of the H = p^(q-k) high parts; cell
+// (i, j) is a_jh + b_jl. Rows are linear in i, so row i is row i-1 plus the
+// row of the step from i-1 to i: a digit-wise addition of whole arrays.
+template <std::int32_t Q>
+class Ziffernzeilen {
+ public:
+  Ziffernzeilen(std::int32_t p, std::int32_t k, const Polynom& modul)
+      : p_(p), k_(k), L_(Potenz(p, k)), H_(Potenz(p, Q - k)), buendel_((L_ + Buendel - 1) / Buendel) {
+    for (std::int32_t t = 0; t < Q; ++t) {
+      std::int64_t mt = modul.Koeffizient(t) % p;
+      if (mt < 0) mt += p;
+      minusM_[t] = static_cast<std::int16_t>((p - mt) % p);
+      stelle_[t] = static_cast<std::int16_t>(Potenz(p, t));
+      gewicht_[t] = static_cast<std::int16_t>(Potenz(p, t + 1));
     }
-    wert[static_cast<std::size_t>(x)] = stelle;
-    position[static_cast<std::size_t>(x)] = pos;
+    // Going from i-1 to i turns the m lowest digits from p-1 to 0 and raises
+    // digit m by one: digit-wise, the step is 1 at the digits 0 ... m.
+    for (std::int32_t m = 0, schritt = 1; m < Q; ++m, schritt = schritt * p + 1)
+      schritte_.push_back(Berechnen(schritt));
+    zeile_ = Berechnen(0);
+  }
+
+  // Moves from row i-1 to row i.
+  [[gnu::always_inline]] void Weiter(std::int32_t i) {
+    std::int32_t m = 0;
+    for (std::int32_t v = i - 1; v % p_ == p_ - 1; v /= p_) ++m;
+    const Zeilendaten& schritt = schritte_[static_cast<std::size_t>(m)];
+    Addieren(zeile_.kette, schritt.kette);
+    Addieren(zeile_.hochZ, schritt.hochZ);
+    Werte(zeile_);
+  }
+
+  // Writes the cells j = i ... n-1 of the current row i to aus; up to
+  // Buendel-1 cells after them are overwritten with values of no meaning.
+  [[gnu::always_inline]] void Schreiben(std::uint16_t* aus, std::int32_t i) const {
+    const std::int32_t ih = i / L_, il = i % L_;
+    const std::int16_t* __restrict lauf = zeile_.niedrig.data();
+    const std::int16_t* __restrict kette = zeile_.kette.data();
+    std::int16_t g[Q];
+    for (std::int32_t t = 0; t < Q; ++t) g[t] = gewicht_[t];
+    for (std::int32_t jh = ih; jh < H_; ++jh) {
+      // A digit of b above its threshold p - a_t - 1 overflows; a_t = 0
+      // gives p - 1, which no digit exceeds.
+      std::int16_t s[Q];
+      std::int16_t a = 0;
+      for (std::int32_t t = 0; t < Q; ++t) {
+        const std::int16_t ziffer = zeile_.hochZ[static_cast<std::size_t>(t) * H_ + jh];
+        s[t] = static_cast<std::int16_t>(p_ - 1 - ziffer);
+        a = static_cast<std::int16_t>(a + ziffer * stelle_[t]);
+      }
+      const std::int32_t start = jh == ih ? il : 0;
+      std::int16_t v[Buendel];
+      auto buendel = [&](std::int32_t c) {
+        const std::int16_t* z = kette + static_cast<std::size_t>(c) * Q * Buendel;
+        const std::int16_t* b = lauf + static_cast<std::size_t>(c) * Buendel;
+        for (std::int32_t l = 0; l < Buendel; ++l) {
+          std::int16_t abzug = 0;
+          for (std::int32_t t = 0; t < Q; ++t)
+            abzug = static_cast<std::int16_t>(abzug +
+                                              (g[t] & -static_cast<std::int16_t>(z[t * Buendel + l] > s[t])));
+          v[l] = static_cast<std::int16_t>(a + b[l] - abzug);
+        }
+      };
+      std::int32_t c = start / Buendel;
+      if (start % Buendel != 0) {
+        // The lanes before start are cells of the row before: left alone.
+        buendel(c);
+        for (std::int32_t l = start % Buendel; l < Buendel; ++l)
+          aus[c * Buendel + l - start] = static_cast<std::uint16_t>(v[l]);
+        ++c;
+      }
+      for (; c < buendel_; ++c) {
+        buendel(c);
+        for (std::int32_t l = 0; l < Buendel; ++l)
+          aus[c * Buendel + l - start] = static_cast<std::uint16_t>(v[l]);
+      }
+      aus += L_ - start;
+    }
+  }
+
+ private:
+  static_assert(2 * MaxOrdnung <= 32768, "the sum of two element numbers fits in int16");
+
+  struct Zeilendaten {
+    std::vector<std::int16_t> kette;    // digit t of b_x at (c*Q + t)*Buendel + l, x = c*Buendel + l
+    std::vector<std::int16_t> niedrig;  // b_x, padded to whole bundles with 0
+    std::vector<std::int16_t> hochZ;    // digit t of a_jh at t*H + jh
+  };
+
+  // The row of element e from its definition: e*x^s for every s, and every
+  // combination of them with base-p digits as coefficients.
+  Zeilendaten Berechnen(std::int32_t e) const {
+    std::int16_t basis[Q][Q] = {};  // digits of e * x^s
+    for (std::int32_t t = 0, rest = e; t < Q; ++t, rest /= p_)
+      basis[0][t] = static_cast<std::int16_t>(rest % p_);
+    for (std::int32_t s = 1; s < Q; ++s) {
+      const std::int32_t oben = basis[s - 1][Q - 1];
+      for (std::int32_t t = 0; t < Q; ++t)
+        basis[s][t] = static_cast<std::int16_t>(((t > 0 ? basis[s - 1][t - 1] : 0) + oben * minusM_[t]) % p_);
+    }
+    // Digit t of entry x of a span over basis[von ... bis-1]: the sum of
+    // x_s * basis[von+s][t].
+    auto ziffer = [&](std::int32_t x, std::int32_t von, std::int32_t bis, std::int32_t t) {
+      std::int32_t summe = 0;
+      for (std::int32_t s = von; s < bis; ++s, x /= p_) summe += (x % p_) * basis[s][t];
+      return static_cast<std::int16_t>(summe % p_);
+    };
+    Zeilendaten z;
+    z.kette.assign(static_cast<std::size_t>(buendel_) * Q * Buendel, 0);
+    z.niedrig.assign(static_cast<std::size_t>(buendel_) * Buendel, 0);
+    z.hochZ.assign(static_cast<std::size_t>(Q) * H_, 0);
+    for (std::int32_t x = 0; x < L_; ++x)
+      for (std::int32_t t = 0; t < Q; ++t)
+        z.kette[(static_cast<std::size_t>(x / Buendel) * Q + t) * Buendel + x % Buendel] =
+            ziffer(x, 0, k_, t);
+    for (std::int32_t x = 0; x < H_; ++x)
+      for (std::int32_t t = 0; t < Q; ++t)
+        z.hochZ[static_cast<std::size_t>(t) * H_ + x] = ziffer(x, k_, Q, t);
+    Werte(z);
+    return z;
+  }
+
+  // Digit-wise a += b modulo p.
+  [[gnu::always_inline]] void Addieren(std::vector<std::int16_t>& a,
+                                       const std::vector<std::int16_t>& b) const {
+    const std::int16_t p = static_cast<std::int16_t>(p_);
+    std::int16_t* __restrict ziel = a.data();
+    const std::int16_t* __restrict summand = b.data();
+    const std::size_t anzahl = a.size();
+    for (std::size_t x = 0; x < anzahl; ++x) {
+      const std::int16_t summe = static_cast<std::int16_t>(ziel[x] + summand[x]);
+      ziel[x] = static_cast<std::int16_t>(summe - (summe >= p ? p : 0));
+    }
+  }
+
+  // The run's element numbers from its digits.
+  [[gnu::always_inline]] void Werte(Zeilendaten& z) const {
+    std::int16_t* __restrict niedrig = z.niedrig.data();
+    const std::int16_t* __restrict kette = z.kette.data();
+    std::int16_t st[Q];
+    for (std::int32_t t = 0; t < Q; ++t) st[t] = stelle_[t];
+    for (std::int32_t c = 0; c < buendel_; ++c) {
+      const std::int16_t* ziffern = kette + static_cast<std::size_t>(c) * Q * Buendel;
+      for (std::int32_t l = 0; l < Buendel; ++l) {
+        std::int16_t summe = 0;
+        for (std::int32_t t = 0; t < Q; ++t)
+          summe =
+              static_cast<std::int16_t>(summe + static_cast<std::int16_t>(ziffern[t * Buendel + l] * st[t]));
+        niedrig[c * Buendel + l] = summe;
+      }
+    }
+  }
+
+  std::int32_t p_, k_, L_, H_, buendel_;
+  std::int16_t minusM_[Q] = {};        // -m_t mod p: x^q = sum of minusM_[t] x^t
+  std::int16_t stelle_[Q] = {};        // p^t
+  std::int16_t gewicht_[Q] = {};       // p^(t+1)
+  std::vector<Zeilendaten> schritte_;  // the rows of the steps, by the number of carries
+  Zeilendaten zeile_;                  // the current row
+};
+
+// The addition table of GF(p): row i is (2i + k) mod p for k = 0 ... p-1-i,
+// a piece of the run 0, 1, ..., p-1, 0, 1, ..., p-1.
+void PrimAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t p, const Fortschritt& fortschritt) {
+  std::vector<std::uint16_t> lauf(2 * static_cast<std::size_t>(p));
+  for (std::int32_t x = 0; x < 2 * p; ++x)
+    lauf[static_cast<std::size_t>(x)] = static_cast<std::uint16_t>(x % p);
+  std::uint16_t* aus = zellen;
+  for (std::int32_t i = 0; i < n; ++i) {
+    Melden(fortschritt, i, n);
+    std::memcpy(aus, &lauf[static_cast<std::size_t>(2 * i % p)],
+                static_cast<std::size_t>(n - i) * sizeof *aus);
+    aus += n - i;
+  }
+}
+
+// The multiplication table of GF(p): row i is i*j mod p for j = i ... p-1.
+// Lanes of consecutive j advance together by Breite*i mod p without branches,
+// so that each step is a few vector operations; from row to row the lanes
+// move on by (i*(i+l) - (i-1)*(i-1+l)) = 2i - 1 + l.
+[[gnu::always_inline]] inline void PrimMultiplikation(std::uint16_t* zellen, std::int32_t n, std::int32_t p,
+                                                      std::int32_t, const Fortschritt& fortschritt) {
+  constexpr std::int32_t Breite = 32;
+  static_assert(Breite <= Reserve, "a bundle runs at most Reserve cells beyond the table");
+  // p < 2^14, so a lane plus a step stays inside int16.
+  const std::int16_t modul = static_cast<std::int16_t>(p);
+  std::int16_t spur[Breite] = {};  // lane l of row i: i*(i+l) mod p
+  std::int16_t versatz[Breite];    // l mod p
+  for (std::int32_t l = 0; l < Breite; ++l) versatz[l] = static_cast<std::int16_t>(l % p);
+  std::int32_t schritt = 0;  // Breite*i mod p
+  std::uint16_t* aus = zellen;
+  for (std::int32_t i = 0; i < n; ++i) {
+    Melden(fortschritt, i, n);
+    if (i > 0) {
+      const std::int16_t d = static_cast<std::int16_t>((2 * i - 1) % p - p);
+      for (std::int32_t l = 0; l < Breite; ++l) {
+        std::int16_t t = static_cast<std::int16_t>(spur[l] + d);
+        t = static_cast<std::int16_t>(t + ((t >> 15) & modul) + versatz[l] - modul);
+        spur[l] = static_cast<std::int16_t>(t + ((t >> 15) & modul));
+      }
+      schritt = (schritt + Breite) % p;
+    }
+    std::int16_t wert[Breite];
+    for (std::int32_t l = 0; l < Breite; ++l) wert[l] = spur[l];
+    const std::int16_t s = static_cast<std::int16_t>(schritt - p);
+    const std::int32_t laenge = n - i;
+    for (std::int32_t k = 0; k < laenge; k += Breite) {
+      for (std::int32_t l = 0; l < Breite; ++l) aus[k + l] = static_cast<std::uint16_t>(wert[l]);
+      for (std::int32_t l = 0; l < Breite; ++l) {
+        const std::int16_t t = static_cast<std::int16_t>(wert[l] + s);
+        wert[l] = static_cast<std::int16_t>(t + ((t >> 15) & modul));
+      }
+    }
+    aus += laenge;
+  }
+}
+
+// The addition table of GF(2^q): the exclusive or of the element numbers.
+// With j split into a high part jh and a low part jl of k bits, block jh of
+// row i is the run il xor jl, xor (ih xor jh) * 2^k.
+[[gnu::always_inline]] inline void ZweiAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t,
+                                                std::int32_t q, const Fortschritt& fortschritt) {
+  const std::int32_t k = std::min(q, 6);
+  const std::int32_t L = std::int32_t{1} << k, H = n / L;
+  const std::int32_t breite = (L + Buendel - 1) / Buendel * Buendel;
+  std::vector<std::uint16_t> lauf(static_cast<std::size_t>(breite), 0);
+  std::uint16_t* aus = zellen;
+  for (std::int32_t i = 0; i < n; ++i) {
+    Melden(fortschritt, i, n);
+    const std::int32_t ih = i / L, il = i % L;
+    std::uint16_t* __restrict r = lauf.data();
+    for (std::int32_t x = 0; x < L; ++x) r[x] = static_cast<std::uint16_t>(il ^ x);
+    for (std::int32_t jh = ih; jh < H; ++jh) {
+      const std::uint16_t hv = static_cast<std::uint16_t>((ih ^ jh) << k);
+      const std::int32_t start = jh == ih ? il : 0;
+      std::uint16_t* __restrict ziel = aus - start;
+      std::int32_t c = start / Buendel * Buendel;
+      if (c < start) {
+        // The cells before start belong to the row before: left alone.
+        for (std::int32_t x = start; x < c + Buendel && x < L; ++x)
+          ziel[x] = static_cast<std::uint16_t>(hv ^ r[x]);
+        c += Buendel;
+      }
+      for (; c < L; c += Buendel)
+        for (std::int32_t l = 0; l < Buendel; ++l) ziel[c + l] = static_cast<std::uint16_t>(hv ^ r[c + l]);
+      aus += L - start;
+    }
+  }
+}
+
+// The addition table of GF(p^q), odd p: digits added one by one modulo p.
+// With the numbers split into k low and q-k high digits, block jh of row i
+// is the low-part row of i plus (ih + jh) * L.
+[[gnu::always_inline]] inline void UngeradeAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t p,
+                                                    std::int32_t q, const Fortschritt& fortschritt) {
+  const std::int32_t k = (q + 1) / 2, L = Potenz(p, k), H = Potenz(p, q - k);
+  // Sum tables of the low and of the high parts; the rows of the low one are
+  // padded to whole bundles.
+  const std::int32_t breite = (L + Buendel - 1) / Buendel * Buendel;
+  auto summe = [p](std::int32_t x, std::int32_t y) {
+    std::int32_t s = 0;
+    for (std::int32_t stelle = 1; x > 0 || y > 0; x /= p, y /= p, stelle *= p)
+      s += ((x % p + y % p) % p) * stelle;
+    return s;
+  };
+  std::vector<std::uint16_t> niedrig(static_cast<std::size_t>(L) * breite);
+  for (std::int32_t x = 0; x < L; ++x)
+    for (std::int32_t y = 0; y < L; ++y)
+      niedrig[static_cast<std::size_t>(x) * breite + y] = static_cast<std::uint16_t>(summe(x, y));
+  std::vector<std::uint16_t> hoch(static_cast<std::size_t>(H) * H);
+  for (std::int32_t x = 0; x < H; ++x)
+    for (std::int32_t y = 0; y < H; ++y)
+      hoch[static_cast<std::size_t>(x) * H + y] = static_cast<std::uint16_t>(summe(x, y) * L);
+
+  std::uint16_t* aus = zellen;
+  for (std::int32_t i = 0; i < n; ++i) {
+    Melden(fortschritt, i, n);
+    const std::int32_t ih = i / L, il = i % L;
+    const std::uint16_t* __restrict lauf = &niedrig[static_cast<std::size_t>(il) * breite];
+    const std::uint16_t* zeileH = &hoch[static_cast<std::size_t>(ih) * H];
+    for (std::int32_t jh = ih; jh < H; ++jh) {
+      const std::uint16_t basis = zeileH[jh];
+      const std::int32_t start = jh == ih ? il : 0;
+      std::uint16_t* __restrict ziel = aus - start;
+      std::int32_t c = start / Buendel * Buendel;
+      if (c < start) {
+        // The lanes before start are cells of the row before: left alone.
+        for (std::int32_t x = start; x < c + Buendel && x < L; ++x)
+          ziel[x] = static_cast<std::uint16_t>(basis + lauf[x]);
+        c += Buendel;
+      }
+      for (; c < L; c += Buendel)
+        for (std::int32_t l = 0; l < Buendel; ++l)
+          ziel[c + l] = static_cast<std::uint16_t>(basis + lauf[c + l]);
+      aus += L - start;
+    }
+  }
+}
+
+// The multiplication table of GF(2^q). Row i is split like j into a run of
+// L = 2^k low-part products i*jl and H block values i*(jh x^k); a cell is
+// their exclusive or. Rows are linear in i: row i is row i-1 plus the row of
+// i xor (i-1), one of q masks 2^(m+1) - 1.
+[[gnu::always_inline]] inline void ZweiMultiplikation(std::uint16_t* zellen, std::int32_t n, std::int32_t m,
+                                                      std::int32_t q, const Fortschritt& fortschritt) {
+  const std::int32_t k = std::min(q, std::max((q + 1) / 2, 4));
+  const std::int32_t L = std::int32_t{1} << k, H = n / L;
+  const std::int32_t breite = (L + Buendel - 1) / Buendel * Buendel;
+  // The run and block values of the row of element e, from the images of
+  // the powers of x (m is x^q reduced).
+  auto zeileVon = [&](std::int32_t e, std::uint16_t* lauf, std::uint16_t* block) {
+    std::int32_t basis[16];
+    basis[0] = e;
+    for (std::int32_t t = 1; t < q; ++t) {
+      const std::int32_t v = basis[t - 1] << 1;
+      basis[t] = v & n ? (v ^ n) ^ m : v;
+    }
+    lauf[0] = 0;
+    for (std::int32_t s = 0; s < k; ++s)
+      for (std::int32_t y = 0; y < (1 << s); ++y)
+        lauf[(1 << s) + y] = static_cast<std::uint16_t>(lauf[y] ^ basis[s]);
+    block[0] = 0;
+    for (std::int32_t s = 0; s < q - k; ++s)
+      for (std::int32_t y = 0; y < (1 << s); ++y)
+        block[(1 << s) + y] = static_cast<std::uint16_t>(block[y] ^ basis[k + s]);
+  };
+  std::vector<std::uint16_t> schrittLauf(static_cast<std::size_t>(q) * breite, 0);
+  std::vector<std::uint16_t> schrittBlock(static_cast<std::size_t>(q) * H, 0);
+  for (std::int32_t t = 0; t < q; ++t)
+    zeileVon((std::int32_t{2} << t) - 1, &schrittLauf[static_cast<std::size_t>(t) * breite],
+             &schrittBlock[static_cast<std::size_t>(t) * H]);
+  std::vector<std::uint16_t> lauf(static_cast<std::size_t>(breite), 0), block(static_cast<std::size_t>(H), 0);
+
+  std::uint16_t* aus = zellen;
+  for (std::int32_t i = 0; i < n; ++i) {
+    Melden(fortschritt, i, n);
+    if (i > 0) {
+      const std::int32_t t = __builtin_ctz(static_cast<unsigned>(i));
+      const std::uint16_t* __restrict sl = &schrittLauf[static_cast<std::size_t>(t) * breite];
+      const std::uint16_t* __restrict sb = &schrittBlock[static_cast<std::size_t>(t) * H];
+      std::uint16_t* __restrict l = lauf.data();
+      std::uint16_t* __restrict b = block.data();
+      for (std::int32_t x = 0; x < breite; ++x) l[x] = static_cast<std::uint16_t>(l[x] ^ sl[x]);
+      for (std::int32_t x = 0; x < H; ++x) b[x] = static_cast<std::uint16_t>(b[x] ^ sb[x]);
+    }
+    const std::uint16_t* __restrict r = lauf.data();
+    const std::int32_t ih = i / L, il = i % L;
+    for (std::int32_t jh = ih; jh < H; ++jh) {
+      const std::uint16_t hv = block[static_cast<std::size_t>(jh)];
+      const std::int32_t start = jh == ih ? il : 0;
+      std::uint16_t* __restrict ziel = aus - start;
+      std::int32_t c = start / Buendel * Buendel;
+      if (c < start) {
+        for (std::int32_t x = start; x < c + Buendel && x < L; ++x)
+          ziel[x] = static_cast<std::uint16_t>(hv ^ r[x]);
+        c += Buendel;
+      }
+      for (; c < L; c += Buendel)
+        for (std::int32_t l = 0; l < Buendel; ++l) ziel[c + l] = static_cast<std::uint16_t>(hv ^ r[c + l]);
+      aus += L - start;
+    }
+  }
+}
+
+// Every table routine once for the baseline and once for AVX2, chosen when
+// the program runs.
+using Tabellenroutine = void (*)(std::uint16_t*, std::int32_t, std::int32_t, std::int32_t,
+                                 const Fortschritt&);
+
+template <Tabellenroutine R>
+void Standard(std::uint16_t* zellen, std::int32_t n, std::int32_t a, std::int32_t b, const Fortschritt& f) {
+  R(zellen, n, a, b, f);
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+template <Tabellenroutine R>
+[[gnu::target("avx2")]] void MitAvx2(std::uint16_t* zellen, std::int32_t n, std::int32_t a, std::int32_t b,
+                                     const Fortschritt& f) {
+  R(zellen, n, a, b, f);
+}
+#endif
+
+template <Tabellenroutine R>
+Tabellenroutine Auswahl() {
+#if defined(__GNUC__) && defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2")) return MitAvx2<R>;
+#endif
+  return Standard<R>;
+}
+
+// The multiplication table of GF(p^Q), odd p, row after row into zellen.
+template <std::int32_t Q>
+[[gnu::always_inline]] inline void UngeradeTabelle(std::uint16_t* zellen, std::int32_t n, std::int32_t p,
+                                                   const Polynom& modul, const Fortschritt& fortschritt) {
+  Ziffernzeilen<Q> zeilen(p, (Q + 1) / 2, modul);
+  std::uint16_t* aus = zellen;
+  for (std::int32_t i = 0; i < n; ++i) {
+    Melden(fortschritt, i, n);
+    if (i > 0) zeilen.Weiter(i);
+    zeilen.Schreiben(aus, i);
+    aus += n - i;
+  }
+}
+
+using TabellenFunktion = void (*)(std::uint16_t*, std::int32_t, std::int32_t, const Polynom&,
+                                  const Fortschritt&);
+
+template <std::int32_t Q>
+void UngeradeStandard(std::uint16_t* zellen, std::int32_t n, std::int32_t p, const Polynom& modul,
+                      const Fortschritt& fortschritt) {
+  UngeradeTabelle<Q>(zellen, n, p, modul, fortschritt);
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// The same loops with twice the lanes where the processor has them.
+template <std::int32_t Q>
+[[gnu::target("avx2")]] void UngeradeAvx2(std::uint16_t* zellen, std::int32_t n, std::int32_t p,
+                                          const Polynom& modul, const Fortschritt& fortschritt) {
+  UngeradeTabelle<Q>(zellen, n, p, modul, fortschritt);
+}
+#endif
+
+template <std::int32_t Q>
+TabellenFunktion UngeradeFuer() {
+#if defined(__GNUC__) && defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2")) return UngeradeAvx2<Q>;
+#endif
+  return UngeradeStandard<Q>;
+}
+
+// GF(3^8) has the most digits among odd p within MaxOrdnung.
+TabellenFunktion UngeradeFuer(std::int32_t q) {
+  switch (q) {
+    case 2:
+      return UngeradeFuer<2>();
+    case 3:
+      return UngeradeFuer<3>();
+    case 4:
+      return UngeradeFuer<4>();
+    case 5:
+      return UngeradeFuer<5>();
+    case 6:
+      return UngeradeFuer<6>();
+    case 7:
+      return UngeradeFuer<7>();
+    case 8:
+      return UngeradeFuer<8>();
+    default:
+      throw std::invalid_argument("GF(p^q) with odd p and q > 8 exceeds MaxOrdnung");
   }
 }
 
@@ -102,58 +518,45 @@ IntArray C_Tabelle::Urbilder(std::int32_t a, std::int32_t wert) const {
 
 void C_Tabelle::FuellenBeginnen(std::int32_t n) {
   if (zellen_ && n == n_) return;  // the same size again: the memory is reused
-  // Large tables go into huge pages: touching fresh memory page by page costs
-  // more than computing the cells.
-  constexpr std::size_t Seite = std::size_t{2} << 20;
-  std::size_t bytes = static_cast<std::size_t>(Zellenzahl(n)) * sizeof(Zelle);
-  void* speicher = nullptr;
-  if (bytes >= 2 * Seite) {
-    bytes = (bytes + Seite - 1) / Seite * Seite;
-    speicher = std::aligned_alloc(Seite, bytes);
-    if (speicher) madvise(speicher, bytes, MADV_HUGEPAGE);
+  const std::size_t bytes = static_cast<std::size_t>(Zellenzahl(n) + Reserve) * sizeof(Zelle);
+  if (bytes < GrossseitenAb) {
+    void* speicher = std::malloc(bytes);
+    if (!speicher) throw std::bad_alloc();
+    zellen_ = std::unique_ptr<Zelle[], Freigabe>(static_cast<Zelle*>(speicher), Freigabe{});
   } else {
-    speicher = std::malloc(bytes);
+    // A mapping of its own, aligned to and advised for huge pages, so that a
+    // fresh table costs one fault per 2 MiB instead of one per 4 KiB.
+    const std::size_t laenge = (bytes + Grossseite - 1) / Grossseite * Grossseite;
+    void* roh =
+        mmap(nullptr, laenge + Grossseite, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (roh == MAP_FAILED) throw std::bad_alloc();
+    const std::uintptr_t anfang = reinterpret_cast<std::uintptr_t>(roh);
+    const std::uintptr_t ausgerichtet = (anfang + Grossseite - 1) / Grossseite * Grossseite;
+    if (ausgerichtet > anfang) munmap(roh, ausgerichtet - anfang);
+    if (anfang + Grossseite > ausgerichtet)
+      munmap(reinterpret_cast<void*>(ausgerichtet + laenge), anfang + Grossseite - ausgerichtet);
+    void* speicher = reinterpret_cast<void*>(ausgerichtet);
+    madvise(speicher, laenge, MADV_HUGEPAGE);
+    zellen_ = std::unique_ptr<Zelle[], Freigabe>(static_cast<Zelle*>(speicher), Freigabe{laenge});
   }
-  if (!speicher) throw std::bad_alloc();
-  zellen_.reset(static_cast<Zelle*>(speicher));
   n_ = n;
 }
 
-void C_Tabelle::Freigabe::operator()(Zelle* zellen) const { std::free(zellen); }
+void C_Tabelle::Freigabe::operator()(Zelle* zellen) const {
+  if (abbildung)
+    munmap(zellen, abbildung);
+  else
+    std::free(zellen);
+}
 
 void C_Addtabelle::Aufbauen(std::int32_t n, std::int32_t p, std::int32_t q, const Fortschritt& fortschritt) {
   FuellenBeginnen(n);
-  if (q == 1) {
-    for (std::int32_t i = 0; i < n; ++i) {
-      Melden(fortschritt, i, n);
-      Zelle* aus = Zeile(i) - i;
-      for (std::int32_t j = i; j < n; ++j) {
-        const std::int32_t s = i + j;
-        aus[j] = static_cast<Zelle>(s >= p ? s - p : s);
-      }
-    }
-  } else if (p == 2) {
-    for (std::int32_t i = 0; i < n; ++i) {
-      Melden(fortschritt, i, n);
-      Zelle* aus = Zeile(i) - i;
-      for (std::int32_t j = i; j < n; ++j) aus[j] = static_cast<Zelle>(i ^ j);
-    }
-  } else {
-    const Ziffernaddition plus(p, q);
-    const std::int32_t L = plus.L(), H = plus.H();
-    for (std::int32_t i = 0; i < n; ++i) {
-      Melden(fortschritt, i, n);
-      Zelle* aus = Zeile(i);
-      const std::int32_t ih = i / L, il = i % L;
-      const std::uint16_t* niedrig = plus.ZeileL(il);
-      const std::uint16_t* hoch = plus.ZeileH(ih);
-      for (std::int32_t jh = ih; jh < H; ++jh) {
-        const std::int32_t basis = hoch[jh] * L;
-        for (std::int32_t jl = jh == ih ? il : 0; jl < L; ++jl)
-          *aus++ = static_cast<Zelle>(basis + niedrig[jl]);
-      }
-    }
-  }
+  if (q == 1)
+    PrimAddition(Zeile(0), n, p, fortschritt);
+  else if (p == 2)
+    Auswahl<ZweiAddition>()(Zeile(0), n, p, q, fortschritt);
+  else
+    Auswahl<UngeradeAddition>()(Zeile(0), n, p, q, fortschritt);
   Melden(fortschritt, n, n);
 }
 
@@ -162,7 +565,8 @@ void C_Addtabelle::AufbauenReferenz(std::int32_t n, std::int32_t p, const PolyAr
   FuellenBeginnen(n);
   for (std::int32_t i = 0; i < n; ++i)
     for (std::int32_t j = i; j < n; ++j) {
-      Polynom r = Rechner.Addieren(Zuordnungen[static_cast<std::size_t>(i)], Zuordnungen[static_cast<std::size_t>(j)]);
+      Polynom r = Rechner.Addieren(Zuordnungen[static_cast<std::size_t>(i)],
+                                   Zuordnungen[static_cast<std::size_t>(j)]);
       r.Modulo(p);
       ZelleSetzen(i, j, r.Wert(p));
     }
@@ -171,106 +575,31 @@ void C_Addtabelle::AufbauenReferenz(std::int32_t n, std::int32_t p, const PolyAr
 void C_Multtabelle::Aufbauen(std::int32_t n, std::int32_t p, std::int32_t q, const Polynom* IrrPolynom,
                              const Fortschritt& fortschritt) {
   FuellenBeginnen(n);
-  if (q == 1) {
-    for (std::int32_t i = 0; i < n; ++i) {
-      Melden(fortschritt, i, n);
-      Zelle* aus = Zeile(i) - i;
-      std::int32_t r = static_cast<std::int32_t>(static_cast<std::int64_t>(i) * i % p);
-      for (std::int32_t j = i; j < n; ++j) {
-        aus[j] = static_cast<Zelle>(r);
-        r += i;
-        if (r >= p) r -= p;
-      }
-    }
-    Melden(fortschritt, n, n);
-    return;
-  }
-
   // Multiplying by a fixed element is linear over GF(p): with j split into a
   // high part jh (digits k ... q-1) and a low part jl (digits 0 ... k-1),
   // i*j = i*(jh x^k) + i*jl. Both halves come from the images of the powers
-  // of x, so each row costs O(sqrt n) set-up and one addition per cell.
-  const Ziffernaddition plus(p, q);
-  const std::int32_t L = plus.L(), H = plus.H();
-  std::int32_t k = 0;
-  for (std::int32_t s = 1; s < L; s *= p) ++k;
-  std::int32_t oberste = 1;  // place value of the digit q-1
-  for (std::int32_t t = 1; t < q; ++t) oberste *= p;
-
-  // minusM[c]: the element -c*(m - x^q), the value of c*x^q modulo m.
-  std::vector<std::int32_t> minusM(static_cast<std::size_t>(p), 0);
-  for (std::int32_t c = 0; c < p; ++c) {
-    std::int32_t wert = 0, stelle = 1;
-    for (std::int32_t t = 0; t < q; ++t, stelle *= p) {
-      std::int64_t mk = IrrPolynom->Koeffizient(t) % p;
-      if (mk < 0) mk += p;
-      wert += static_cast<std::int32_t>((p - (c * mk) % p) % p) * stelle;
-    }
-    minusM[static_cast<std::size_t>(c)] = wert;
-  }
-
-  std::vector<std::int32_t> stellenwert, stellenposition;
-  FuehrendeStellen(p, L, stellenwert, stellenposition);
-
-  std::vector<std::int32_t> basis(static_cast<std::size_t>(q));
-  std::vector<std::int32_t> niedrig(static_cast<std::size_t>(L)), hoch(static_cast<std::size_t>(H));
-  std::vector<std::uint16_t> niedrigL(static_cast<std::size_t>(L)), niedrigH(static_cast<std::size_t>(L));
-
-  for (std::int32_t i = 0; i < n; ++i) {
-    Melden(fortschritt, i, n);
-    // basis[t] = i * x^t
-    basis[0] = i;
-    for (std::int32_t t = 1; t < q; ++t) {
-      const std::int32_t v = basis[static_cast<std::size_t>(t - 1)];
-      const std::int32_t top = v / oberste;
-      basis[static_cast<std::size_t>(t)] = plus.Plus((v % oberste) * p, minusM[static_cast<std::size_t>(top)]);
-    }
-    niedrig[0] = 0;
-    for (std::int32_t x = 1; x < L; ++x)
-      niedrig[static_cast<std::size_t>(x)] =
-          plus.Plus(niedrig[static_cast<std::size_t>(x - stellenwert[static_cast<std::size_t>(x)])],
-                    basis[static_cast<std::size_t>(stellenposition[static_cast<std::size_t>(x)])]);
-    hoch[0] = 0;
-    for (std::int32_t x = 1; x < H; ++x)
-      hoch[static_cast<std::size_t>(x)] =
-          plus.Plus(hoch[static_cast<std::size_t>(x - stellenwert[static_cast<std::size_t>(x)])],
-                    basis[static_cast<std::size_t>(k + stellenposition[static_cast<std::size_t>(x)])]);
-
-    Zelle* aus = Zeile(i);
-    const std::int32_t ih = i / L, il = i % L;
-    if (p == 2) {
-      for (std::int32_t jh = ih; jh < H; ++jh) {
-        const std::int32_t hv = hoch[static_cast<std::size_t>(jh)];
-        const std::int32_t start = jh == ih ? il : 0;
-        for (std::int32_t jl = start; jl < L; ++jl)
-          *aus++ = static_cast<Zelle>(hv ^ niedrig[static_cast<std::size_t>(jl)]);
-      }
-    } else {
-      for (std::int32_t x = 0; x < L; ++x) {
-        niedrigH[static_cast<std::size_t>(x)] = static_cast<std::uint16_t>(niedrig[static_cast<std::size_t>(x)] / L);
-        niedrigL[static_cast<std::size_t>(x)] = static_cast<std::uint16_t>(niedrig[static_cast<std::size_t>(x)] % L);
-      }
-      for (std::int32_t jh = ih; jh < H; ++jh) {
-        const std::int32_t hv = hoch[static_cast<std::size_t>(jh)];
-        const std::uint16_t* zeileH = plus.ZeileH(hv / L);
-        const std::uint16_t* zeileL = plus.ZeileL(hv % L);
-        const std::int32_t start = jh == ih ? il : 0;
-        for (std::int32_t jl = start; jl < L; ++jl)
-          *aus++ = static_cast<Zelle>(zeileH[niedrigH[static_cast<std::size_t>(jl)]] * L +
-                                      zeileL[niedrigL[static_cast<std::size_t>(jl)]]);
-      }
-    }
+  // of x, and a row follows from the one before by one more linear step.
+  if (q == 1) {
+    Auswahl<PrimMultiplikation>()(Zeile(0), n, p, q, fortschritt);
+  } else if (p == 2) {
+    std::int32_t m = 0;  // x^q reduced modulo the polynomial
+    for (std::int32_t t = 0; t < q; ++t)
+      if (IrrPolynom->Koeffizient(t) % 2 != 0) m |= std::int32_t{1} << t;
+    Auswahl<ZweiMultiplikation>()(Zeile(0), n, m, q, fortschritt);
+  } else {
+    UngeradeFuer(q)(Zeile(0), n, p, *IrrPolynom, fortschritt);
   }
   Melden(fortschritt, n, n);
 }
 
-void C_Multtabelle::AufbauenReferenz(std::int32_t n, std::int32_t p, std::int32_t q, const Polynom* IrrPolynom,
-                                     const PolyArray& Zuordnungen) {
+void C_Multtabelle::AufbauenReferenz(std::int32_t n, std::int32_t p, std::int32_t q,
+                                     const Polynom* IrrPolynom, const PolyArray& Zuordnungen) {
   const Polynomrechnung Rechner;
   FuellenBeginnen(n);
   for (std::int32_t i = 0; i < n; ++i)
     for (std::int32_t j = i; j < n; ++j) {
-      Polynom r = Rechner.Multiplizieren(Zuordnungen[static_cast<std::size_t>(i)], Zuordnungen[static_cast<std::size_t>(j)]);
+      Polynom r = Rechner.Multiplizieren(Zuordnungen[static_cast<std::size_t>(i)],
+                                         Zuordnungen[static_cast<std::size_t>(j)]);
       r.Modulo(p);
       if (q > 1) {
         r = Rechner.Rest(r, *IrrPolynom);
@@ -290,10 +619,23 @@ Polynom Elementpolynom(std::int32_t j, std::int32_t p) {
 }
 
 PolyArray Elemente(std::int32_t n, std::int32_t p, std::int32_t q) {
-  (void)q;  // n = p^q: the digits of n - 1 never exceed q
+  // The digits of j counted up in base p, so that each polynomial is one
+  // allocation of its exact size.
   PolyArray elemente;
   elemente.reserve(static_cast<std::size_t>(n));
-  for (std::int32_t j = 0; j < n; ++j) elemente.push_back(Elementpolynom(j, p));
+  IntArray ziffern(static_cast<std::size_t>(std::max(q, 1)) + 1, 0);
+  std::size_t laenge = 1;
+  for (std::int32_t j = 0; j < n; ++j) {
+    elemente.emplace_back(IntArray(ziffern.begin(), ziffern.begin() + static_cast<std::ptrdiff_t>(laenge)));
+    for (std::size_t t = 0;; ++t) {
+      if (t == ziffern.size()) ziffern.push_back(0);
+      if (++ziffern[t] < p) {
+        laenge = std::max(laenge, t + 1);
+        break;
+      }
+      ziffern[t] = 0;
+    }
+  }
   return elemente;
 }
 
@@ -302,7 +644,8 @@ C_Galois::C_Galois(std::int32_t n, std::int32_t p, std::int32_t q, const Fortsch
   TabellenAufbauen(fortschritt);
 }
 
-C_Galois::C_Galois(std::int32_t n, std::int32_t p, std::int32_t q, Polynom IrrPolynom, const Fortschritt& fortschritt)
+C_Galois::C_Galois(std::int32_t n, std::int32_t p, std::int32_t q, Polynom IrrPolynom,
+                   const Fortschritt& fortschritt)
     : AddTabelle_(std::make_unique<C_Addtabelle>()),
       n_(n),
       p_(p),
@@ -349,8 +692,9 @@ void C_Galois::SetzePolynom(Polynom P, const Fortschritt& fortschritt) {
 }
 
 std::unique_ptr<C_Galois> C_GFSammlung::Einfuegen(std::unique_ptr<C_Galois> feld, bool ersetzen) {
-  const auto stelle = std::lower_bound(Felder_.begin(), Felder_.end(), feld->n(),
-                                       [](const std::unique_ptr<C_Galois>& f, std::int32_t n) { return f->n() < n; });
+  const auto stelle =
+      std::lower_bound(Felder_.begin(), Felder_.end(), feld->n(),
+                       [](const std::unique_ptr<C_Galois>& f, std::int32_t n) { return f->n() < n; });
   if (stelle != Felder_.end() && (*stelle)->n() == feld->n()) {
     if (!ersetzen) return feld;
     std::swap(*stelle, feld);
@@ -361,8 +705,9 @@ std::unique_ptr<C_Galois> C_GFSammlung::Einfuegen(std::unique_ptr<C_Galois> feld
 }
 
 bool C_GFSammlung::Suchen(std::int32_t n, C_Galois*& feld) const {
-  const auto stelle = std::lower_bound(Felder_.begin(), Felder_.end(), n,
-                                       [](const std::unique_ptr<C_Galois>& f, std::int32_t m) { return f->n() < m; });
+  const auto stelle =
+      std::lower_bound(Felder_.begin(), Felder_.end(), n,
+                       [](const std::unique_ptr<C_Galois>& f, std::int32_t m) { return f->n() < m; });
   if (stelle == Felder_.end() || (*stelle)->n() != n) return false;
   feld = stelle->get();
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,12 +38,12 @@ class C_Tabelle {
   std::int32_t Ordnung() const { return n_; }
   std::int32_t Kapazitaet() const { return kapazitaet_; }
   // Bytes that the stored cells take.
-  std::int64_t Speicherbedarf() const { return zellen_ ? Zellenzahl(n_) * static_cast<std::int64_t>(sizeof(Zelle)) : 0; }
+  std::int64_t Speicherbedarf() const {
+    return zellen_ ? Zellenzahl(n_) * static_cast<std::int64_t>(sizeof(Zelle)) : 0;
+  }
 
   // Number of stored cells of a complete table of n elements.
-  static std::int64_t Zellenzahl(std::int32_t n) {
-    return static_cast<std::int64_t>(n) * (n + 1) / 2;
-  }
+  static std::int64_t Zellenzahl(std::int32_t n) { return static_cast<std::int64_t>(n) * (n + 1) / 2; }
 
   // Fill interface for a reader: FuellenBeginnen makes room for a table of
   // n elements (1 <= n <= MaxOrdnung); the caller then sets every cell
@@ -65,7 +66,11 @@ class C_Tabelle {
   Zelle* Zeile(std::int32_t i) { return zellen_.get() + ZeilenAnfang(i); }
 
   struct Freigabe {
+    Freigabe() noexcept : abbildung(0) {}
+    explicit Freigabe(std::size_t laenge) noexcept : abbildung(laenge) {}
     void operator()(Zelle* zellen) const;
+    // Length of a mapping of its own; 0 for memory from malloc.
+    std::size_t abbildung;
   };
 
   std::int32_t n_ = 0;
@@ -136,9 +141,7 @@ class C_Galois {
   bool HatMultiplikation() const { return IrrPolynom_.has_value() || q_ == 1; }
 
   std::int32_t Addition(std::int32_t a, std::int32_t b) const { return AddTabelle_->Ergebnis(a, b); }
-  std::int32_t Multiplikation(std::int32_t a, std::int32_t b) const {
-    return MultTabelle_->Ergebnis(a, b);
-  }
+  std::int32_t Multiplikation(std::int32_t a, std::int32_t b) const { return MultTabelle_->Ergebnis(a, b); }
   // Every x with x + a = b: the single value b - a.
   IntArray Subtraktion(std::int32_t a, std::int32_t b) const { return AddTabelle_->Urbilder(a, b); }
   // Every x with x * a = b, ascending, at most 100: b / a for an irreducible

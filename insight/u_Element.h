@@ -29,6 +29,11 @@ class C_Feldwissen {
   std::int32_t Exp(std::int32_t e) const { return exp_[static_cast<std::size_t>(e)]; }
   // Number of primitive elements (fields), phi(n-1).
   std::int32_t AnzahlPrimitive() const;
+  // a + b and a * b of a field through the logarithms (and Zech logarithms
+  // read once from the addition table): the same values as the tables, from
+  // arrays that stay in the cache. Fields only.
+  std::int32_t Summe(std::int32_t a, std::int32_t b) const;
+  std::int32_t Produkt(std::int32_t a, std::int32_t b) const;
 
  private:
   const C_Galois& feld_;
@@ -36,27 +41,33 @@ class C_Feldwissen {
   std::int32_t alpha_ = -1;
   std::vector<std::int32_t> log_;
   std::vector<std::int32_t> exp_;
+  std::vector<std::int32_t> zech_;  // log(1 + alpha^e), -1 where that sum is 0
 };
 
 struct Elementfakten {
   std::int32_t zahl = 0;
-  std::string polynom;             // as Polynom::AlsText writes it
+  std::string polynom;               // as Polynom::AlsText writes it
   std::vector<std::int32_t> vektor;  // q coefficients, lowest first
-  std::optional<std::string> hex;  // "0x57", p = 2 only
+  std::optional<std::string> hex;    // "0x57", p = 2 only
   std::int32_t additiveOrdnung = 1;
   bool einheit = false;
-  std::optional<std::int32_t> ordnung;   // multiplicative; units only
-  std::optional<std::int32_t> inverses;  // units only
-  std::optional<bool> primitiv;          // fields only
-  std::optional<std::int32_t> log;       // fields, k != 0
-  std::optional<std::int32_t> alpha;     // fields
-  std::optional<std::string> minimalpolynom;  // fields
-  std::optional<std::int32_t> spur;           // fields, in GF(p)
-  std::optional<std::int32_t> norm;           // fields, in GF(p)
+  std::optional<std::int32_t> ordnung;                   // multiplicative; units only
+  std::optional<std::int32_t> inverses;                  // units only
+  std::optional<bool> primitiv;                          // fields only
+  std::optional<std::int32_t> log;                       // fields, k != 0
+  std::optional<std::int32_t> alpha;                     // fields
+  std::optional<std::string> minimalpolynom;             // fields
+  std::optional<std::int32_t> spur;                      // fields, in GF(p)
+  std::optional<std::int32_t> norm;                      // fields, in GF(p)
   std::optional<std::vector<std::int32_t>> konjugierte;  // fields: k, k^p, k^(p^2), ... distinct
-  std::optional<bool> nullteiler;            // rings, k != 0
-  std::optional<std::int32_t> annihilatoren;  // rings: number of y with k*y = 0
+  std::optional<bool> nullteiler;                        // rings, k != 0
+  std::optional<std::int32_t> annihilatoren;             // rings: number of y with k*y = 0
+
+  bool operator==(const Elementfakten&) const = default;
 };
 
 // 0 <= k < feld.n().
 Elementfakten ElementfaktenBerechnen(const C_Feldwissen& wissen, std::int32_t k);
+// The facts of every element in number order; for a ring one pass over the
+// multiplication table instead of a row and a column per element.
+std::vector<Elementfakten> AlleElementfakten(const C_Feldwissen& wissen);

@@ -26,3 +26,20 @@ bool FlintPrimitiv(const Polynom& m, std::int32_t p);
 std::vector<Flintfaktor> FlintFaktorisieren(const Polynom& m, std::int32_t p);
 // The Conway polynomial of GF(p^q) from FLINT's table, if it has one.
 std::optional<Polynom> FlintConway(std::int32_t p, std::int32_t q);
+
+// Multiplicative order of x modulo m as decimal text; absent when x divides m.
+// Throws Fehler when a group order p^d - 1 of a factor is too large to factor
+// in reasonable time (the same holds for FlintPrimitiv).
+std::optional<std::string> FlintOrdnungX(const Polynom& m, std::int32_t p);
+// The same from a factorisation FlintFaktorisieren gave; no factor may be x.
+std::string FlintOrdnungXAusFaktoren(const std::vector<Flintfaktor>& faktoren, std::int32_t p);
+// Number of units of GF(p)[x]/(m) from the factorisation of m, decimal text:
+// the product over f^e of (p^deg f - 1) * p^(deg f * (e - 1)).
+std::string FlintEinheiten(const std::vector<Flintfaktor>& faktoren, std::int32_t p);
+// Number of monic irreducible polynomials of degree q over GF(p), exact.
+std::string FlintAnzahlIrreduzibel(std::int32_t p, std::int32_t q);
+// Number of primitive polynomials of degree q over GF(p): phi(p^q - 1) / q.
+std::string FlintAnzahlPrimitiv(std::int32_t p, std::int32_t q);
+// The factorisations of p^d - 1 are kept for the next call with the same
+// (p, d). Forgets them, for measuring the first call.
+void FlintZwischenspeicherLeeren();

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -13,6 +14,8 @@
 #include "arithmetic/u_Primzahlen.h"
 #include "arithmetic/u_Typen.h"
 #include "field/u_Galois.h"
+#include "insight/u_Analyse.h"
+#include "insight/u_Polynomtext.h"
 #include "ui/u_Schrift.h"
 
 namespace {
@@ -82,14 +85,34 @@ Tfrm_wechseln::Tfrm_wechseln(Dialoge& dialoge, QWidget* parent)
   btn_OK->setDefault(true);
   btn_Abbruch = NeuerKnopf(Panel1, QStringLiteral("Abbrechen"), 328, 248);
 
+  // The verdict line sits between the polynomial edit and the buttons, the
+  // suggestions left of OK: the specified places stay as they are.
+  lb_Urteil = new QLabel(Panel1);
+  lb_Urteil->setObjectName(QStringLiteral("lb_Urteil"));
+  lb_Urteil->setFont(Schrift(12));
+  lb_Urteil->setWordWrap(true);
+  lb_Urteil->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lb_Urteil->setGeometry(24, 219, 361, 28);
+  btn_Vorschlag = NeuerKnopf(Panel1, QStringLiteral("Vorschlag"), 24, 248);
+  btn_Vorschlag->setObjectName(QStringLiteral("btn_Vorschlag"));
+  btn_Vorschlag->setAutoDefault(false);
+  btn_Vorschlag->setFocusPolicy(Qt::TabFocus);
+  btn_Vorschlag->setEnabled(false);
+  MenVorschlag = new QMenu(this);
+  MenVorschlag->setObjectName(QStringLiteral("MenVorschlag"));
+
   setTabOrder(ed_GF, ed_irrPolynom);
   setTabOrder(ed_irrPolynom, btn_OK);
   setTabOrder(btn_OK, btn_Abbruch);
+  setTabOrder(btn_Abbruch, btn_Vorschlag);
 
   connect(ed_GF, &QLineEdit::textChanged, this, [this] { ed_GFChange(); });
   ed_GF->installEventFilter(this);
   connect(btn_OK, &QPushButton::clicked, this, [this] { done(mrOk); });
   connect(btn_Abbruch, &QPushButton::clicked, this, [this] { reject(); });
+  connect(ed_GF, &QLineEdit::textChanged, this, [this] { UrteilAktualisieren(); });
+  connect(ed_irrPolynom, &QLineEdit::textChanged, this, [this] { UrteilAktualisieren(); });
+  connect(btn_Vorschlag, &QPushButton::clicked, this, [this] { btn_VorschlagClick(); });
 
   Zuruecksetzen();
 }
@@ -290,4 +313,58 @@ bool Tfrm_wechseln::NeuesPolynom(std::optional<Polynom>& polynom, std::int32_t n
     }
   } while (!(ergebnis || antwort == mrCancel));
   return ergebnis;
+}
+
+bool Tfrm_wechseln::OrdnungLesen(std::int32_t& p, std::int32_t& q) const {
+  std::int32_t wert = 0;
+  return TextZuInt(ed_GF->text().toStdString(), wert) && Primzahlpotenz(wert, p, q) && q >= 2;
+}
+
+void Tfrm_wechseln::UrteilAktualisieren() {
+  std::int32_t p = 0, q = 0, n = 0;
+  const bool ordnung = OrdnungLesen(p, q);
+  btn_Vorschlag->setEnabled(ordnung && TextZuInt(ed_GF->text().toStdString(), n) && n <= MaxOrdnung);
+
+  QString text;
+  bool rot = false;
+  const QString polynom = ed_irrPolynom->text();
+  if (ordnung && !polynom.isEmpty()) {
+    const Polynomlesung lesung = FeldpolynomLesen(polynom.toStdString(), p, q);
+    if (!lesung.polynom) {
+      // Unreadable or of the wrong degree: say what is wrong, no verdict.
+      text = QString::fromStdString(lesung.fehler);
+    } else {
+      const Modulanalyse analyse = ModulAnalysieren(*lesung.polynom, p);
+      text = QString::fromStdString(analyse.urteil);
+      rot = !analyse.irreduzibel;
+    }
+  }
+  QPalette farbe = lb_Urteil->palette();
+  farbe.setColor(QPalette::WindowText, rot ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+  lb_Urteil->setPalette(farbe);
+  lb_Urteil->setText(text);
+  lb_Urteil->setToolTip(text);
+}
+
+void Tfrm_wechseln::btn_VorschlagClick() {
+  std::int32_t p = 0, q = 0;
+  MenVorschlag->clear();
+  if (!OrdnungLesen(p, q) || !btn_Vorschlag->isEnabled()) return;
+  const Vorschlaege v = VorschlaegeBerechnen(p, q, 1);
+  const auto eintrag = [this, p](const QString& art, const Polynom& polynom) {
+    const QString text = QString::fromStdString(polynom.AlsText());
+    const QString urteil = QString::fromStdString(ModulAnalysieren(polynom, p).urteil);
+    QAction* a = MenVorschlag->addAction(art + QStringLiteral(": ") + text + QStringLiteral("  (") + urteil +
+                                         QStringLiteral(")"));
+    a->setData(text);
+    connect(a, &QAction::triggered, this, [this, text] {
+      ed_irrPolynom->setEnabled(true);
+      ed_irrPolynom->setText(text);
+      ed_irrPolynom->setFocus(Qt::OtherFocusReason);
+    });
+  };
+  if (v.conway) eintrag(QStringLiteral("Conway-Polynom"), *v.conway);
+  eintrag(QStringLiteral("kleinstes primitives"), v.kleinstesPrimitives);
+  eintrag(QStringLiteral("kleinstes irreduzibles"), v.kleinstesIrreduzibles);
+  MenVorschlag->popup(btn_Vorschlag->mapToGlobal(QPoint(0, btn_Vorschlag->height())));
 }

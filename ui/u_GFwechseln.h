@@ -11,6 +11,7 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QShowEvent;
 
@@ -62,6 +63,18 @@ class Tfrm_wechseln : public QDialog {
   QLineEdit* ed_irrPolynom;
   QPushButton* btn_OK;
   QPushButton* btn_Abbruch;
+  // Beside the specified controls: the verdict on the typed polynomial and
+  // the suggestions for the typed order.
+  QLabel* lb_Urteil;
+  QPushButton* btn_Vorschlag;
+  QMenu* MenVorschlag;
+
+  // Rewrites the verdict line for the typed order and polynomial.
+  void UrteilAktualisieren();
+  // Fills MenVorschlag with the Conway, the smallest primitive and the
+  // smallest irreducible polynomial of the typed order and opens it under
+  // the button; choosing one puts it into ed_irrPolynom.
+  void btn_VorschlagClick();
 
  protected:
   // Shows the dialog modally and returns mrOk or mrCancel. The one place
@@ -76,6 +89,9 @@ class Tfrm_wechseln : public QDialog {
   void ExponentSetzen();
   // Sets the prompt's first line and its width.
   void Label1Setzen(const QString& text);
+  // p and q of the order typed in ed_GF, q >= 2 and n <= MaxOrdnung for
+  // suggestions.
+  bool OrdnungLesen(std::int32_t& p, std::int32_t& q) const;
 
   Dialoge& dlg;
 };

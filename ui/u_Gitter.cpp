@@ -1,6 +1,8 @@
 #include "ui/u_Gitter.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include "field/u_Galois.h"
@@ -32,33 +34,103 @@ int TabellenModell::rowCount(const QModelIndex& eltern) const {
 
 int TabellenModell::columnCount(const QModelIndex& eltern) const { return rowCount(eltern); }
 
+int TabellenModell::Element(int position) const {
+  if (position < 0 || position >= n_) return -1;
+  if (anzeige_ && !anzeige_->reihenfolge.empty()) {
+    if (static_cast<int>(anzeige_->reihenfolge.size()) != n_) return -1;
+    return anzeige_->Element(position);
+  }
+  return position;
+}
+
 int TabellenModell::Zahl(int zeile, int spalte) const {
+  if (zeile < 0 || spalte < 0 || zeile >= n_ || spalte >= n_) return -1;
+  const int a = Element(spalte), b = Element(zeile);
+  if (a < 0 || b < 0) return -1;
+  return Wert(a, b);
+}
+
+int TabellenModell::Wert(int a, int b) const {
   const C_Galois* feld = akt_GF;
-  if (!feld || zeile < 0 || spalte < 0 || zeile >= n_ || spalte >= n_) return -1;
+  if (!feld || a < 0 || b < 0 || a >= n_ || b >= n_) return -1;
   // akt_GF may have changed since the last refresh (a question shown during
   // a command paints the window); never look past its tables.
   if (feld->n() != n_) return -1;
   if (op_ == Operation::Addition) {
     if (feld->AddTabelle().Ordnung() != n_) return -1;
-    return feld->Addition(spalte, zeile);
+    return feld->Addition(a, b);
   }
   const C_Multtabelle* mult = feld->MultTabelle();
   if (!feld->HatMultiplikation() || !mult || mult->Ordnung() != n_) return -1;
-  return feld->Multiplikation(spalte, zeile);
+  return feld->Multiplikation(a, b);
+}
+
+void TabellenModell::AnzeigeSetzen(std::shared_ptr<const Elementanzeige> anzeige) {
+  anzeige_ = std::move(anzeige);
+  // Same size, new texts: a repaint, no reset, so the selection and the
+  // scroll position stay.
+  if (n_ > 0) {
+    emit dataChanged(index(0, 0), index(n_ - 1, n_ - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, n_ - 1);
+    emit headerDataChanged(Qt::Vertical, 0, n_ - 1);
+  }
 }
 
 QVariant TabellenModell::data(const QModelIndex& index, int rolle) const {
   if (rolle == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
-  if (rolle != Qt::DisplayRole || !index.isValid()) return {};
+  if (!index.isValid()) return {};
+  switch (rolle) {
+    case Qt::DisplayRole:
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole:
+    case Qt::ToolTipRole:
+      break;
+    default:
+      return {};
+  }
   const int z = Zahl(index.row(), index.column());
   if (z < 0) return {};
-  return QString::number(z);
+  const Elementanzeige* anz = anzeige_.get();
+  const bool texte = anz && anz->texte.size() == n_;
+  const auto text = [&](int k) { return texte ? anz->texte[k] : QString::number(k); };
+  const bool farbig =
+      anz && static_cast<int>(anz->farben.size()) == n_ && static_cast<int>(anz->textfarben.size()) == n_;
+  const int a = Element(index.column()), b = Element(index.row());
+  const bool nullteiler =
+      op_ == Operation::Multiplikation && anz && anz->nullteilerMarkieren && z == 0 && a != 0 && b != 0;
+  switch (rolle) {
+    case Qt::DisplayRole:
+      return text(z);
+    case Qt::BackgroundRole:
+      if (!farbig) return {};
+      return nullteiler ? anz->nullteilerFarbe : anz->farben[static_cast<std::size_t>(z)];
+    case Qt::ForegroundRole:
+      if (!farbig) return {};
+      return nullteiler ? anz->nullteilerText : anz->textfarben[static_cast<std::size_t>(z)];
+    default: {
+      const QString op = op_ == Operation::Addition ? QStringLiteral(" + ") : QStringLiteral(" · ");
+      // A sum as an operand of a product needs its brackets: x · (x+1).
+      const auto operand = [&](int k) {
+        const QString t = text(k);
+        return op_ == Operation::Multiplikation && t.contains('+')
+                   ? QStringLiteral("(") + t + QStringLiteral(")")
+                   : t;
+      };
+      QString tipp = operand(a) + op + operand(b) + QStringLiteral(" = ") + text(z);
+      if (nullteiler) tipp += QStringLiteral("\nNullteiler: Produkt 0 zweier Elemente ≠ 0");
+      if (farbig && !anz->legende.isEmpty()) tipp += QStringLiteral("\n") + anz->legende;
+      return tipp;
+    }
+  }
 }
 
 QVariant TabellenModell::headerData(int abschnitt, Qt::Orientation, int rolle) const {
   if (rolle == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
   if (rolle != Qt::DisplayRole || n_ == 0) return {};
-  return QString::number(abschnitt);
+  const int k = Element(abschnitt);
+  if (k < 0) return {};
+  if (anzeige_ && anzeige_->texte.size() == n_) return anzeige_->texte[k];
+  return QString::number(k);
 }
 
 Qt::ItemFlags TabellenModell::flags(const QModelIndex& index) const {
@@ -122,4 +194,15 @@ void TabellenGitter::mousePressEvent(QMouseEvent* ereignis) {
   if (!gemeldet_ && index.isValid() && index == currentIndex() && ereignis->button() == Qt::LeftButton) {
     emit ZelleGewaehlt(index.column() + 1, index.row() + 1);
   }
+}
+
+void TabellenGitter::contextMenuEvent(QContextMenuEvent* ereignis) {
+  if (ergaenzungen_.empty()) {
+    QTableView::contextMenuEvent(ereignis);
+    return;
+  }
+  QMenu menue(this);
+  const QModelIndex zelle = indexAt(viewport()->mapFromGlobal(ereignis->globalPos()));
+  for (const Kontextergaenzung& e : ergaenzungen_) e(menue, zelle);
+  if (!menue.isEmpty()) menue.exec(ereignis->globalPos());
 }

@@ -1,7 +1,38 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QStringList>
 #include <QTableView>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QMenu;
+
+// How the grids show the elements beyond the plain numbers: texts of a
+// representation, an order of rows and columns, colours by value. Shared by
+// both grids; an empty member means the plain behaviour.
+struct Elementanzeige {
+  // Text of each element number; empty: decimal.
+  QStringList texte;
+  // Element number at each row and column; empty: 0 ... n - 1.
+  std::vector<int> reihenfolge;
+  // Background and text colour of each value; empty: no colouring.
+  std::vector<QColor> farben;
+  std::vector<QColor> textfarben;
+  // Marks a * b = 0 with a, b != 0 in the multiplication table of a ring.
+  bool nullteilerMarkieren = false;
+  QColor nullteilerFarbe;
+  QColor nullteilerText;
+  // The colour legend, appended to every cell tooltip while colouring.
+  QString legende;
+
+  int Element(int position) const {
+    return reihenfolge.empty() ? position : reihenfolge[static_cast<std::size_t>(position)];
+  }
+  QString Text(int element) const { return texte.isEmpty() ? QString::number(element) : texte[element]; }
+};
 
 // One operation table of the current field akt_GF as a grid. Reads akt_GF on
 // demand, so a
@@ -25,6 +56,12 @@ class TabellenModell : public QAbstractTableModel {
   bool IstKomplett() const { return n_ > 0; }
   // The number written in a cell; -1 for an empty cell.
   int Zahl(int zeile, int spalte) const;
+  // The element number of a row or column (model position, 0-based).
+  int Element(int position) const;
+
+  // Texts, order and colours of the elements; nullptr for the plain numbers.
+  void AnzeigeSetzen(std::shared_ptr<const Elementanzeige> anzeige);
+  const Elementanzeige* Anzeige() const { return anzeige_.get(); }
 
   int rowCount(const QModelIndex& eltern = QModelIndex()) const override;
   int columnCount(const QModelIndex& eltern = QModelIndex()) const override;
@@ -33,8 +70,12 @@ class TabellenModell : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
  private:
+  // The value of the cell with the elements of column a and row b.
+  int Wert(int a, int b) const;
+
   Operation op_;
   int n_ = 0;
+  std::shared_ptr<const Elementanzeige> anzeige_;
 };
 
 // The view of an operation table: fixed cell sizes, headers that cannot be
@@ -50,6 +91,12 @@ class TabellenGitter : public QTableView {
   // Column width of body and row header; the row height stays 20 px.
   void SpaltenbreiteSetzen(int breite);
 
+  // Called with the context menu of a cell before it is shown; whoever adds
+  // entries (copying the table, for instance) registers here. Without any
+  // entry no menu appears.
+  using Kontextergaenzung = std::function<void(QMenu& menue, const QModelIndex& zelle)>;
+  void KontextmenueErgaenzen(Kontextergaenzung ergaenzung) { ergaenzungen_.push_back(std::move(ergaenzung)); }
+
  signals:
   // ACol and ARow of the cell the user selected (1-based, 0 is the header).
   void ZelleGewaehlt(int ACol, int ARow);
@@ -57,8 +104,10 @@ class TabellenGitter : public QTableView {
  protected:
   void focusInEvent(QFocusEvent* ereignis) override;
   void mousePressEvent(QMouseEvent* ereignis) override;
+  void contextMenuEvent(QContextMenuEvent* ereignis) override;
 
  private:
+  std::vector<Kontextergaenzung> ergaenzungen_;
   void AktuelleGeaendert(const QModelIndex& neu);
   int still_ = 0;
   bool gemeldet_ = false;

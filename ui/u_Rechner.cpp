@@ -68,6 +68,11 @@ Taschenrechner::Taschenrechner(Dialoge& dialoge, QWidget* eltern) : QFrame(elter
   btn_mal->setEnabled(false);
   btn_div->setEnabled(false);
 
+  // Beside the specified layout: "-" and "/" give the x with x + Op1 = Op2
+  // and x * Op1 = Op2, which the buttons alone do not tell.
+  lb_Erklaerung = Beschriftung(this, QStringLiteral("−, / lösen x ∘ Op1 = Op2"), 17, 118, 10);
+  lb_Erklaerung->setObjectName(QStringLiteral("lb_Erklaerung"));
+
   setTabOrder(ed_Op1, ed_Op2);
   setTabOrder(ed_Op2, btn_plus);
   setTabOrder(btn_plus, btn_minus);
@@ -126,15 +131,46 @@ void Taschenrechner::ErgebnisSetzen(const QString& text) {
   lb_Ergebnis->adjustSize();
 }
 
+bool Taschenrechner::Rechnung::Aktuell() const {
+  const C_Galois* jetzt = akt_GF;
+  if (!jetzt || jetzt != feld) return false;
+  return polynom == (jetzt->IrrPolynom() ? jetzt->IrrPolynom()->AlsText() : std::string());
+}
+
+void Taschenrechner::DarstellungSetzen(std::function<QString(std::int32_t)> darstellung) {
+  darstellung_ = std::move(darstellung);
+}
+
+void Taschenrechner::WertZeigen(std::int32_t k) {
+  letzterWert_ = k;
+  QString text = QString::number(k);
+  const QString d = darstellung_ ? darstellung_(k) : QString();
+  // A vector brings its own brackets: "193 (1,0,0,0,0,0,1,1)".
+  if (d.startsWith('(') && d.endsWith(')'))
+    text += QStringLiteral(" ") + d;
+  else if (!d.isEmpty() && d != text)
+    text += QStringLiteral(" (") + d + QStringLiteral(")");
+  ErgebnisSetzen(text);
+}
+
+void Taschenrechner::ErgebnisNeuDarstellen() {
+  if (!letzterWert_ || !letzte_ || !letzte_->Aktuell() || *letzterWert_ >= akt_GF->n()) return;
+  if (lb_Ergebnis->isHidden()) return;
+  WertZeigen(*letzterWert_);
+}
+
 void Taschenrechner::btn_plusClick() { Rechnen(Rechenart::Plus); }
 void Taschenrechner::btn_minusClick() { Rechnen(Rechenart::Minus); }
 void Taschenrechner::btn_malClick() { Rechnen(Rechenart::Mal); }
 void Taschenrechner::btn_divClick() { Rechnen(Rechenart::Durch); }
 
 void Taschenrechner::Rechnen(Rechenart art) {
+  letzterWert_.reset();
+  letzte_.reset();
   EinErgebnisZeigen();
   if (OperandPruefen(ed_Op1->text()) != 0 || OperandPruefen(ed_Op2->text()) != 0) {
     ErgebnisSetzen(QStringLiteral("fehlende oder falsche Eingabe!"));
+    emit Gerechnet();
     return;
   }
   const C_Galois& feld = *akt_GF;
@@ -145,18 +181,22 @@ void Taschenrechner::Rechnen(Rechenart art) {
     throw Fehler("Für dieses Galoisfeld gibt es keine Multiplikationstabelle.");
   }
 
+  letzte_ = Rechnung{art, a, b, &feld, feld.IrrPolynom() ? feld.IrrPolynom()->AlsText() : std::string()};
   switch (art) {
     case Rechenart::Plus:
-      ErgebnisSetzen(QString::number(feld.Addition(a, b)));
-      return;
+      WertZeigen(feld.Addition(a, b));
+      break;
     case Rechenart::Mal:
-      ErgebnisSetzen(QString::number(feld.Multiplikation(a, b)));
-      return;
+      WertZeigen(feld.Multiplikation(a, b));
+      break;
     case Rechenart::Minus: {
       const IntArray R = feld.Subtraktion(a, b);
       // Only an incomplete addition table could leave b - a without a value.
-      ErgebnisSetzen(R.empty() ? QStringLiteral("Kein Ergebnis") : QString::number(R.front()));
-      return;
+      if (R.empty())
+        ErgebnisSetzen(QStringLiteral("Kein Ergebnis"));
+      else
+        WertZeigen(R.front());
+      break;
     }
     case Rechenart::Durch: {
       const IntArray R = feld.Division(a, b);
@@ -167,7 +207,7 @@ void Taschenrechner::Rechnen(Rechenart art) {
       } else if (R.empty()) {
         ErgebnisSetzen(QStringLiteral("Kein Ergebnis --> Polynom nicht irreduzibel"));
       } else if (R.size() == 1) {
-        ErgebnisSetzen(QString::number(R.front()));
+        WertZeigen(R.front());
       } else {
         MehrereErgebnisseZeigen();
         ListMehrereErgebnisse->clear();
@@ -175,7 +215,9 @@ void Taschenrechner::Rechnen(Rechenart art) {
         for (std::int32_t x : R) zeilen.append(QString::number(x));
         ListMehrereErgebnisse->addItems(zeilen);
       }
-      return;
+      break;
     }
   }
+  emit Gerechnet();
+  if (letzterWert_) emit ErgebnisGezeigt(*letzterWert_);
 }

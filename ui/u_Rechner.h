@@ -2,6 +2,11 @@
 
 #include <QFrame>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+class C_Galois;
 
 class Dialoge;
 class QLabel;
@@ -16,7 +21,30 @@ class Taschenrechner : public QFrame {
   Q_OBJECT
 
  public:
+  enum class Rechenart { Plus, Minus, Mal, Durch };
+
+  // The last operation that gave a result, for its worked steps.
+  struct Rechnung {
+    Rechenart art = Rechenart::Plus;
+    std::int32_t op1 = 0;
+    std::int32_t op2 = 0;
+    const C_Galois* feld = nullptr;
+    // The field's polynomial then; a new one makes the calculation stale.
+    std::string polynom;
+
+    // Whether the calculation belongs to the current field as it is now.
+    bool Aktuell() const;
+  };
+
   Taschenrechner(Dialoge& dialoge, QWidget* eltern);
+
+  // The representation of a result shown in brackets after its number; an
+  // empty text (representation Zahl) shows the number alone.
+  void DarstellungSetzen(std::function<QString(std::int32_t)> darstellung);
+  // Writes the last single result again in the current representation, as
+  // long as it belongs to the current field.
+  void ErgebnisNeuDarstellen();
+  const std::optional<Rechnung>& LetzteRechnung() const { return letzte_; }
 
   // 0 valid, 1 not a whole number (the empty text included), 2 a whole
   // number outside 0 ... n - 1 of akt_GF.
@@ -42,12 +70,23 @@ class Taschenrechner : public QFrame {
   QPushButton* btn_minus;
   QPushButton* btn_mal;
   QPushButton* btn_div;
+  // Caption under the buttons: what "-" and "/" solve.
+  QLabel* lb_Erklaerung;
+
+ signals:
+  // An operation gave a result (one or several) for akt_GF.
+  void Gerechnet();
+  // A single result was shown.
+  void ErgebnisGezeigt(std::int32_t k);
 
  private:
-  enum class Rechenart { Plus, Minus, Mal, Durch };
   void OperandGeaendert(QLineEdit* ed);
   void Rechnen(Rechenart art);
   void ErgebnisSetzen(const QString& text);
+  void WertZeigen(std::int32_t k);
 
   Dialoge& dialoge_;
+  std::function<QString(std::int32_t)> darstellung_;
+  std::optional<Rechnung> letzte_;
+  std::optional<std::int32_t> letzterWert_;
 };

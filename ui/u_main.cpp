@@ -1,7 +1,9 @@
 #include "ui/u_main.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -12,10 +14,18 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <exception>
 
 #include "arithmetic/u_Typen.h"
+#include "insight/u_Element.h"
+#include "insight/u_Flint.h"
+#include "insight/u_Palette.h"
 #include "ui/u_Dialoge.h"
+#include "ui/u_Elementinfo.h"
 #include "ui/u_Gitter.h"
+#include "ui/u_Koerperinfo.h"
+#include "ui/u_Polynompruefen.h"
+#include "ui/u_Rechenwegfenster.h"
 #include "ui/u_Rechner.h"
 #include "ui/u_Schrift.h"
 #include "ui/u_Zuordnung.h"
@@ -49,6 +59,40 @@ int Spaltenbreite(std::int32_t n) {
   return 40;
 }
 
+QColor Qt_Farbe(Farbe f) { return QColor(f.r, f.g, f.b); }
+
+// A representation without the field facts, for a field without
+// multiplication table: the digits of the element number.
+QString OhneWissenText(const C_Galois& feld, std::int32_t k, Darstellung d) {
+  const PolyArray& polynome = feld.Zuordnungen();
+  switch (d) {
+    case Darstellung::Polynom:
+      if (k < static_cast<std::int32_t>(polynome.size()))
+        return QString::fromStdString(polynome[static_cast<std::size_t>(k)].AlsText());
+      break;
+    case Darstellung::Vektor: {
+      QStringList ziffern;
+      std::int32_t rest = k;
+      for (std::int32_t i = 0; i < feld.q(); ++i) {
+        ziffern.append(QString::number(rest % feld.p()));
+        rest /= feld.p();
+      }
+      return QStringLiteral("(") + ziffern.join(',') + QStringLiteral(")");
+    }
+    case Darstellung::Hex:
+      if (feld.p() == 2) return QStringLiteral("0x") + QString::number(k, 16);
+      break;
+    default:
+      break;
+  }
+  return QString::number(k);
+}
+
+bool OhneWissenMoeglich(const C_Galois& feld, Darstellung d) {
+  return d == Darstellung::Zahl || d == Darstellung::Polynom || d == Darstellung::Vektor ||
+         (d == Darstellung::Hex && feld.p() == 2);
+}
+
 }  // namespace
 
 Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
@@ -59,15 +103,54 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
 
   // Main menu.
   MainMenu1 = menuBar();
-  MenAktionen = MainMenu1->addMenu(QStringLiteral("Aktionen"));
+  MenAktionen = MainMenu1->addMenu(QStringLiteral("&Aktionen"));
   MenIrrPoly = MenAktionen->addAction(QStringLiteral("neues irr. Polynom eingeben"));
   MenGFwechseln = MenAktionen->addAction(QStringLiteral("GF wechseln"));
   MenLaden = MenAktionen->addAction(QStringLiteral("Datei laden"));
   MenSpeichern = MenAktionen->addAction(QStringLiteral("Datei speichern"));
   MenBeenden = MenAktionen->addAction(QStringLiteral("Beenden"));
-  MenHilfe = MainMenu1->addMenu(QStringLiteral("Hilfe"));
+  MenGFwechseln->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  MenLaden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  MenSpeichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  MenBeenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+  MenAnsicht = MainMenu1->addMenu(QStringLiteral("&Ansicht"));
+  MenDarstellung = MenAnsicht->addMenu(QStringLiteral("Darstellung"));
+  DarstellungGruppe = new QActionGroup(this);
+  DarstellungGruppe->setExclusive(true);
+  const auto darstellungsAktion = [this](Darstellung d) {
+    QAction* a = MenDarstellung->addAction(QString::fromUtf8(DarstellungName(d)));
+    a->setCheckable(true);
+    a->setData(static_cast<int>(d));
+    DarstellungGruppe->addAction(a);
+    connect(a, &QAction::triggered, this, [this, d] { Sicher(dialoge_, [&] { DarstellungWaehlen(d); }); });
+    return a;
+  };
+  MenZahl = darstellungsAktion(Darstellung::Zahl);
+  MenPolynom = darstellungsAktion(Darstellung::Polynom);
+  MenVektor = darstellungsAktion(Darstellung::Vektor);
+  MenPotenz = darstellungsAktion(Darstellung::Potenz);
+  MenHex = darstellungsAktion(Darstellung::Hex);
+  MenZahl->setChecked(true);
+  MenEinfaerben = MenAnsicht->addAction(QStringLiteral("Tabellen einfärben"));
+  MenEinfaerben->setCheckable(true);
+  connect(MenEinfaerben, &QAction::triggered, this,
+          [this](bool an) { Sicher(dialoge_, [&] { EinfaerbenSetzen(an); }); });
+  MenPotenzordnung = MenAnsicht->addAction(QStringLiteral("Nach Potenzen ordnen"));
+  MenPotenzordnung->setCheckable(true);
+  connect(MenPotenzordnung, &QAction::triggered, this,
+          [this](bool an) { Sicher(dialoge_, [&] { PotenzordnungSetzen(an); }); });
+
+  MenExtras = MainMenu1->addMenu(QStringLiteral("E&xtras"));
+  MenElementinfo = MenExtras->addAction(QStringLiteral("Elementinfo…"));
+  MenRechenweg = MenExtras->addAction(QStringLiteral("Rechenweg…"));
+  MenKoerperinfo = MenExtras->addAction(QStringLiteral("Körperinfo…"));
+  MenPolynompruefen = MenExtras->addAction(QStringLiteral("Polynom prüfen…"));
+
+  MenHilfe = MainMenu1->addMenu(QStringLiteral("&Hilfe"));
   MenDokumentation = MenHilfe->addAction(QStringLiteral("Quellcode-Dokumentation"));
   MenuHandbuch = MenHilfe->addAction(QStringLiteral("Handbuch"));
+  MenuHandbuch->setShortcut(QKeySequence(Qt::Key_F1));
   const auto befehl = [this](QAction* aktion, void (Tfrm_GF::*handler)()) {
     connect(aktion, &QAction::triggered, this,
             [this, handler] { Sicher(dialoge_, [&] { (this->*handler)(); }); });
@@ -79,6 +162,10 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
   befehl(MenBeenden, &Tfrm_GF::MenBeendenClick);
   befehl(MenDokumentation, &Tfrm_GF::MenDokumentationClick);
   befehl(MenuHandbuch, &Tfrm_GF::MenuHandbuchClick);
+  befehl(MenElementinfo, &Tfrm_GF::MenElementinfoClick);
+  befehl(MenRechenweg, &Tfrm_GF::MenRechenwegClick);
+  befehl(MenKoerperinfo, &Tfrm_GF::MenKoerperinfoClick);
+  befehl(MenPolynompruefen, &Tfrm_GF::MenPolynompruefenClick);
 
   auto* flaeche = new QWidget(this);
   flaeche->setFixedSize(848, 726);
@@ -95,6 +182,14 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
   lb_Exponent = Beschriftung(Panel1, QString(), 225, 17, 13, true);
   Label10 = Beschriftung(Panel1, QStringLiteral("irreduzibles Polynom:"), 32, 48, 21);
   lb_irrPolynom = Beschriftung(Panel1, QString(), 238, 48, 21);
+  lb_Reduzibel = Beschriftung(Panel1, QStringLiteral("(reduzibel – kein Körper)"), 238, 51, 17);
+  lb_Reduzibel->setObjectName(QStringLiteral("lb_Reduzibel"));
+  {
+    QPalette rot = lb_Reduzibel->palette();
+    rot.setColor(QPalette::WindowText, Qt::red);
+    lb_Reduzibel->setPalette(rot);
+  }
+  lb_Reduzibel->hide();
   Label2 = Beschriftung(Panel1, QStringLiteral("Polynomzuordnung:"), 32, 87, 19);
 
   zuordnungModell_ = new ZuordnungsModell(this);
@@ -138,6 +233,15 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
   btn_mal = Panel2->btn_mal;
   btn_div = Panel2->btn_div;
   ListMehrereErgebnisse = Panel2->ListMehrereErgebnisse;
+
+  Panel2->DarstellungSetzen([this](std::int32_t k) {
+    return AktuelleDarstellung() == Darstellung::Zahl ? QString() : ElementAlsText(k);
+  });
+  connect(Panel2, &Taschenrechner::ErgebnisGezeigt, this, &Tfrm_GF::ElementGewaehlt);
+  connect(this, &Tfrm_GF::ElementGewaehlt, this, [this](std::int32_t k) { letztesElement_ = k; });
+  connect(Panel2, &Taschenrechner::Gerechnet, this, [this] {
+    if (rechenweg_) Sicher(dialoge_, [this] { rechenweg_->Aktualisieren(); });
+  });
 
   setTabOrder(StrGrid_Multiplikation, StrGrid_Addition);
   setTabOrder(StrGrid_Addition, list_Polynomzuordnung);
@@ -189,6 +293,10 @@ void Tfrm_GF::FormCreate() {
 }
 
 void Tfrm_GF::FeldAnzeigen() {
+  // The facts belong to the field as it was; a new polynomial or field
+  // makes them stale.
+  wissen_.reset();
+  wissenGeprueft_ = false;
   if (!akt_GF) return;
   const C_Galois& feld = *akt_GF;
   const std::int32_t n = feld.n();
@@ -202,6 +310,16 @@ void Tfrm_GF::FeldAnzeigen() {
   lb_irrPolynom->setText(feld.IrrPolynom() ? QString::fromStdString(feld.IrrPolynom()->AlsText())
                                            : QString());
   lb_irrPolynom->adjustSize();
+  bool reduzibel = false;
+  if (feld.IrrPolynom() && feld.q() > 1) {
+    try {
+      reduzibel = !FlintIrreduzibel(*feld.IrrPolynom(), feld.p());
+    } catch (const std::exception&) {
+      // A polynomial FLINT cannot take (only from a broken file) gets no note.
+    }
+  }
+  lb_Reduzibel->move(lb_irrPolynom->x() + lb_irrPolynom->width() + 12, lb_Reduzibel->y());
+  lb_Reduzibel->setVisible(reduzibel);
 
   const bool mitMultiplikation = feld.HatMultiplikation();
   const int breite = Spaltenbreite(n);
@@ -257,7 +375,150 @@ void Tfrm_GF::FeldAnzeigen() {
   // A reset keeps the scroll position; the header line must show.
   list_Polynomzuordnung->scrollToTop();
   list_Polynomzuordnung->resize(listenbreite, list_Polynomzuordnung->height());
+
+  AnzeigeAktualisieren();
+  emit FeldGeaendert();
 }
+
+const C_Feldwissen* Tfrm_GF::Feldwissen() const {
+  if (!wissenGeprueft_) {
+    wissenGeprueft_ = true;
+    wissen_.reset();
+    const C_Galois* feld = akt_GF;
+    if (feld && feld->HatMultiplikation() && feld->MultTabelle() &&
+        feld->MultTabelle()->Ordnung() == feld->n()) {
+      try {
+        wissen_ = std::make_unique<C_Feldwissen>(*feld);
+      } catch (const std::exception&) {
+        // Tables from a file that contradict the modulus: the field is shown
+        // as numbers, without facts.
+        wissen_.reset();
+      }
+    }
+  }
+  return wissen_.get();
+}
+
+Darstellung Tfrm_GF::AktuelleDarstellung() const {
+  if (wunsch_ == Darstellung::Zahl || !akt_GF) return Darstellung::Zahl;
+  if (const C_Feldwissen* w = Feldwissen())
+    return DarstellungMoeglich(wunsch_, *w) ? wunsch_ : Darstellung::Zahl;
+  return OhneWissenMoeglich(*akt_GF, wunsch_) ? wunsch_ : Darstellung::Zahl;
+}
+
+QString Tfrm_GF::ElementAlsText(std::int32_t k) const {
+  const Darstellung d = AktuelleDarstellung();
+  if (d == Darstellung::Zahl || !akt_GF || k < 0 || k >= akt_GF->n()) return QString::number(k);
+  if (const C_Feldwissen* w = Feldwissen()) return QString::fromStdString(ElementText(*w, k, d));
+  return OhneWissenText(*akt_GF, k, d);
+}
+
+void Tfrm_GF::DarstellungWaehlen(Darstellung d) {
+  wunsch_ = d;
+  AnzeigeAktualisieren();
+}
+
+void Tfrm_GF::EinfaerbenSetzen(bool an) {
+  einfaerben_ = an;
+  AnzeigeAktualisieren();
+}
+
+void Tfrm_GF::PotenzordnungSetzen(bool an) {
+  potenzordnung_ = an;
+  AnzeigeAktualisieren();
+}
+
+void Tfrm_GF::AnsichtMenueAktualisieren() {
+  const C_Galois* feld = akt_GF;
+  const C_Feldwissen* w = Feldwissen();
+  const auto moeglich = [&](Darstellung d) {
+    if (!feld) return d == Darstellung::Zahl;
+    return w ? DarstellungMoeglich(d, *w) : OhneWissenMoeglich(*feld, d);
+  };
+  for (QAction* a : DarstellungGruppe->actions())
+    a->setEnabled(moeglich(static_cast<Darstellung>(a->data().toInt())));
+  const Darstellung d = AktuelleDarstellung();
+  for (QAction* a : DarstellungGruppe->actions())
+    if (static_cast<Darstellung>(a->data().toInt()) == d) a->setChecked(true);
+  MenEinfaerben->setChecked(einfaerben_);
+  MenPotenzordnung->setChecked(potenzordnung_);
+  MenPotenzordnung->setEnabled(w && w->IstKoerper());
+}
+
+void Tfrm_GF::AnzeigeAktualisieren() {
+  AnsichtMenueAktualisieren();
+  const C_Galois* feld = akt_GF;
+  const Darstellung d = AktuelleDarstellung();
+  const C_Feldwissen* w = Feldwissen();
+  const bool ordnen = potenzordnung_ && w && w->IstKoerper();
+  std::shared_ptr<Elementanzeige> anzeige;
+  if (feld && (d != Darstellung::Zahl || einfaerben_ || ordnen)) {
+    const std::int32_t n = feld->n();
+    anzeige = std::make_shared<Elementanzeige>();
+    if (d != Darstellung::Zahl) {
+      anzeige->texte.reserve(n);
+      for (std::int32_t k = 0; k < n; ++k) anzeige->texte.append(ElementAlsText(k));
+    }
+    if (ordnen) {
+      const std::vector<std::int32_t> folge = ElementReihenfolge(*w, Reihenfolge::Potenzen);
+      if (static_cast<std::int32_t>(folge.size()) == n)
+        anzeige->reihenfolge.assign(folge.begin(), folge.end());
+    }
+    if (einfaerben_) {
+      anzeige->farben.reserve(static_cast<std::size_t>(n));
+      anzeige->textfarben.reserve(static_cast<std::size_t>(n));
+      for (std::int32_t k = 0; k < n; ++k) {
+        const Farbe f = WertFarbe(k, n);
+        anzeige->farben.push_back(Qt_Farbe(f));
+        anzeige->textfarben.push_back(Qt_Farbe(TextFarbe(f)));
+      }
+      anzeige->nullteilerMarkieren = w && !w->IstKoerper();
+      anzeige->nullteilerFarbe = Qt_Farbe(NullteilerFarbe());
+      anzeige->nullteilerText = Qt_Farbe(TextFarbe(NullteilerFarbe()));
+      anzeige->legende = QStringLiteral("Farbe nach Wert: dunkel = %1 … hell = %2")
+                             .arg(anzeige->Text(0), anzeige->Text(n - 1));
+      if (anzeige->nullteilerMarkieren)
+        anzeige->legende += QStringLiteral("; Nullteiler (a·b = 0 mit a, b ≠ 0) in ") +
+                            QString::fromStdString(FarbeHex(NullteilerFarbe()));
+    }
+  }
+  addModell_->AnzeigeSetzen(anzeige);
+  multModell_->AnzeigeSetzen(anzeige);
+
+  // Columns as wide as the longest text, never narrower than specified.
+  if (feld) {
+    int breite = Spaltenbreite(feld->n());
+    if (anzeige && !anzeige->texte.isEmpty()) {
+      const QFontMetrics metrik(StrGrid_Addition->font());
+      int laengste = 0;
+      for (const QString& t : anzeige->texte) laengste = std::max(laengste, metrik.horizontalAdvance(t));
+      breite = std::max(breite, laengste + 10);
+    }
+    if (StrGrid_Addition->isEnabled() && addModell_->IstKomplett())
+      StrGrid_Addition->SpaltenbreiteSetzen(breite);
+    if (StrGrid_Multiplikation->isEnabled() && multModell_->IstKomplett())
+      StrGrid_Multiplikation->SpaltenbreiteSetzen(breite);
+  }
+  Panel2->ErgebnisNeuDarstellen();
+  emit AnzeigeGeaendert();
+}
+
+template <class Fenster>
+Fenster* Tfrm_GF::FensterZeigen(Fenster*& fenster) {
+  if (!fenster) fenster = new Fenster(*this, this);
+  fenster->show();
+  fenster->raise();
+  fenster->activateWindow();
+  return fenster;
+}
+
+void Tfrm_GF::MenElementinfoClick() { FensterZeigen(elementinfo_); }
+
+void Tfrm_GF::MenRechenwegClick() { FensterZeigen(rechenweg_)->Aktualisieren(); }
+
+void Tfrm_GF::MenKoerperinfoClick() { FensterZeigen(koerperinfo_); }
+
+void Tfrm_GF::MenPolynompruefenClick() { FensterZeigen(polynompruefen_); }
 
 void Tfrm_GF::CheckboxenZuruecksetzen() {
   cb_AnzeigeAddition->setChecked(false);
@@ -294,16 +555,18 @@ void Tfrm_GF::Zellbericht(const TabellenGitter& gitter, const TabellenModell& mo
   const PolyArray& polynome = akt_GF->Zuordnungen();
   const int n = static_cast<int>(polynome.size());
   if (ACol < 1 || ARow < 1 || ACol > n || ARow > n || modell.rowCount() != akt_GF->n()) return;
-  const QString text = modell.data(modell.index(ARow - 1, ACol - 1), Qt::DisplayRole).toString();
-  if (text.isEmpty()) return;
-  const std::int32_t v = StrToInt(text.toStdString());
-  if (v < 0 || v >= n) return;
+  // The number in the cell, whatever representation and order the grid
+  // shows; the elements of its column and row.
+  const std::int32_t v = modell.Zahl(ARow - 1, ACol - 1);
+  const std::int32_t spaltenElement = modell.Element(ACol - 1), zeilenElement = modell.Element(ARow - 1);
+  if (v < 0 || v >= n || spaltenElement < 0 || zeilenElement < 0) return;
+  emit ElementGewaehlt(v);
 
   const auto zeile = [&](std::int32_t nummer) {
     return QString::number(nummer) + QStringLiteral(":  ") +
            QString::fromStdString(polynome[static_cast<std::size_t>(nummer)].AlsText());
   };
-  QStringList zeilen{zeile(ACol - 1), zeile(ARow - 1)};
+  QStringList zeilen{zeile(spaltenElement), zeile(zeilenElement)};
   dialoge_.ZellInfo(titel, zeilen, zeile(v));
 }
 
@@ -314,6 +577,9 @@ void Tfrm_GF::MenBeendenClick() {
 
 void Tfrm_GF::FelderFreigeben() {
   if (!sammlung_) return;
+  // The facts refer to a field of the collection; they go first.
+  wissen_.reset();
+  wissenGeprueft_ = true;
   addModell_->Leeren();
   multModell_->Leeren();
   zuordnungModell_->Setzen({}, QSize());

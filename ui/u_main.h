@@ -5,9 +5,15 @@
 #include <memory>
 
 #include "field/u_Galois.h"
+#include "insight/u_Darstellung.h"
 
+class C_Feldwissen;
 class Dialoge;
+class Elementinfo;
+class Koerperinfo;
+class Polynompruefen;
 class QAction;
+class QActionGroup;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -19,9 +25,11 @@ class QMenuBar;
 class QPushButton;
 class TabellenGitter;
 class TabellenModell;
+class Rechenwegfenster;
 class Taschenrechner;
 class Tfrm_wechseln;
 class ZuordnungsModell;
+struct Elementanzeige;
 
 // The main window: the current field akt_GF with its order, polynomial, both
 // operation tables and the assignment list, the calculator below, and the
@@ -62,6 +70,36 @@ class Tfrm_GF : public QMainWindow {
   void MenDokumentationClick();
   void MenuHandbuchClick();
 
+  // The menus "Ansicht" and "Extras". The representation chosen is kept for
+  // the run; where it does not apply to the current field (Potenz in a ring,
+  // Hex for p != 2) the grids show numbers and the wish waits for a field
+  // where it applies.
+  void DarstellungWaehlen(Darstellung d);
+  Darstellung GewaehlteDarstellung() const { return wunsch_; }
+  // The representation the grids show for the current field.
+  Darstellung AktuelleDarstellung() const;
+  void EinfaerbenSetzen(bool an);
+  void PotenzordnungSetzen(bool an);
+  // An element of the current field in the shown representation; the number
+  // alone for Zahl.
+  QString ElementAlsText(std::int32_t k) const;
+  // Facts of the current field, prepared once per refresh when first asked
+  // for; nullptr without multiplication table.
+  const C_Feldwissen* Feldwissen() const;
+  // The element last pointed at (calculator result or selected cell); -1
+  // before any.
+  std::int32_t LetztesElement() const { return letztesElement_; }
+
+  void MenElementinfoClick();
+  void MenRechenwegClick();
+  void MenKoerperinfoClick();
+  void MenPolynompruefenClick();
+  // The windows of "Extras", made when first opened; nullptr before.
+  Elementinfo* ElementinfoFenster() const { return elementinfo_; }
+  Rechenwegfenster* RechenwegFenster() const { return rechenweg_; }
+  Koerperinfo* KoerperinfoFenster() const { return koerperinfo_; }
+  Polynompruefen* PolynompruefenFenster() const { return polynompruefen_; }
+
   TabellenModell& AddModell() const { return *addModell_; }
   TabellenModell& MultModell() const { return *multModell_; }
   ZuordnungsModell& ZuordnungModell() const { return *zuordnungModell_; }
@@ -76,6 +114,25 @@ class Tfrm_GF : public QMainWindow {
   QMenu* MenHilfe;
   QAction* MenDokumentation;
   QAction* MenuHandbuch;
+  QMenu* MenAnsicht;
+  QMenu* MenDarstellung;
+  QActionGroup* DarstellungGruppe;
+  QAction* MenZahl;
+  QAction* MenPolynom;
+  QAction* MenVektor;
+  QAction* MenPotenz;
+  QAction* MenHex;
+  QAction* MenEinfaerben;
+  QAction* MenPotenzordnung;
+  // "Extras": the windows of the insight layer first, then a separator and
+  // whatever is added after it.
+  QMenu* MenExtras;
+  QAction* MenElementinfo;
+  QAction* MenRechenweg;
+  QAction* MenKoerperinfo;
+  QAction* MenPolynompruefen;
+  // Red note after the polynomial while the modulus is reducible.
+  QLabel* lb_Reduzibel;
   TabellenGitter* StrGrid_Addition;
   TabellenGitter* StrGrid_Multiplikation;
   QFrame* Panel1;
@@ -103,6 +160,15 @@ class Tfrm_GF : public QMainWindow {
   QCheckBox* cb_AnzeigeAddition;
   QCheckBox* cb_AnzeigeMult;
 
+ signals:
+  // The current field or its tables changed (after every refresh).
+  void FeldGeaendert();
+  // Representation, colouring or order changed.
+  void AnzeigeGeaendert();
+  // An element the user pointed at: the last calculator result or the value
+  // of the last selected cell.
+  void ElementGewaehlt(std::int32_t k);
+
  protected:
   // Closing through the window manager ends the run as "Beenden" does.
   void closeEvent(QCloseEvent* ereignis) override;
@@ -120,8 +186,25 @@ class Tfrm_GF : public QMainWindow {
   template <class Arbeit>
   auto MitFortschritt(const QString& text, Arbeit&& arbeit);
 
+  // Builds texts, order and colours for the grids from the menu "Ansicht"
+  // and applies them, with column widths and the calculator's result.
+  void AnzeigeAktualisieren();
+  void AnsichtMenueAktualisieren();
+  template <class Fenster>
+  Fenster* FensterZeigen(Fenster*& fenster);
+
   Dialoge& dialoge_;
   Tfrm_wechseln* wechseln_ = nullptr;
+  Darstellung wunsch_ = Darstellung::Zahl;
+  bool einfaerben_ = false;
+  bool potenzordnung_ = false;
+  std::int32_t letztesElement_ = -1;
+  mutable std::unique_ptr<C_Feldwissen> wissen_;
+  mutable bool wissenGeprueft_ = false;
+  Elementinfo* elementinfo_ = nullptr;
+  Rechenwegfenster* rechenweg_ = nullptr;
+  Koerperinfo* koerperinfo_ = nullptr;
+  Polynompruefen* polynompruefen_ = nullptr;
   // True while a long operation with a progress display runs.
   bool beschaeftigt_ = false;
   std::unique_ptr<C_GFSammlung> sammlung_;

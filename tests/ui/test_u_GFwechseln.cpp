@@ -2,6 +2,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -169,6 +170,11 @@ class TestGFwechseln : public QObject {
   void EchtMeldungUeberDemDialogIstKeinVerlassen();
   void EchtOKKlickVerlaesstDasFeld();
   void EchtNeuesPolynomMitEnter();
+  void Urteilszeile_data();
+  void Urteilszeile();
+  void UrteilFolgtJederTaste();
+  void Vorschlag_data();
+  void Vorschlag();
 };
 
 void TestGFwechseln::Gestaltung() {
@@ -678,6 +684,163 @@ void TestGFwechseln::EchtNeuesPolynomMitEnter() {
   QCOMPARE(fokusBeimZeigen, QStringLiteral("ed_irrPolynom"));
   QCOMPARE(Polynomtext(aus), QStringLiteral("x^4+x+1"));
   QCOMPARE(dialoge.aufrufe, QStringList{"Meldung|ERFOLGREICH|Erfolgreicher Wechsel zum Polynom:x^4+x+1"});
+}
+
+void TestGFwechseln::Urteilszeile_data() {
+  QTest::addColumn<QString>("ordnung");
+  QTest::addColumn<QString>("polynom");
+  QTest::addColumn<QString>("urteil");
+  QTest::addColumn<bool>("rot");
+  QTest::newRow("primitiv") << "8"
+                            << "x^3+x+1"
+                            << "irreduzibel und primitiv" << false;
+  QTest::newRow("AES") << "256"
+                       << "x^8+x^4+x^3+x+1"
+                       << "irreduzibel, nicht primitiv" << false;
+  QTest::newRow("x hat Ordnung 5") << "16"
+                                   << "x^4+x^3+x^2+x+1"
+                                   << "irreduzibel, nicht primitiv" << false;
+  QTest::newRow("GF(9) x^2+1") << "9"
+                               << "x^2+1"
+                               << "irreduzibel, nicht primitiv" << false;
+  QTest::newRow("(x+1)^3") << "8"
+                           << "x^3+x^2+x+1"
+                           << "reduzibel: (x+1)^3 – kein Körper" << true;
+  QTest::newRow("(x+1)(x+2)") << "9"
+                              << "x^2+2"
+                              << "reduzibel: (x+1)*(x+2) – kein Körper" << true;
+  QTest::newRow("x(x^2+x+1)") << "8"
+                              << "x^3+x^2+x"
+                              << "reduzibel: (x)*(x^2+x+1) – kein Körper" << true;
+  QTest::newRow("falscher Grad") << "8"
+                                 << "x^2+1"
+                                 << "Grad 3 erwartet, das Polynom hat Grad 2." << false;
+  QTest::newRow("Koeffizient") << "8"
+                               << "x^3+2x+1"
+                               << "Der Koeffizient 2 ist nicht kleiner als p = 2." << false;
+  QTest::newRow("leer") << "8"
+                        << ""
+                        << "" << false;
+  QTest::newRow("keine Primzahlpotenz") << "12"
+                                        << "x^3+x+1"
+                                        << "" << false;
+  QTest::newRow("q = 1") << "7"
+                         << "x+1"
+                         << "" << false;
+  QTest::newRow("ohne Ordnung") << ""
+                                << "x^3+x+1"
+                                << "" << false;
+}
+
+void TestGFwechseln::Urteilszeile() {
+  QFETCH(QString, ordnung);
+  QFETCH(QString, polynom);
+  QFETCH(bool, rot);
+  SkriptDialoge dialoge;
+  Tfrm_wechseln f(dialoge);
+  f.ed_GF->setText(ordnung);
+  f.ed_irrPolynom->setEnabled(true);
+  f.ed_irrPolynom->setText(polynom);
+  QTEST(f.lb_Urteil->text(), "urteil");
+  QCOMPARE(f.lb_Urteil->palette().color(QPalette::WindowText) == QColor(Qt::red), rot);
+  QCOMPARE(f.lb_Urteil->parentWidget(), f.Panel1);
+  // Between the polynomial edit and the buttons, inside the panel.
+  QVERIFY(f.lb_Urteil->y() >= f.ed_irrPolynom->geometry().bottom());
+  QVERIFY(f.lb_Urteil->geometry().bottom() < f.btn_OK->y());
+  QVERIFY(dialoge.aufrufe.isEmpty());
+
+  // The same polynomial for a new polynomial of the current field.
+  if (ordnung == QStringLiteral("8") && !polynom.isEmpty()) {
+    f.FuerNeuesPolynom(8, 2, 3);
+    f.ed_irrPolynom->setText(QString());
+    f.ed_irrPolynom->setText(polynom);
+    QTEST(f.lb_Urteil->text(), "urteil");
+  }
+}
+
+void TestGFwechseln::UrteilFolgtJederTaste() {
+  SkriptDialoge dialoge;
+  Tfrm_wechseln f(dialoge);
+  f.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&f));
+  QTest::keyClicks(f.ed_GF, QStringLiteral("8"));
+  f.ed_GFExit();
+  QVERIFY(f.ed_irrPolynom->isEnabled());
+  QStringList urteile;
+  for (QChar c : QStringLiteral("x^3+x+1")) {
+    QTest::keyClicks(f.ed_irrPolynom, QString(c));
+    urteile << f.lb_Urteil->text();
+  }
+  // "x^3" alone is x * x * x; "x^3+x" is x * (x+1)^2.
+  QCOMPARE(urteile.last(), QStringLiteral("irreduzibel und primitiv"));
+  QCOMPARE(urteile[2], QStringLiteral("reduzibel: (x)^3 – kein Körper"));
+  QCOMPARE(urteile[4], QStringLiteral("reduzibel: (x)*(x+1)^2 – kein Körper"));
+  QVERIFY(urteile[3].startsWith(QStringLiteral("Das Polynom \"x^3+\" ist nicht lesbar")));
+  QTest::keyClick(f.ed_irrPolynom, Qt::Key_Backspace);
+  QCOMPARE(f.lb_Urteil->text(), urteile[5]);
+  f.ed_irrPolynom->clear();
+  QCOMPARE(f.lb_Urteil->text(), QString());
+  // A new order judges the same text again.
+  f.ed_irrPolynom->setText(QStringLiteral("x^2+1"));
+  QCOMPARE(f.lb_Urteil->text(), QStringLiteral("Grad 3 erwartet, das Polynom hat Grad 2."));
+  f.ed_GF->setText(QStringLiteral("9"));
+  QCOMPARE(f.lb_Urteil->text(), QStringLiteral("irreduzibel, nicht primitiv"));
+  QVERIFY(dialoge.aufrufe.isEmpty());
+}
+
+// Conway polynomials from the published tables; the smallest irreducible and
+// primitive polynomials by exhaustive search (tests/ui/einblickwerte.py).
+void TestGFwechseln::Vorschlag_data() {
+  QTest::addColumn<QString>("ordnung");
+  QTest::addColumn<QStringList>("eintraege");
+  QTest::newRow("GF(16)") << "16"
+                          << QStringList{"Conway-Polynom: x^4+x+1  (irreduzibel und primitiv)",
+                                         "kleinstes primitives: x^4+x+1  (irreduzibel und primitiv)",
+                                         "kleinstes irreduzibles: x^4+x+1  (irreduzibel und primitiv)"};
+  QTest::newRow("GF(256)") << "256"
+                           << QStringList{
+                                  "Conway-Polynom: x^8+x^4+x^3+x^2+1  (irreduzibel und primitiv)",
+                                  "kleinstes primitives: x^8+x^4+x^3+x^2+1  (irreduzibel und primitiv)",
+                                  "kleinstes irreduzibles: x^8+x^4+x^3+x+1  (irreduzibel, nicht primitiv)"};
+  QTest::newRow("GF(9)") << "9"
+                         << QStringList{"Conway-Polynom: x^2+2x+2  (irreduzibel und primitiv)",
+                                        "kleinstes primitives: x^2+x+2  (irreduzibel und primitiv)",
+                                        "kleinstes irreduzibles: x^2+1  (irreduzibel, nicht primitiv)"};
+}
+
+void TestGFwechseln::Vorschlag() {
+  QFETCH(QString, ordnung);
+  QFETCH(QStringList, eintraege);
+  SkriptDialoge dialoge;
+  Tfrm_wechseln f(dialoge);
+  f.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&f));
+  QCOMPARE(f.btn_Vorschlag->text(), QStringLiteral("Vorschlag"));
+  QVERIFY(!f.btn_Vorschlag->isEnabled());
+  QVERIFY(f.btn_Vorschlag->geometry().right() < f.btn_OK->x());
+  f.ed_GF->setText(ordnung);
+  f.ed_GFExit();
+  QVERIFY(f.btn_Vorschlag->isEnabled());
+  f.btn_Vorschlag->click();
+  QStringList texte;
+  for (QAction* a : f.MenVorschlag->actions()) texte << a->text();
+  QCOMPARE(texte, eintraege);
+  // Choosing the last puts it into the edit, where the verdict follows.
+  f.MenVorschlag->actions().last()->trigger();
+  f.MenVorschlag->hide();
+  const QString gewaehlt =
+      eintraege.last().section(QStringLiteral(": "), 1).section(QStringLiteral("  ("), 0, 0);
+  QCOMPARE(f.ed_irrPolynom->text(), gewaehlt);
+  QVERIFY(f.ed_irrPolynom->isEnabled());
+  QCOMPARE(f.lb_Urteil->text(), eintraege.last().section(QStringLiteral("  ("), 1).chopped(1));
+  QVERIFY(dialoge.aufrufe.isEmpty());
+
+  // No suggestions where no polynomial is asked for or the order is too large.
+  for (const QString& o :
+       {QStringLiteral("7"), QStringLiteral("12"), QStringLiteral(""), QStringLiteral("32768")}) {
+    f.ed_GF->setText(o);
+    QVERIFY2(!f.btn_Vorschlag->isEnabled(), qPrintable(o));
+  }
 }
 
 QTEST_MAIN(TestGFwechseln)

@@ -10,6 +10,7 @@
 #include "Testfelder.h"
 #include "arithmetic/u_Polynome.h"
 #include "field/u_Galois.h"
+#include "insight/u_Darstellung.h"
 #include "ui/u_Rechner.h"
 #include "ui/u_Zustand.h"
 #include "ui/u_main.h"
@@ -283,6 +284,61 @@ class TestRechner : public QObject {
     QVERIFY(f->btn_mal->isEnabled() && f->btn_div->isEnabled());
     Rechnen("2", "4", "*");  // x * x^2 = x^3 = x + 1
     QCOMPARE(f->lb_Ergebnis->text(), QStringLiteral("3"));
+  }
+  // GF(256) with the AES modulus x^8+x^4+x^3+x+1: 193 = x^7+x^6+1 = 0xc1;
+  // the inverse of 0x53 = 83 is 0xca = 202 (the published AES value).
+  void ErgebnisInDarstellung() {
+    Wechseln(Feld(256, 2, 8, "x^8+x^4+x^3+x+1"));
+    Rechnen("193", "0", "+");
+    QCOMPARE(f->lb_Ergebnis->text(), QStringLiteral("193"));
+    f->DarstellungWaehlen(Darstellung::Polynom);
+    QCOMPARE(f->lb_Ergebnis->text(), QStringLiteral("193 (x^7+x^6+1)"));
+    QCOMPARE(f->lb_Ergebnis->size(), f->lb_Ergebnis->sizeHint());
+    f->DarstellungWaehlen(Darstellung::Hex);
+    QCOMPARE(f->lb_Ergebnis->text(), QStringLiteral("193 (0xc1)"));
+    f->DarstellungWaehlen(Darstellung::Vektor);
+    QCOMPARE(f->lb_Ergebnis->text(), QStringLiteral("193 (1,0,0,0,0,0,1,1)"));
+    f->DarstellungWaehlen(Darstellung::Hex);
+    Rechnen("83", "1", "/");
+    QCOMPARE(f->lb_Ergebnis->text(), QStringLiteral("202 (0xca)"));
+    Rechnen("83", "202", "*");
+    QCOMPARE(f->lb_Ergebnis->text(), QStringLiteral("1 (0x1)"));
+    // x is not primitive for this modulus (order 51); alpha is x+1 = 3.
+    f->DarstellungWaehlen(Darstellung::Potenz);
+    Rechnen("1", "3", "*");
+    QCOMPARE(f->lb_Ergebnis->text(), QStringLiteral("3 (α)"));
+    f->DarstellungWaehlen(Darstellung::Zahl);
+    QCOMPARE(f->lb_Ergebnis->text(), QStringLiteral("3"));
+
+    // Texts that are no result keep their wording.
+    f->DarstellungWaehlen(Darstellung::Polynom);
+    Rechnen("", "3", "+");
+    QCOMPARE(f->lb_Ergebnis->text(), Falsch);
+
+    // A result of an earlier field is not rewritten for the new one.
+    Rechnen("193", "0", "+");
+    Wechseln(Feld(16, 2, 4, "x^4+x+1"));
+    f->DarstellungWaehlen(Darstellung::Hex);
+    QCOMPARE(f->lb_Ergebnis->text(), QStringLiteral("193 (x^7+x^6+1)"));
+    QVERIFY(d->aufrufe.isEmpty());
+  }
+
+  void MehrereErgebnisseBleibenZahlen() {
+    Wechseln(Feld(4, 2, 2, "x^2+1"));
+    f->DarstellungWaehlen(Darstellung::Polynom);
+    Rechnen("3", "0", "/");  // x * 3 = 0 for x = 0 and x = 3
+    QVERIFY(MehrereErgebnisse());
+    QCOMPARE(Liste(), (QStringList{"0", "3"}));
+  }
+
+  void Erklaerung() {
+    QCOMPARE(f->Panel2->lb_Erklaerung->text(), QStringLiteral("−, / lösen x ∘ Op1 = Op2"));
+    QCOMPARE(f->Panel2->lb_Erklaerung->parentWidget(), static_cast<QWidget*>(f->Panel2));
+    QVERIFY(f->Panel2->lb_Erklaerung->y() >= f->btn_plus->geometry().bottom());
+    QVERIFY(f->Panel2->lb_Erklaerung->isVisible());
+    // Inside what the window shows of the panel.
+    const QRect sichtbar = f->Panel2->visibleRegion().boundingRect();
+    QVERIFY(sichtbar.contains(f->Panel2->lb_Erklaerung->geometry()));
   }
 };
 

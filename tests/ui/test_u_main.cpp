@@ -7,24 +7,37 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "SkriptDialoge.h"
 #include "Testfelder.h"
 #include "arithmetic/u_Polynome.h"
 #include "field/u_Galois.h"
+#include "insight/u_Palette.h"
+#include "ui/u_Elementinfo.h"
+#include "ui/u_GFwechseln.h"
 #include "ui/u_Gitter.h"
+#include "ui/u_Koerperinfo.h"
 #include "ui/u_Message.h"
+#include "ui/u_Polynompruefen.h"
+#include "ui/u_Rechenwegfenster.h"
 #include "ui/u_Rechner.h"
 #include "ui/u_Zuordnung.h"
 #include "ui/u_Zustand.h"
 #include "ui/u_main.h"
 
 namespace {
+
+QVariant Rolle(const TabellenModell& m, int ACol, int ARow, int rolle) {
+  return m.data(m.index(ARow - 1, ACol - 1), rolle);
+}
 
 QString Zelle(const TabellenModell& m, int ACol, int ARow) {
   return m.data(m.index(ARow - 1, ACol - 1), Qt::DisplayRole).toString();
@@ -114,8 +127,19 @@ class TestMain : public QObject {
   }
 
   void Menues() {
-    QCOMPARE(f->MenAktionen->title(), QStringLiteral("Aktionen"));
-    QCOMPARE(f->MenHilfe->title(), QStringLiteral("Hilfe"));
+    // The captions read "Aktionen" and "Hilfe"; the ampersand marks the
+    // accelerator (Alt+A, Alt+H).
+    QCOMPARE(f->MenAktionen->title(), QStringLiteral("&Aktionen"));
+    QCOMPARE(f->MenHilfe->title(), QStringLiteral("&Hilfe"));
+    QStringList leiste;
+    for (QAction* a : f->MainMenu1->actions()) leiste.append(a->text());
+    QCOMPARE(leiste, (QStringList{"&Aktionen", "&Ansicht", "E&xtras", "&Hilfe"}));
+    QCOMPARE(f->MenGFwechseln->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+    QCOMPARE(f->MenLaden->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(f->MenSpeichern->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(f->MenBeenden->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(f->MenuHandbuch->shortcut(), QKeySequence(QStringLiteral("F1")));
+    QVERIFY(f->MenIrrPoly->shortcut().isEmpty() && f->MenDokumentation->shortcut().isEmpty());
     QStringList aktionen;
     for (QAction* a : f->MenAktionen->actions()) aktionen.append(a->text());
     QCOMPARE(aktionen, (QStringList{"neues irr. Polynom eingeben", "GF wechseln", "Datei laden",
@@ -533,6 +557,298 @@ class TestMain : public QObject {
 
   // Developer path: with ZERLAVIK_BILDER set to a folder, writes pictures of
   // the start state and of GF(16) there.
+  void AnsichtUndExtras() {
+    QCOMPARE(f->MenAnsicht->title(), QStringLiteral("&Ansicht"));
+    QStringList ansicht;
+    for (QAction* a : f->MenAnsicht->actions()) ansicht.append(a->text());
+    QCOMPARE(ansicht, (QStringList{"Darstellung", "Tabellen einfärben", "Nach Potenzen ordnen"}));
+    QStringList darstellung;
+    for (QAction* a : f->MenDarstellung->actions()) darstellung.append(a->text());
+    QCOMPARE(darstellung, (QStringList{"Zahl", "Polynom", "Vektor", "Potenz", "Hex"}));
+    QVERIFY(f->MenZahl->isChecked());
+    QVERIFY(!f->MenEinfaerben->isChecked() && !f->MenPotenzordnung->isChecked());
+    QCOMPARE(f->MenExtras->title(), QStringLiteral("E&xtras"));
+    QStringList extras;
+    for (QAction* a : f->MenExtras->actions()) extras.append(a->text());
+    QCOMPARE(extras, (QStringList{"Elementinfo…", "Rechenweg…", "Körperinfo…", "Polynom prüfen…"}));
+  }
+
+  // GF(8) with x^3+x+1, where x = alpha: the product of 2 (column) and 3
+  // (row) is 6 = x^2+x = alpha^4; the header of column 2 is x = alpha.
+  void DarstellungInZelle_data() {
+    QTest::addColumn<int>("darstellung");
+    QTest::addColumn<QString>("zelle");
+    QTest::addColumn<QString>("kopf");
+    QTest::addColumn<QString>("summe");
+    QTest::addColumn<QString>("tipp");
+    QTest::newRow("Zahl") << int(Darstellung::Zahl) << "6"
+                          << "2"
+                          << "1"
+                          << "2 · 3 = 6";
+    QTest::newRow("Polynom") << int(Darstellung::Polynom) << "x^2+x"
+                             << "x"
+                             << "1"
+                             << "x · (x+1) = x^2+x";
+    QTest::newRow("Vektor") << int(Darstellung::Vektor) << "(0,1,1)"
+                            << "(0,1,0)"
+                            << "(1,0,0)"
+                            << "(0,1,0) · (1,1,0) = (0,1,1)";
+    QTest::newRow("Potenz") << int(Darstellung::Potenz) << "α^4"
+                            << "α"
+                            << "1"
+                            << "α · α^3 = α^4";
+    QTest::newRow("Hex") << int(Darstellung::Hex) << "0x6"
+                         << "0x2"
+                         << "0x1"
+                         << "0x2 · 0x3 = 0x6";
+  }
+  void DarstellungInZelle() {
+    QFETCH(int, darstellung);
+    const auto art = static_cast<Darstellung>(darstellung);
+    Wechseln(Feld(8, 2, 3, "x^3+x+1"));
+    const TabellenModell& m = f->MultModell();
+    f->DarstellungWaehlen(art);
+    QTEST(Zelle(m, 3, 4), "zelle");
+    QTEST(m.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "kopf");
+    QTEST(m.headerData(2, Qt::Vertical, Qt::DisplayRole).toString(), "kopf");
+    QTEST(Zelle(f->AddModell(), 3, 4), "summe");
+    QTEST(Rolle(m, 3, 4, Qt::ToolTipRole).toString(), "tipp");
+    QCOMPARE(Rolle(f->AddModell(), 3, 4, Qt::ToolTipRole).toString().contains(" + "), true);
+
+    // Columns as wide as the longest text, the numbers as specified.
+    const int breite = f->StrGrid_Multiplikation->horizontalHeader()->defaultSectionSize();
+    int laengste = 0;
+    for (int k = 0; k < 8; ++k)
+      laengste = std::max(laengste,
+                          f->StrGrid_Multiplikation->fontMetrics().horizontalAdvance(f->ElementAlsText(k)));
+    if (art == Darstellung::Zahl)
+      QCOMPARE(breite, 20);
+    else
+      QVERIFY2(breite >= laengste && breite >= 20, qPrintable(QString::number(breite)));
+    QCOMPARE(f->StrGrid_Multiplikation->verticalHeader()->width(), breite);
+    QCOMPARE(f->StrGrid_Addition->horizontalHeader()->defaultSectionSize(), breite);
+
+    // The cell report names numbers and polynomials whatever is shown.
+    TabellenGitter* g = f->StrGrid_Multiplikation;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Mitte(g, 3, 4));
+    QTRY_COMPARE(d->aufrufe.size(), 1);
+    QCOMPARE(d->aufrufe[0].zeilen, (QStringList{"2:  x", "3:  x+1"}));
+    QCOMPARE(d->aufrufe[0].ergebnis, QStringLiteral("6:  x^2+x"));
+
+    // Back to Zahl: the specified display again.
+    f->DarstellungWaehlen(Darstellung::Zahl);
+    QCOMPARE(Zelle(m, 3, 4), QStringLiteral("6"));
+    QCOMPARE(m.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("2"));
+    QCOMPARE(f->StrGrid_Multiplikation->horizontalHeader()->defaultSectionSize(), 20);
+  }
+
+  // The choice is kept for later fields; where it does not apply the grids
+  // show numbers.
+  void DarstellungFuerSpaetereFelder() {
+    Wechseln(Feld(8, 2, 3, "x^3+x+1"));
+    f->MenPotenz->trigger();
+    QCOMPARE(Zelle(f->MultModell(), 3, 4), QStringLiteral("α^4"));
+
+    Wechseln(Feld(4, 2, 2, "x^2+1"));  // (x+1)^2: a ring
+    QCOMPARE(f->GewaehlteDarstellung(), Darstellung::Potenz);
+    QCOMPARE(f->AktuelleDarstellung(), Darstellung::Zahl);
+    QVERIFY(!f->MenPotenz->isEnabled());
+    QVERIFY(f->MenZahl->isChecked());
+    QCOMPARE(Zelle(f->MultModell(), 3, 3), QStringLiteral("1"));
+
+    // GF(9) with x^2+1: x has order 4, so alpha is the smallest primitive
+    // element, 4 = x+1; 6 = 2x = alpha^2, 3 = x = alpha^6.
+    Wechseln(Feld(9, 3, 2, "x^2+1"));
+    QVERIFY(f->MenPotenz->isChecked() && f->MenPotenz->isEnabled());
+    QVERIFY(!f->MenHex->isEnabled());
+    QCOMPARE(f->MultModell().headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("α"));
+    QCOMPARE(f->MultModell().headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("α^2"));
+    QCOMPARE(f->MultModell().headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("α^6"));
+
+    // GF(5): alpha = 2, 3 = 2^3.
+    Wechseln(Feld(5, 5, 1));
+    QCOMPARE(f->MultModell().headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("α^3"));
+
+    // Hex only for p = 2; without multiplication table the digits still work.
+    f->MenHex->trigger();  // disabled: nothing happens
+    QCOMPARE(f->AktuelleDarstellung(), Darstellung::Potenz);
+    f->DarstellungWaehlen(Darstellung::Hex);
+    QCOMPARE(f->AktuelleDarstellung(), Darstellung::Zahl);
+    QCOMPARE(f->MultModell().headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("3"));
+    Wechseln(Feld(8, 2, 3));
+    QCOMPARE(f->AktuelleDarstellung(), Darstellung::Hex);
+    QCOMPARE(Zelle(f->AddModell(), 6, 4), QStringLiteral("0x6"));  // 5 + 3
+    f->MenPolynom->trigger();
+    QCOMPARE(Zelle(f->AddModell(), 6, 4), QStringLiteral("x^2+x"));
+    QVERIFY(!f->MenPotenz->isEnabled());
+    QVERIFY(!f->lb_Reduzibel->isVisible());
+  }
+
+  void NachPotenzenOrdnen() {
+    Wechseln(Feld(8, 2, 3, "x^3+x+1"));
+    f->MenPotenzordnung->trigger();
+    const TabellenModell& m = f->MultModell();
+    // alpha = x: 1, x, x^2, x+1, x^2+x, x^2+x+1, x^2+1.
+    const QList<int> potenz{1, 2, 4, 3, 6, 7, 5};
+    QStringList erwartet{"0"};
+    for (int k : potenz) erwartet.append(QString::number(k));
+    QCOMPARE(Kopf(m, Qt::Horizontal), erwartet);
+    QCOMPARE(Kopf(m, Qt::Vertical), erwartet);
+    QCOMPARE(Kopf(f->AddModell(), Qt::Horizontal), erwartet);
+    for (int r = 1; r <= 7; ++r)
+      for (int c = 1; c <= 7; ++c)
+        QCOMPARE(Zelle(m, c + 1, r + 1), QString::number(potenz[(r - 1 + c - 1) % 7]));
+    for (int c = 1; c <= 8; ++c) QCOMPARE(Zelle(m, c, 1), QStringLiteral("0"));
+
+    // Column alpha^3 = 3, row alpha^2 = 4: alpha^5 = 7.
+    TabellenGitter* g = f->StrGrid_Multiplikation;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Mitte(g, 5, 4));
+    QTRY_COMPARE(d->aufrufe.size(), 1);
+    QCOMPARE(d->aufrufe[0].zeilen, (QStringList{"3:  x+1", "4:  x^2"}));
+    QCOMPARE(d->aufrufe[0].ergebnis, QStringLiteral("7:  x^2+x+1"));
+
+    // A ring keeps the numbers' order; the wish returns with a field.
+    Wechseln(Feld(4, 2, 2, "x^2+1"));
+    QVERIFY(!f->MenPotenzordnung->isEnabled());
+    QCOMPARE(Kopf(f->MultModell(), Qt::Horizontal), (QStringList{"0", "1", "2", "3"}));
+    Wechseln(Feld(8, 2, 3, "x^3+x+1"));
+    QCOMPARE(Kopf(f->MultModell(), Qt::Horizontal), erwartet);
+    f->MenPotenzordnung->trigger();
+    QCOMPARE(Kopf(f->MultModell(), Qt::Horizontal), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7"}));
+  }
+
+  void Einfaerben() {
+    Wechseln(Feld(4, 2, 2, "x^2+1"));  // 3 * 3 = 0: 3 = x+1 is a zero divisor
+    const TabellenModell& m = f->MultModell();
+    QVERIFY(!Rolle(m, 4, 4, Qt::BackgroundRole).isValid());
+    f->MenEinfaerben->trigger();
+    QVERIFY(f->MenEinfaerben->isChecked());
+    const auto farbe = [](Farbe x) { return QColor(x.r, x.g, x.b); };
+    QCOMPARE(Rolle(m, 4, 4, Qt::BackgroundRole).value<QColor>(), farbe(NullteilerFarbe()));
+    QCOMPARE(Rolle(m, 4, 4, Qt::ForegroundRole).value<QColor>(), farbe(TextFarbe(NullteilerFarbe())));
+    QVERIFY(Rolle(m, 4, 4, Qt::ToolTipRole).toString().contains("Nullteiler"));
+    // 0 * 3 is no zero-divisor product; neither is any sum.
+    QCOMPARE(Rolle(m, 4, 1, Qt::BackgroundRole).value<QColor>(), farbe(WertFarbe(0, 4)));
+    QCOMPARE(Rolle(f->AddModell(), 4, 4, Qt::BackgroundRole).value<QColor>(), farbe(WertFarbe(0, 4)));
+    QVERIFY(farbe(NullteilerFarbe()) != farbe(WertFarbe(0, 4)));
+    // One colour a value: 2 * 2 = 1, 1 * 3 = 3.
+    QCOMPARE(Rolle(m, 3, 3, Qt::BackgroundRole).value<QColor>(), farbe(WertFarbe(1, 4)));
+    QCOMPARE(Rolle(m, 2, 4, Qt::BackgroundRole).value<QColor>(), farbe(WertFarbe(3, 4)));
+    QVERIFY(Rolle(m, 2, 4, Qt::ToolTipRole).toString().contains("Farbe nach Wert"));
+
+    // A field has no zero divisors to mark; the colouring stays on.
+    Wechseln(Feld(8, 2, 3, "x^3+x+1"));
+    for (int r = 2; r <= 8; ++r)
+      for (int c = 2; c <= 8; ++c)
+        QVERIFY(Rolle(f->MultModell(), c, r, Qt::BackgroundRole).value<QColor>() != farbe(NullteilerFarbe()));
+    f->MenEinfaerben->trigger();
+    QVERIFY(!Rolle(f->MultModell(), 4, 4, Qt::BackgroundRole).isValid());
+  }
+
+  void ReduzibelHinweis_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<QString>("polynom");
+    QTest::addColumn<bool>("hinweis");
+    QTest::newRow("GF(4) x^2+1 = (x+1)^2") << 4 << 2 << 2 << "x^2+1" << true;
+    QTest::newRow("GF(8) x^3+x^2+x+1 = (x+1)^3") << 8 << 2 << 3 << "x^3+x^2+x+1" << true;
+    QTest::newRow("GF(9) x^2+2 = (x+1)(x+2)") << 9 << 3 << 2 << "x^2+2" << true;
+    QTest::newRow("GF(8) x^3+x+1") << 8 << 2 << 3 << "x^3+x+1" << false;
+    QTest::newRow("GF(9) x^2+1, nicht primitiv") << 9 << 3 << 2 << "x^2+1" << false;
+    QTest::newRow("GF(7)") << 7 << 7 << 1 << "" << false;
+    QTest::newRow("GF(8) ohne Polynom") << 8 << 2 << 3 << "" << false;
+  }
+  void ReduzibelHinweis() {
+    QFETCH(int, n);
+    QFETCH(int, p);
+    QFETCH(int, q);
+    QFETCH(QString, polynom);
+    QFETCH(bool, hinweis);
+    Wechseln(Feld(n, p, q, polynom));
+    QCOMPARE(f->lb_Reduzibel->isVisible(), hinweis);
+    QCOMPARE(f->lb_Reduzibel->text(), QStringLiteral("(reduzibel – kein Körper)"));
+    QVERIFY(f->lb_Reduzibel->x() > f->lb_irrPolynom->x() + f->lb_irrPolynom->width());
+    QCOMPARE(f->lb_Reduzibel->palette().color(QPalette::WindowText), QColor(Qt::red));
+  }
+
+  // Screen pictures of the insight layer under a real X server (xvfb-run):
+  // ZERLAVIK_BILDSCHIRM names the folder; the whole screen is taken with
+  // ImageMagick's import, as a user would see it.
+  void EinblickBilder() {
+    const QString ordner = qEnvironmentVariable("ZERLAVIK_BILDSCHIRM");
+    if (ordner.isEmpty()) QSKIP("ZERLAVIK_BILDSCHIRM nicht gesetzt");
+    const auto foto = [&](const QString& name) {
+      QTest::qWait(400);
+      QCOMPARE(QProcess::execute(QStringLiteral("import"), {"-window", "root", ordner + "/" + name + ".png"}),
+               0);
+    };
+    f->move(0, 0);
+    Wechseln(Feld(256, 2, 8, "x^8+x^4+x^3+x^2+1"));
+    f->cb_AnzeigeMult->click();
+    f->MenEinfaerben->trigger();
+    f->MenPotenzordnung->trigger();
+    foto("gf256_gefaerbt_potenzen");
+    f->MenPotenz->trigger();
+    foto("gf256_potenz");
+    f->MenZahl->trigger();
+
+    f->ed_Op1->setText("83");
+    f->ed_Op2->setText("202");
+    f->MenPolynom->trigger();
+    f->btn_mal->click();
+    foto("rechner_polynom");
+
+    f->MenElementinfo->trigger();
+    f->ElementinfoFenster()->move(420, 120);
+    foto("elementinfo");
+    f->ElementinfoFenster()->hide();
+    f->MenRechenweg->trigger();
+    f->RechenwegFenster()->move(300, 100);
+    foto("rechenweg");
+    f->RechenwegFenster()->hide();
+    Wechseln(Feld(16, 2, 4, "x^4+x^3+x^2+x+1"));
+    f->MenKoerperinfo->trigger();
+    f->KoerperinfoFenster()->move(380, 100);
+    foto("koerperinfo");
+    f->KoerperinfoFenster()->hide();
+    f->MenPolynompruefen->trigger();
+    Polynompruefen* pp = f->PolynompruefenFenster();
+    pp->move(300, 100);
+    pp->ed_p->setText("3");
+    pp->ed_Polynom->setText("x^4+x^2+2");
+    pp->btn_Pruefen->click();
+    foto("polynompruefen");
+    pp->hide();
+    Wechseln(Feld(4, 2, 2, "x^2+1"));
+    f->MenEinfaerben->trigger();
+    f->MenEinfaerben->trigger();
+    f->MenElementinfo->trigger();
+    f->ElementinfoFenster()->sb_Element->setValue(3);
+    f->ElementinfoFenster()->move(420, 120);
+    foto("ring_nullteiler");
+    f->ElementinfoFenster()->hide();
+
+    Tfrm_wechseln w(*d, f);
+    w.Zuruecksetzen();
+    w.show();
+    w.move(200, 200);
+    w.ed_GF->setText("8");
+    w.ed_GFExit();
+    w.ed_irrPolynom->setText("x^3+x^2+x+1");
+    foto("wechseln_reduzibel");
+    w.ed_GF->setText("256");
+    w.ed_GFExit();
+    w.ed_irrPolynom->setText("x^8+x^4+x^3+x+1");
+    w.btn_Vorschlag->click();
+    foto("wechseln_vorschlag");
+    w.MenVorschlag->hide();
+    w.hide();
+  }
+
   void Bilder() {
     const QString ordner = qEnvironmentVariable("ZERLAVIK_BILDER");
     if (ordner.isEmpty()) QSKIP("ZERLAVIK_BILDER nicht gesetzt");

@@ -1,0 +1,140 @@
+// zerlavik-cli export: tables and element list as files for spreadsheets,
+// papers, web pages and programs.
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "cli/u_Kommando.h"
+#include "insight/u_Export.h"
+#include "ui/u_ExportBild.h"
+
+namespace {
+
+const char* const Hilfe =
+    "Aufruf: zerlavik-cli export N [POLYNOM] --format csv|latex|html|svg|png|c|python -o DATEI\n"
+    "        [--was add|mul|liste|alles] [--darstellung zahl|polynom|vektor|potenz|hex]\n"
+    "        [--ordnung zahlen|potenzen] [--trenner ';'|','] [--bom] [--longtable] [--farben]\n"
+    "Schreibt die Additions- oder Multiplikationstabelle, die Elementliste oder alles\n"
+    "davon von GF(N) in eine Datei. Für N = p^q mit q > 1 wird das Polynom gebraucht.\n"
+    "  --was          add, mul (Vorgabe), liste oder alles\n"
+    "                 (CSV: eine Tabelle oder die Liste; SVG/PNG: eine Tabelle;\n"
+    "                 C/Python: die Tabellen)\n"
+    "  --format       csv, latex, html, svg, png, c oder python\n"
+    "  --darstellung  zahl (Vorgabe), polynom, vektor, potenz (nur Körper), hex (nur p = 2)\n"
+    "  --ordnung      Zeilen und Spalten nach zahlen (Vorgabe) oder potenzen (nur Körper)\n"
+    "  --trenner      Trennzeichen der CSV-Datei: ';' (Vorgabe) oder ','\n"
+    "  --bom          CSV: mit UTF-8-Kennung (BOM), damit Excel Umlaute und α richtig liest\n"
+    "  --longtable    LaTeX: longtable statt tabular (Tabellen über mehrere Seiten)\n"
+    "  --farben       HTML: Zellen nach dem Wert eingefärbt\n"
+    "  -o DATEI       Zieldatei; \"-\" schreibt Textformate auf die Standardausgabe.\n"
+    "Die Datei entsteht erst, wenn sie vollständig ist; eine vorhandene bleibt sonst\n"
+    "unverändert.\n";
+
+template <typename T>
+T Auswahl(const std::optional<std::string>& wert, const std::map<std::string, T>& namen, T vorgabe,
+          const std::string& option) {
+  if (!wert) return vorgabe;
+  const auto it = namen.find(*wert);
+  if (it != namen.end()) return it->second;
+  std::string erlaubt;
+  for (const auto& [name, _] : namen) erlaubt += (erlaubt.empty() ? "" : ", ") + name;
+  throw Aufruffehler("Unbekannter Wert \"" + *wert + "\" für " + option + "; möglich sind " + erlaubt + ".");
+}
+
+// Qt's note about a missing XDG_RUNTIME_DIR means nothing to a headless
+// drawing; everything else Qt says still reaches the error stream.
+void QtMeldung(QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
+  if (text.startsWith(QStringLiteral("QStandardPaths:"))) return;
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(typ, ort, text)));
+}
+
+// Pictures need a Qt application; without a display it draws offscreen.
+void BildausgabeBereitstellen() {
+  if (QGuiApplication::instance()) return;
+  qInstallMessageHandler(QtMeldung);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static int argc = 1;
+  static char name[] = "zerlavik-cli";
+  static char* argv[] = {name, nullptr};
+  // Lives until the process ends: Qt must not be torn down during static destruction.
+  new QGuiApplication(argc, argv);
+}
+
+int Export(const std::vector<std::string>& args, std::ostream& aus, std::ostream&) {
+  const Argumente a(args, {{"--was", true},
+                           {"--format", true},
+                           {"--darstellung", true},
+                           {"--ordnung", true},
+                           {"--trenner", true},
+                           {"--bom"},
+                           {"--longtable"},
+                           {"--farben"},
+                           {"-o", true}});
+  a.AnzahlPruefen(1, 2);
+  Exportoptionen o;
+  o.was = Auswahl<Exportinhalt>(a.Wert("--was"),
+                                {{"add", Exportinhalt::Addition},
+                                 {"mul", Exportinhalt::Multiplikation},
+                                 {"liste", Exportinhalt::Elementliste},
+                                 {"alles", Exportinhalt::Alles}},
+                                Exportinhalt::Multiplikation, "--was");
+  if (!a.Wert("--format")) throw Aufruffehler("Die Option \"--format\" fehlt.");
+  o.format = Auswahl<Exportformat>(a.Wert("--format"),
+                                   {{"csv", Exportformat::Csv},
+                                    {"latex", Exportformat::Latex},
+                                    {"html", Exportformat::Html},
+                                    {"svg", Exportformat::Svg},
+                                    {"png", Exportformat::Png},
+                                    {"c", Exportformat::C},
+                                    {"python", Exportformat::Python}},
+                                   Exportformat::Csv, "--format");
+  o.darstellung = Auswahl<Darstellung>(a.Wert("--darstellung"),
+                                       {{"zahl", Darstellung::Zahl},
+                                        {"polynom", Darstellung::Polynom},
+                                        {"vektor", Darstellung::Vektor},
+                                        {"potenz", Darstellung::Potenz},
+                                        {"hex", Darstellung::Hex}},
+                                       Darstellung::Zahl, "--darstellung");
+  o.reihenfolge = Auswahl<Reihenfolge>(a.Wert("--ordnung"),
+                                       {{"zahlen", Reihenfolge::Zahlen}, {"potenzen", Reihenfolge::Potenzen}},
+                                       Reihenfolge::Zahlen, "--ordnung");
+  if (const auto t = a.Wert("--trenner")) {
+    if (*t != ";" && *t != ",")
+      throw Aufruffehler("Als Trennzeichen sind nur ';' und ',' möglich, nicht \"" + *t + "\".");
+    o.trenner = (*t)[0];
+  }
+  o.bom = a.Schalter("--bom");
+  o.longtable = a.Schalter("--longtable");
+  o.einfaerben = a.Schalter("--farben");
+  const auto ziel = a.Wert("-o");
+  if (!ziel) throw Aufruffehler("Die Option \"-o DATEI\" fehlt (\"-o -\" für die Standardausgabe).");
+  if (ziel->empty()) throw Aufruffehler("Der Dateiname nach \"-o\" ist leer.");
+  if (o.format == Exportformat::Png && *ziel == "-")
+    throw Aufruffehler("Ein PNG-Bild wird in eine Datei geschrieben, nicht auf die Standardausgabe.");
+
+  const Ordnung ordnung = OrdnungLesen(a.Positionen()[0]);
+  const std::optional<std::string> polynom =
+      a.Positionen().size() > 1 ? std::optional<std::string>(a.Positionen()[1]) : std::nullopt;
+  const auto feld = FeldAufbauen(ordnung, polynom, true);
+  const C_Feldwissen wissen(*feld);
+  ExportPruefen(wissen, o);
+
+  if (o.format == Exportformat::Png) {
+    BildausgabeBereitstellen();
+    PngSchreiben(*ziel, TabellenBild(wissen, o.was, o.darstellung, o.reihenfolge));
+  } else if (*ziel == "-") {
+    Exportieren(wissen, o,
+                [&](std::string_view s) { aus.write(s.data(), static_cast<std::streamsize>(s.size())); });
+    aus.flush();
+  } else {
+    ExportDateiSchreiben(*ziel, wissen, o);
+  }
+  return ExitErfolg;
+}
+
+const Registrierung registrierung({"export",
+                                   "Tabellen und Elementliste als CSV, LaTeX, HTML, SVG, PNG, C oder Python",
+                                   Hilfe, Export});
+
+}  // namespace

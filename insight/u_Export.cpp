@@ -1,0 +1,783 @@
+#include "insight/u_Export.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+// Collects small pieces and hands them on in large ones, so that a table of
+// millions of cells costs few calls of the sink.
+class Puffer {
+ public:
+  explicit Puffer(const Schreibziel& ziel) : ziel_(ziel) { text_.reserve(Grenze + 4096); }
+  ~Puffer() = default;
+  Puffer& operator<<(std::string_view s) {
+    text_.append(s);
+    if (text_.size() >= Grenze) Leeren();
+    return *this;
+  }
+  Puffer& operator<<(char c) {
+    text_.push_back(c);
+    if (text_.size() >= Grenze) Leeren();
+    return *this;
+  }
+  Puffer& operator<<(std::int64_t z) { return *this << std::string_view(IntToStr(z)); }
+  Puffer& operator<<(std::int32_t z) { return *this << static_cast<std::int64_t>(z); }
+  void Leeren() {
+    if (!text_.empty()) ziel_(text_);
+    text_.clear();
+  }
+
+ private:
+  static constexpr std::size_t Grenze = 1 << 16;
+  const Schreibziel& ziel_;
+  std::string text_;
+};
+
+// Counts rows over all parts of one export and asks about a cancel.
+class Zaehler {
+ public:
+  Zaehler(const Fortschritt& f, std::int64_t gesamt) : f_(f), gesamt_(gesamt) {}
+  void Schritt() {
+    ++erledigt_;
+    if (f_ && !f_(erledigt_, gesamt_)) throw Abbruch();
+  }
+  void Gesamt(std::int64_t g) { gesamt_ = g; }
+
+ private:
+  const Fortschritt& f_;
+  std::int64_t gesamt_;
+  std::int64_t erledigt_ = 0;
+};
+
+bool IstTabelle(Exportinhalt was) {
+  return was == Exportinhalt::Addition || was == Exportinhalt::Multiplikation;
+}
+
+const char* Operator(Exportinhalt t) { return t == Exportinhalt::Addition ? "+" : "·"; }
+const char* OperatorLatex(Exportinhalt t) { return t == Exportinhalt::Addition ? "+" : "\\cdot"; }
+const char* ArrayName(Exportinhalt t) { return t == Exportinhalt::Addition ? "gf_add" : "gf_mul"; }
+
+std::string Xml(std::string_view s) {
+  std::string r;
+  r.reserve(s.size());
+  for (char c : s) {
+    switch (c) {
+      case '&':
+        r += "&amp;";
+        break;
+      case '<':
+        r += "&lt;";
+        break;
+      case '>':
+        r += "&gt;";
+        break;
+      case '"':
+        r += "&quot;";
+        break;
+      default:
+        r += c;
+    }
+  }
+  return r;
+}
+
+// RFC 4180: a field with the separator, a quote or a line break is quoted,
+// quotes inside doubled.
+std::string CsvFeld(std::string_view s, char trenner) {
+  if (s.find_first_of(std::string{trenner, '"', '\r', '\n'}) == std::string_view::npos) return std::string(s);
+  std::string r = "\"";
+  for (char c : s) {
+    if (c == '"') r += '"';
+    r += c;
+  }
+  return r + "\"";
+}
+
+std::size_t Zeichenzahl(std::string_view s) {
+  // UTF-8 code points: every byte that does not continue a sequence.
+  return static_cast<std::size_t>(std::count_if(
+      s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
+}
+
+// One row of the element list.
+struct Listenzeile {
+  std::int32_t k = 0;
+  std::optional<std::int32_t> ordnung, inverses;
+};
+
+// Order and inverse of every element. In a field from the logarithms; in a
+// ring from the multiplication table (inverse by a row scan, order by
+// powering units).
+std::vector<Listenzeile> Listenzeilen(const C_Feldwissen& w, const std::vector<std::int32_t>& folge,
+                                      Zaehler& z) {
+  const C_Galois& f = w.Feld();
+  const std::int32_t n = f.n();
+  std::vector<Listenzeile> zeilen;
+  zeilen.reserve(folge.size());
+  for (std::int32_t k : folge) {
+    Listenzeile l;
+    l.k = k;
+    if (w.IstKoerper()) {
+      if (k != 0) {
+        const std::int32_t lg = w.Log(k);
+        l.ordnung = (n - 1) / std::gcd(lg, n - 1);
+        l.inverses = w.Exp((n - 1 - lg) % (n - 1));
+      }
+    } else if (k != 0) {
+      for (std::int32_t y = 1; y < n; ++y) {
+        if (f.Multiplikation(k, y) == 1) {
+          l.inverses = y;
+          break;
+        }
+      }
+      if (l.inverses) {
+        std::int32_t potenz = k, ord = 1;
+        while (potenz != 1) {
+          potenz = f.Multiplikation(potenz, k);
+          ++ord;
+        }
+        l.ordnung = ord;
+      }
+    }
+    zeilen.push_back(l);
+    z.Schritt();
+  }
+  return zeilen;
+}
+
+struct Spalte {
+  std::string name;
+  Darstellung d;
+};
+
+// The columns of the element list: Potenz only in a field, Hex only for p = 2.
+std::vector<Spalte> Listenspalten(const C_Feldwissen& w) {
+  std::vector<Spalte> s;
+  for (Darstellung d : {Darstellung::Zahl, Darstellung::Polynom, Darstellung::Vektor, Darstellung::Potenz,
+                        Darstellung::Hex}) {
+    if (DarstellungMoeglich(d, w)) s.push_back({DarstellungName(d), d});
+  }
+  return s;
+}
+
+// Rows an export writes, for the progress.
+std::int64_t Zeilenzahl(const C_Feldwissen& w, const Exportoptionen& o) {
+  const std::int64_t n = w.Feld().n();
+  if (o.was != Exportinhalt::Alles) return n;
+  return o.format == Exportformat::C || o.format == Exportformat::Python ? 2 * n : 3 * n;
+}
+
+// ---- CSV ----
+
+void CsvTabelle(const C_Feldwissen& w, Exportinhalt t, const Exportoptionen& o,
+                const std::vector<std::int32_t>& folge, const std::vector<std::string>& texte, Puffer& aus,
+                Zaehler& z) {
+  const char tr = o.trenner;
+  aus << CsvFeld(Operator(t), tr);
+  for (std::int32_t b : folge) aus << tr << CsvFeld(texte[static_cast<std::size_t>(b)], tr);
+  aus << "\r\n";
+  std::vector<std::string> feld(texte.size());
+  for (std::size_t i = 0; i < texte.size(); ++i) feld[i] = CsvFeld(texte[i], tr);
+  for (std::int32_t a : folge) {
+    aus << feld[static_cast<std::size_t>(a)];
+    for (std::int32_t b : folge) aus << tr << feld[static_cast<std::size_t>(Tabellenwert(w.Feld(), t, a, b))];
+    aus << "\r\n";
+    z.Schritt();
+  }
+}
+
+void CsvListe(const C_Feldwissen& w, const Exportoptionen& o, const std::vector<std::int32_t>& folge,
+              const std::vector<std::string>& texte, Puffer& aus, Zaehler& z) {
+  const char tr = o.trenner;
+  const auto spalten = Listenspalten(w);
+  for (const auto& s : spalten) aus << CsvFeld(s.name, tr) << tr;
+  aus << "Ordnung" << tr << "Inverses\r\n";
+  for (const Listenzeile& l : Listenzeilen(w, folge, z)) {
+    for (const auto& s : spalten) aus << CsvFeld(ElementText(w, l.k, s.d), tr) << tr;
+    if (l.ordnung) aus << *l.ordnung;
+    aus << tr;
+    if (l.inverses) aus << CsvFeld(texte[static_cast<std::size_t>(*l.inverses)], tr);
+    aus << "\r\n";
+  }
+}
+
+// ---- LaTeX ----
+
+void LatexAnfang(const Exportoptionen& o, std::size_t spalten, Puffer& aus) {
+  aus << "\\begin{" << (o.longtable ? "longtable" : "tabular") << "}{" << std::string(spalten, 'c')
+      << "}\n\\toprule\n";
+}
+
+void LatexKopfEnde(const Exportoptionen& o, std::string_view kopf, Puffer& aus) {
+  aus << kopf << " \\\\\n\\midrule\n";
+  if (o.longtable) {
+    // Repeat the header row on every further page.
+    aus << "\\endfirsthead\n\\toprule\n"
+        << kopf << " \\\\\n\\midrule\n\\endhead\n\\bottomrule\n\\endlastfoot\n";
+  }
+}
+
+void LatexEnde(const Exportoptionen& o, Puffer& aus) {
+  if (o.longtable)
+    aus << "\\end{longtable}\n";
+  else
+    aus << "\\bottomrule\n\\end{tabular}\n";
+}
+
+std::string Mathe(std::string_view s) {
+  std::string r = "$";
+  r.append(s);
+  r += '$';
+  return r;
+}
+
+void LatexTabelle(const C_Feldwissen& w, Exportinhalt t, const Exportoptionen& o,
+                  const std::vector<std::int32_t>& folge, Puffer& aus, Zaehler& z) {
+  std::vector<std::string> zellen(folge.size());
+  const std::int32_t n = w.Feld().n();
+  std::vector<std::string> texte(static_cast<std::size_t>(n));
+  for (std::int32_t k = 0; k < n; ++k)
+    texte[static_cast<std::size_t>(k)] = Mathe(ElementLatex(w, k, o.darstellung));
+  aus << "% " << Exporttitel(w.Feld(), t) << "\n";
+  LatexAnfang(o, folge.size() + 1, aus);
+  std::string kopf = Mathe(OperatorLatex(t));
+  for (std::int32_t b : folge) kopf += " & " + texte[static_cast<std::size_t>(b)];
+  LatexKopfEnde(o, kopf, aus);
+  for (std::int32_t a : folge) {
+    aus << texte[static_cast<std::size_t>(a)];
+    for (std::int32_t b : folge)
+      aus << " & " << texte[static_cast<std::size_t>(Tabellenwert(w.Feld(), t, a, b))];
+    aus << " \\\\\n";
+    z.Schritt();
+  }
+  LatexEnde(o, aus);
+}
+
+void LatexListe(const C_Feldwissen& w, const Exportoptionen& o, const std::vector<std::int32_t>& folge,
+                Puffer& aus, Zaehler& z) {
+  const auto spalten = Listenspalten(w);
+  aus << "% " << Exporttitel(w.Feld(), Exportinhalt::Elementliste) << "\n";
+  LatexAnfang(o, spalten.size() + 2, aus);
+  std::string kopf;
+  for (const auto& s : spalten) kopf += s.name + " & ";
+  kopf += "Ordnung & Inverses";
+  LatexKopfEnde(o, kopf, aus);
+  for (const Listenzeile& l : Listenzeilen(w, folge, z)) {
+    for (const auto& s : spalten) aus << Mathe(ElementLatex(w, l.k, s.d)) << " & ";
+    if (l.ordnung) aus << Mathe(IntToStr(*l.ordnung));
+    aus << " & ";
+    if (l.inverses) aus << Mathe(ElementLatex(w, *l.inverses, o.darstellung));
+    aus << " \\\\\n";
+  }
+  LatexEnde(o, aus);
+}
+
+// ---- HTML ----
+
+void HtmlTabelle(const C_Feldwissen& w, Exportinhalt t, const Exportoptionen& o,
+                 const std::vector<std::int32_t>& folge, const std::vector<std::string>& texte, Puffer& aus,
+                 Zaehler& z) {
+  const C_Galois& f = w.Feld();
+  aus << "<h2>" << (t == Exportinhalt::Addition ? "Addition" : "Multiplikation")
+      << "</h2>\n<table>\n<thead><tr><th scope=\"col\">" << Operator(t) << "</th>";
+  std::vector<std::string> xml(texte.size());
+  for (std::size_t i = 0; i < texte.size(); ++i) xml[i] = Xml(texte[i]);
+  for (std::int32_t b : folge) aus << "<th scope=\"col\">" << xml[static_cast<std::size_t>(b)] << "</th>";
+  aus << "</tr></thead>\n<tbody>\n";
+  for (std::int32_t a : folge) {
+    aus << "<tr><th scope=\"row\">" << xml[static_cast<std::size_t>(a)] << "</th>";
+    for (std::int32_t b : folge) {
+      const std::int32_t v = Tabellenwert(f, t, a, b);
+      if (!o.einfaerben) {
+        aus << "<td>";
+      } else if (t == Exportinhalt::Multiplikation && v == 0 && a != 0 && b != 0) {
+        aus << "<td class=\"nt\">";
+      } else {
+        aus << "<td class=\"f" << v << "\">";
+      }
+      aus << xml[static_cast<std::size_t>(v)] << "</td>";
+    }
+    aus << "</tr>\n";
+    z.Schritt();
+  }
+  aus << "</tbody>\n</table>\n";
+}
+
+void HtmlListe(const C_Feldwissen& w, const std::vector<std::int32_t>& folge,
+               const std::vector<std::string>& texte, Puffer& aus, Zaehler& z) {
+  const auto spalten = Listenspalten(w);
+  aus << "<h2>Elementliste</h2>\n<table>\n<thead><tr>";
+  for (const auto& s : spalten) aus << "<th scope=\"col\">" << s.name << "</th>";
+  aus << "<th scope=\"col\">Ordnung</th><th scope=\"col\">Inverses</th></tr></thead>\n<tbody>\n";
+  for (const Listenzeile& l : Listenzeilen(w, folge, z)) {
+    aus << "<tr>";
+    bool erste = true;
+    for (const auto& s : spalten) {
+      const char* tag = erste ? "th scope=\"row\"" : "td";
+      aus << "<" << tag << ">" << Xml(ElementText(w, l.k, s.d)) << (erste ? "</th>" : "</td>");
+      erste = false;
+    }
+    aus << "<td>";
+    if (l.ordnung) aus << *l.ordnung;
+    aus << "</td><td>";
+    if (l.inverses) aus << Xml(texte[static_cast<std::size_t>(*l.inverses)]);
+    aus << "</td></tr>\n";
+  }
+  aus << "</tbody>\n</table>\n";
+}
+
+void Html(const C_Feldwissen& w, const Exportoptionen& o, const std::vector<std::int32_t>& folge,
+          const std::vector<std::string>& texte, Puffer& aus, Zaehler& z) {
+  const C_Galois& f = w.Feld();
+  const std::string titel = Xml(Exporttitel(f, o.was));
+  aus << "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>" << titel
+      << "</title>\n<style>\n"
+         "body{font-family:sans-serif;margin:1.5em}\n"
+         "table{border-collapse:collapse;margin-bottom:2em}\n"
+         "th,td{border:1px solid #bbb;padding:2px 6px;text-align:center;white-space:nowrap}\n"
+         "th{background:#eee}\n";
+  if (o.einfaerben) {
+    for (std::int32_t v = 0; v < f.n(); ++v) {
+      const Farbe c = WertFarbe(v, f.n());
+      aus << ".f" << v << "{background:" << FarbeHex(c) << ";color:" << FarbeHex(TextFarbe(c)) << "}\n";
+    }
+    aus << ".nt{background:" << FarbeHex(NullteilerFarbe())
+        << ";color:" << FarbeHex(TextFarbe(NullteilerFarbe())) << "}\n";
+  }
+  aus << "</style>\n</head>\n<body>\n<h1>" << titel << "</h1>\n";
+  if (o.einfaerben) {
+    aus << "<p>Zellen gefärbt nach dem Wert: von <span class=\"f0\">&#160;0&#160;</span> bis <span class=\"f"
+        << (f.n() - 1) << "\">&#160;" << (f.n() - 1) << "&#160;</span>";
+    if (!w.IstKoerper())
+      aus << "; <span class=\"nt\">&#160;grau&#160;</span>: Produkt zweier Nullteiler ist 0";
+    aus << ".</p>\n";
+  }
+  if (o.was == Exportinhalt::Addition || o.was == Exportinhalt::Alles)
+    HtmlTabelle(w, Exportinhalt::Addition, o, folge, texte, aus, z);
+  if (o.was == Exportinhalt::Multiplikation || o.was == Exportinhalt::Alles)
+    HtmlTabelle(w, Exportinhalt::Multiplikation, o, folge, texte, aus, z);
+  if (o.was == Exportinhalt::Elementliste || o.was == Exportinhalt::Alles) HtmlListe(w, folge, texte, aus, z);
+  aus << "</body>\n</html>\n";
+}
+
+// ---- SVG ----
+
+void Svg(const C_Feldwissen& w, const Exportoptionen& o, const std::vector<std::int32_t>& folge,
+         const std::vector<std::string>& texte, Puffer& aus, Zaehler& z) {
+  const C_Galois& f = w.Feld();
+  const Exportinhalt t = o.was;
+  std::size_t laengste = 1;
+  for (const auto& s : texte) laengste = std::max(laengste, Zeichenzahl(s));
+  const Bildplan p = BildPlanen(f.n(), 0.6 * static_cast<double>(laengste), MaxBildPixel, MaxSvgFelder);
+  z.Gesamt(p.beschriftet ? 2 * p.felder : p.felder);
+  const std::string titel = Xml(Exporttitel(f, t));
+  aus << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\""
+      << p.breite << "\" height=\"" << p.hoehe << "\" viewBox=\"0 0 " << p.breite << " " << p.hoehe
+      << "\" font-family=\"DejaVu Sans, Arial, sans-serif\">\n<title>" << titel << "</title>\n"
+      << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
+      << "<text x=\"" << p.rand << "\" y=\"" << (p.rand + 26 * p.massstab) << "\" font-size=\""
+      << 20 * p.massstab << "\" font-weight=\"bold\">" << titel << "</text>\n";
+  const std::int32_t x0 = p.TabelleX(), y0 = p.TabelleY();
+  auto halb = [](std::int32_t a) { return std::to_string(a / 2) + (a % 2 ? ".5" : ""); };
+  if (p.beschriftet) {
+    // Header row and column, with the operator in the corner.
+    aus << "<g font-size=\"" << p.schrift << "\" text-anchor=\"middle\" dominant-baseline=\"central\">\n";
+    aus << "<rect x=\"" << p.rand << "\" y=\"" << (y0 - p.kopf) << "\" width=\""
+        << (p.kopf + p.felder * p.zelle) << "\" height=\"" << p.kopf << "\" fill=\"#eeeeee\"/>\n";
+    aus << "<rect x=\"" << p.rand << "\" y=\"" << y0 << "\" width=\"" << p.kopf << "\" height=\""
+        << (p.felder * p.zelle) << "\" fill=\"#eeeeee\"/>\n";
+    aus << "<text x=\"" << halb(2 * p.rand + p.kopf) << "\" y=\"" << halb(2 * (y0 - p.kopf) + p.kopf) << "\">"
+        << Operator(t) << "</text>\n";
+    for (std::int32_t i = 0; i < p.felder; ++i) {
+      const std::string& s = Xml(texte[static_cast<std::size_t>(folge[static_cast<std::size_t>(i)])]);
+      aus << "<text x=\"" << halb(2 * (x0 + i * p.zelle) + p.zelle) << "\" y=\""
+          << halb(2 * (y0 - p.kopf) + p.kopf) << "\">" << s << "</text>";
+      aus << "<text x=\"" << halb(2 * p.rand + p.kopf) << "\" y=\"" << halb(2 * (y0 + i * p.zelle) + p.zelle)
+          << "\">" << s << "</text>\n";
+    }
+    aus << "</g>\n";
+  }
+  aus << "<g class=\"zellen\" shape-rendering=\"crispEdges\">\n";
+  for (std::int32_t r = 0; r < p.felder; ++r) {
+    const std::int32_t a = folge[static_cast<std::size_t>(r) * static_cast<std::size_t>(p.gruppe)];
+    for (std::int32_t c = 0; c < p.felder; ++c) {
+      const std::int32_t b = folge[static_cast<std::size_t>(c) * static_cast<std::size_t>(p.gruppe)];
+      aus << "<rect x=\"" << (x0 + c * p.zelle) << "\" y=\"" << (y0 + r * p.zelle) << "\" width=\"" << p.zelle
+          << "\" height=\"" << p.zelle << "\" fill=\"" << FarbeHex(Zellfarbe(f, t, a, b)) << "\"/>";
+    }
+    aus << "\n";
+    z.Schritt();
+  }
+  aus << "</g>\n";
+  if (p.beschriftet) {
+    aus << "<g font-size=\"" << p.schrift << "\" text-anchor=\"middle\" dominant-baseline=\"central\">\n";
+    for (std::int32_t r = 0; r < p.felder; ++r) {
+      const std::int32_t a = folge[static_cast<std::size_t>(r)];
+      for (std::int32_t c = 0; c < p.felder; ++c) {
+        const std::int32_t b = folge[static_cast<std::size_t>(c)];
+        const Farbe fc = TextFarbe(Zellfarbe(f, t, a, b));
+        aus << "<text x=\"" << halb(2 * (x0 + c * p.zelle) + p.zelle) << "\" y=\""
+            << halb(2 * (y0 + r * p.zelle) + p.zelle) << "\"" << (fc == Farbe{} ? "" : " fill=\"#ffffff\"")
+            << ">" << Xml(texte[static_cast<std::size_t>(Tabellenwert(f, t, a, b))]) << "</text>";
+      }
+      aus << "\n";
+      z.Schritt();
+    }
+    aus << "</g>\n";
+  }
+  // Colour legend: the palette from 0 to n-1, and the zero-divisor grey in a ring.
+  const std::int32_t ly = p.LegendeY(), m = p.massstab;
+  const std::int32_t lb = std::min(320 * m, p.breite - 2 * p.rand);
+  aus << "<defs><linearGradient id=\"palette\" x1=\"0\" x2=\"1\" y1=\"0\" y2=\"0\">";
+  for (int i = 0; i <= 16; ++i) {
+    aus << "<stop offset=\"" << IntToStr(i * 100 / 16) << "%\" stop-color=\"" << FarbeHex(WertFarbe(i, 17))
+        << "\"/>";
+  }
+  aus << "</linearGradient></defs>\n<g font-size=\"" << 12 * m << "\">\n<rect x=\"" << p.rand << "\" y=\""
+      << ly << "\" width=\"" << lb << "\" height=\"" << 14 * m << "\" fill=\"url(#palette)\"/>\n<text x=\""
+      << p.rand << "\" y=\"" << (ly + 29 * m) << "\">0</text>\n<text x=\"" << (p.rand + lb) << "\" y=\""
+      << (ly + 29 * m) << "\" text-anchor=\"end\">" << (f.n() - 1) << "</text>\n";
+  const std::int32_t hx = p.rand + lb + 12 * m;
+  if (!w.IstKoerper() && t == Exportinhalt::Multiplikation) {
+    aus << "<rect x=\"" << hx << "\" y=\"" << ly << "\" width=\"" << 14 * m << "\" height=\"" << 14 * m
+        << "\" fill=\"" << FarbeHex(NullteilerFarbe()) << "\"/>\n<text x=\"" << (hx + 20 * m) << "\" y=\""
+        << (ly + 12 * m) << "\">Nullteiler-Produkt 0</text>\n";
+  }
+  const std::string hinweis = BildHinweis(p);
+  if (!hinweis.empty())
+    aus << "<text x=\"" << p.rand << "\" y=\"" << (ly + 47 * m) << "\">" << Xml(hinweis) << "</text>\n";
+  aus << "</g>\n</svg>\n";
+}
+
+// ---- C and Python ----
+
+std::vector<Exportinhalt> Tabellen(Exportinhalt was) {
+  if (was == Exportinhalt::Alles) return {Exportinhalt::Addition, Exportinhalt::Multiplikation};
+  return {was};
+}
+
+std::string Hex(std::int32_t v) {
+  static constexpr char Z[] = "0123456789abcdef";
+  std::string s;
+  do {
+    s.insert(s.begin(), Z[v & 0xf]);
+    v >>= 4;
+  } while (v);
+  return "0x" + s;
+}
+
+std::string PythonText(std::string_view s) {
+  std::string r = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') r += '\\';
+    r += c;
+  }
+  return r + "\"";
+}
+
+std::string KommentarSicher(std::string s) {
+  for (std::size_t i; (i = s.find("*/")) != std::string::npos;) s.replace(i, 2, "* /");
+  return s;
+}
+
+void Arrays(const C_Feldwissen& w, const Exportoptionen& o, const std::vector<std::int32_t>& folge,
+            const std::vector<std::string>& texte, Puffer& aus, Zaehler& z) {
+  const C_Galois& f = w.Feld();
+  const bool c = o.format == Exportformat::C;
+  const std::int32_t n = f.n();
+  std::vector<std::string> werte(static_cast<std::size_t>(n));
+  for (std::int32_t k = 0; k < n; ++k) {
+    std::string& s = werte[static_cast<std::size_t>(k)];
+    if (o.darstellung == Darstellung::Zahl)
+      s = IntToStr(k);
+    else if (o.darstellung == Darstellung::Hex)
+      s = Hex(k);
+    else
+      s = PythonText(texte[static_cast<std::size_t>(k)]);
+  }
+  const std::string kommentarAnfang = c ? "/* " : "# ";
+  const std::string kommentarEnde = c ? " */\n" : "\n";
+  const bool potenzen = o.reihenfolge == Reihenfolge::Potenzen;
+  if (c) aus << "#include <stdint.h>\n\n";
+  for (Exportinhalt t : Tabellen(o.was)) {
+    const std::string name = ArrayName(t);
+    std::string erklaerung = Exporttitel(f, t) + ": " + name + "[i][j] = i " + Operator(t) + " j";
+    if (potenzen)
+      erklaerung += ", Zeilen und Spalten nach Potenzen geordnet: Zeile i gehört zur Elementnummer " + name +
+                    "_elemente[i]";
+    aus << kommentarAnfang << (c ? KommentarSicher(erklaerung) : erklaerung) << kommentarEnde;
+    if (potenzen) {
+      if (c)
+        aus << "static const uint16_t " << name << "_elemente[" << n << "] = {";
+      else
+        aus << name << "_elemente = [";
+      // Element numbers, whatever the cells show.
+      for (std::size_t i = 0; i < folge.size(); ++i)
+        aus << (i ? ", " : "") << (o.darstellung == Darstellung::Hex ? Hex(folge[i]) : IntToStr(folge[i]));
+      aus << (c ? "};\n" : "]\n");
+    }
+    if (c)
+      aus << "static const uint16_t " << name << "[" << n << "][" << n << "] = {\n";
+    else
+      aus << name << " = [\n";
+    for (std::int32_t a : folge) {
+      aus << "    " << (c ? "{" : "[");
+      bool erste = true;
+      for (std::int32_t b : folge) {
+        if (!erste) aus << ", ";
+        erste = false;
+        aus << werte[static_cast<std::size_t>(Tabellenwert(f, t, a, b))];
+      }
+      aus << (c ? "},\n" : "],\n");
+      z.Schritt();
+    }
+    aus << (c ? "};\n\n" : "]\n\n");
+  }
+}
+
+}  // namespace
+
+const char* ExportinhaltName(Exportinhalt was) {
+  switch (was) {
+    case Exportinhalt::Addition:
+      return "Addition";
+    case Exportinhalt::Multiplikation:
+      return "Multiplikation";
+    case Exportinhalt::Elementliste:
+      return "Elementliste";
+    case Exportinhalt::Alles:
+      return "alles";
+  }
+  return "";
+}
+
+const char* ExportformatName(Exportformat f) {
+  switch (f) {
+    case Exportformat::Csv:
+      return "CSV";
+    case Exportformat::Latex:
+      return "LaTeX";
+    case Exportformat::Html:
+      return "HTML";
+    case Exportformat::Svg:
+      return "SVG";
+    case Exportformat::Png:
+      return "PNG";
+    case Exportformat::C:
+      return "C";
+    case Exportformat::Python:
+      return "Python";
+  }
+  return "";
+}
+
+const char* ExportformatEndung(Exportformat f) {
+  switch (f) {
+    case Exportformat::Csv:
+      return "csv";
+    case Exportformat::Latex:
+      return "tex";
+    case Exportformat::Html:
+      return "html";
+    case Exportformat::Svg:
+      return "svg";
+    case Exportformat::Png:
+      return "png";
+    case Exportformat::C:
+      return "c";
+    case Exportformat::Python:
+      return "py";
+  }
+  return "";
+}
+
+bool ExportMoeglich(Exportformat f, Exportinhalt was) {
+  switch (f) {
+    case Exportformat::Csv:
+      return was != Exportinhalt::Alles;
+    case Exportformat::Latex:
+    case Exportformat::Html:
+      return true;
+    case Exportformat::Svg:
+    case Exportformat::Png:
+      return IstTabelle(was);
+    case Exportformat::C:
+    case Exportformat::Python:
+      return was != Exportinhalt::Elementliste;
+  }
+  return false;
+}
+
+void ExportPruefen(const C_Feldwissen& wissen, const Exportoptionen& o) {
+  const C_Galois& f = wissen.Feld();
+  if (!ExportMoeglich(o.format, o.was)) {
+    switch (o.format) {
+      case Exportformat::Csv:
+        throw Fehler(
+            "Eine CSV-Datei enthält eine Tabelle: wählen Sie Addition, Multiplikation oder Elementliste.");
+      case Exportformat::Svg:
+      case Exportformat::Png:
+        throw Fehler("Ein Bild zeigt eine Tabelle: wählen Sie Addition oder Multiplikation.");
+      default:
+        throw Fehler(std::string("Als ") + ExportformatName(o.format) +
+                     "-Feld lassen sich nur die Tabellen exportieren: wählen Sie Addition, Multiplikation "
+                     "oder alles.");
+    }
+  }
+  if (!DarstellungMoeglich(o.darstellung, wissen)) {
+    if (o.darstellung == Darstellung::Hex)
+      throw Fehler("Die Darstellung Hex gibt es nur für p = 2, nicht in GF(" + IntToStr(f.n()) + ").");
+    throw Fehler(std::string("Die Darstellung ") + DarstellungName(o.darstellung) +
+                 " gibt es nur in einem Körper; das Polynom " +
+                 (f.IrrPolynom() ? f.IrrPolynom()->AlsText() : "") + " ist reduzibel.");
+  }
+  if (o.reihenfolge == Reihenfolge::Potenzen && !wissen.IstKoerper()) {
+    throw Fehler("Die Reihenfolge nach Potenzen gibt es nur in einem Körper; das Polynom " +
+                 (f.IrrPolynom() ? f.IrrPolynom()->AlsText() : std::string()) + " ist reduzibel.");
+  }
+  if (o.format == Exportformat::Csv && o.trenner != ';' && o.trenner != ',')
+    throw Fehler("Als Trennzeichen einer CSV-Datei sind nur \";\" und \",\" möglich.");
+  if (o.format == Exportformat::C && o.darstellung != Darstellung::Zahl && o.darstellung != Darstellung::Hex)
+    throw Fehler(std::string("Ein C-Feld enthält Zahlen: wählen Sie die Darstellung Zahl oder Hex statt ") +
+                 DarstellungName(o.darstellung) + ".");
+}
+
+std::string Dateivorschlag(std::int32_t n, Exportinhalt was, Exportformat f) {
+  const char* teil = "alles";
+  switch (was) {
+    case Exportinhalt::Addition:
+      teil = "add";
+      break;
+    case Exportinhalt::Multiplikation:
+      teil = "mult";
+      break;
+    case Exportinhalt::Elementliste:
+      teil = "liste";
+      break;
+    case Exportinhalt::Alles:
+      teil = "alles";
+      break;
+  }
+  return "GF_" + IntToStr(n) + "_" + teil + "." + ExportformatEndung(f);
+}
+
+std::string Exporttitel(const C_Galois& feld, Exportinhalt was) {
+  std::string t = "GF(" + IntToStr(feld.n()) + ")";
+  if (feld.q() > 1 && feld.IrrPolynom()) t += ", " + feld.IrrPolynom()->AlsText();
+  if (was != Exportinhalt::Alles) t += std::string(", ") + ExportinhaltName(was);
+  return t;
+}
+
+std::int32_t Tabellenwert(const C_Galois& feld, Exportinhalt tabelle, std::int32_t a, std::int32_t b) {
+  return tabelle == Exportinhalt::Addition ? feld.Addition(a, b) : feld.Multiplikation(a, b);
+}
+
+Farbe Zellfarbe(const C_Galois& feld, Exportinhalt tabelle, std::int32_t a, std::int32_t b) {
+  const std::int32_t v = Tabellenwert(feld, tabelle, a, b);
+  if (tabelle == Exportinhalt::Multiplikation && v == 0 && a != 0 && b != 0) return NullteilerFarbe();
+  return WertFarbe(v, feld.n());
+}
+
+std::vector<std::string> ElementTexte(const C_Feldwissen& wissen, Darstellung d) {
+  const std::int32_t n = wissen.Feld().n();
+  std::vector<std::string> t(static_cast<std::size_t>(n));
+  for (std::int32_t k = 0; k < n; ++k) t[static_cast<std::size_t>(k)] = ElementText(wissen, k, d);
+  return t;
+}
+
+Bildplan BildPlanen(std::int32_t n, double textbreite, std::int32_t maxPixel, std::int32_t maxFelder) {
+  Bildplan p;
+  p.n = std::max(n, 1);
+  // Large tables give large pictures; title and legend grow with them.
+  p.massstab = p.n > 64 ? 2 : 1;
+  p.titelhoehe *= p.massstab;
+  p.legendenhoehe *= p.massstab;
+  const std::int32_t verfuegbar = maxPixel - 2 * p.rand - p.titelhoehe - p.legendenhoehe;
+  // Largest font from 14 px down to 6 px at which every text fits its square
+  // and the whole labelled table fits the picture.
+  for (std::int32_t s = 14; s >= 6 && p.n <= maxFelder; --s) {
+    const auto zelle = std::max<std::int32_t>(
+        static_cast<std::int32_t>(std::ceil(textbreite * s)) + (s >= 10 ? 8 : 3), s + (s >= 10 ? 10 : 4));
+    if (static_cast<std::int64_t>(p.n + 1) * zelle <= verfuegbar) {
+      p.beschriftet = true;
+      p.schrift = s;
+      p.zelle = p.kopf = zelle;
+      break;
+    }
+  }
+  if (p.beschriftet) {
+    p.felder = p.n;
+  } else {
+    const std::int32_t grenze = std::min(verfuegbar, maxFelder);
+    p.gruppe = (p.n + grenze - 1) / grenze;
+    p.felder = (p.n + p.gruppe - 1) / p.gruppe;
+    p.zelle = std::max(1, std::min(verfuegbar / p.felder, 40));
+  }
+  const std::int32_t tabelle = p.kopf + p.felder * p.zelle;
+  p.breite = std::min(maxPixel, std::max(2 * p.rand + tabelle, 640));
+  p.hoehe = 2 * p.rand + p.titelhoehe + tabelle + p.legendenhoehe;
+  return p;
+}
+
+std::string BildHinweis(const Bildplan& plan) {
+  if (plan.gruppe <= 1) return {};
+  const std::string g = IntToStr(plan.gruppe);
+  return "Je " + g + " × " + g + " Zellen ein Feld: der Wert der Zelle links oben.";
+}
+
+void Exportieren(const C_Feldwissen& wissen, const Exportoptionen& o, const Schreibziel& ziel,
+                 const Fortschritt& fortschritt) {
+  ExportPruefen(wissen, o);
+  if (o.format == Exportformat::Png)
+    throw Fehler("Ein PNG-Bild zeichnet die Bildausgabe, nicht der Textexport.");
+  const std::vector<std::int32_t> folge = ElementReihenfolge(wissen, o.reihenfolge);
+  const std::vector<std::string> texte = ElementTexte(wissen, o.darstellung);
+  Zaehler z(fortschritt, Zeilenzahl(wissen, o));
+  Puffer aus(ziel);
+  switch (o.format) {
+    case Exportformat::Csv:
+      if (o.bom) aus << "\xEF\xBB\xBF";
+      if (o.was == Exportinhalt::Elementliste)
+        CsvListe(wissen, o, folge, texte, aus, z);
+      else
+        CsvTabelle(wissen, o.was, o, folge, texte, aus, z);
+      break;
+    case Exportformat::Latex: {
+      bool weiter = false;
+      for (Exportinhalt t :
+           {Exportinhalt::Addition, Exportinhalt::Multiplikation, Exportinhalt::Elementliste}) {
+        if (o.was != t && o.was != Exportinhalt::Alles) continue;
+        if (weiter) aus << "\n\\bigskip\n\n";
+        weiter = true;
+        if (t == Exportinhalt::Elementliste)
+          LatexListe(wissen, o, folge, aus, z);
+        else
+          LatexTabelle(wissen, t, o, folge, aus, z);
+      }
+      break;
+    }
+    case Exportformat::Html:
+      Html(wissen, o, folge, texte, aus, z);
+      break;
+    case Exportformat::Svg:
+      Svg(wissen, o, folge, texte, aus, z);
+      break;
+    case Exportformat::C:
+    case Exportformat::Python:
+      Arrays(wissen, o, folge, texte, aus, z);
+      break;
+    case Exportformat::Png:
+      break;
+  }
+  aus.Leeren();
+}
+
+void ExportDateiSchreiben(const std::string& dateiname, const C_Feldwissen& wissen,
+                          const Exportoptionen& optionen, const Fortschritt& fortschritt) {
+  // Check before the safe path opens anything.
+  ExportPruefen(wissen, optionen);
+  SicherSchreiben(dateiname,
+                  [&](const Schreibziel& ziel) { Exportieren(wissen, optionen, ziel, fortschritt); });
+}

@@ -1,0 +1,404 @@
+#include "insight/u_Flint.h"
+
+#include <flint/flint.h>
+#include <flint/fmpz.h>
+#include <flint/fmpz_factor.h>
+#include <flint/fmpz_poly.h>
+#include <flint/fq_nmod.h>
+#include <flint/nmod_poly.h>
+#include <flint/nmod_poly_factor.h>
+#include <flint/ulong_extras.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+#include "arithmetic/u_Typen.h"
+
+namespace {
+
+// RAII holders: FLINT's types are one-element arrays that need init/clear.
+
+class Ganz {
+ public:
+  Ganz() { fmpz_init(wert_); }
+  explicit Ganz(ulong v) { fmpz_init_set_ui(wert_, v); }
+  Ganz(const Ganz& o) { fmpz_init_set(wert_, o.wert_); }
+  Ganz& operator=(const Ganz& o) {
+    fmpz_set(wert_, o.wert_);
+    return *this;
+  }
+  ~Ganz() { fmpz_clear(wert_); }
+  fmpz* get() { return wert_; }
+  const fmpz* get() const { return wert_; }
+  std::string Text() const {
+    std::unique_ptr<char, void (*)(void*)> s(fmpz_get_str(nullptr, 10, wert_), flint_free);
+    return s.get();
+  }
+
+ private:
+  fmpz_t wert_;
+};
+
+class NmodPoly {
+ public:
+  explicit NmodPoly(ulong p) { nmod_poly_init(poly_, p); }
+  NmodPoly(const NmodPoly&) = delete;
+  NmodPoly& operator=(const NmodPoly&) = delete;
+  ~NmodPoly() { nmod_poly_clear(poly_); }
+  nmod_poly_struct* get() { return poly_; }
+  const nmod_poly_struct* get() const { return poly_; }
+
+ private:
+  nmod_poly_t poly_;
+};
+
+class NmodFaktoren {
+ public:
+  NmodFaktoren() { nmod_poly_factor_init(fak_); }
+  NmodFaktoren(const NmodFaktoren&) = delete;
+  NmodFaktoren& operator=(const NmodFaktoren&) = delete;
+  ~NmodFaktoren() { nmod_poly_factor_clear(fak_); }
+  nmod_poly_factor_struct* get() { return fak_; }
+
+ private:
+  nmod_poly_factor_t fak_;
+};
+
+class FmpzFaktoren {
+ public:
+  FmpzFaktoren() { fmpz_factor_init(fak_); }
+  FmpzFaktoren(const FmpzFaktoren&) = delete;
+  FmpzFaktoren& operator=(const FmpzFaktoren&) = delete;
+  ~FmpzFaktoren() { fmpz_factor_clear(fak_); }
+  fmpz_factor_struct* get() { return fak_; }
+
+ private:
+  fmpz_factor_t fak_;
+};
+
+class FmpzPoly {
+ public:
+  FmpzPoly() { fmpz_poly_init(poly_); }
+  FmpzPoly(const FmpzPoly&) = delete;
+  FmpzPoly& operator=(const FmpzPoly&) = delete;
+  ~FmpzPoly() { fmpz_poly_clear(poly_); }
+  fmpz_poly_struct* get() { return poly_; }
+
+ private:
+  fmpz_poly_t poly_;
+};
+
+class FqKontext {
+ public:
+  // Initialised only through the factories, so clear runs exactly when init did.
+  FqKontext() = default;
+  FqKontext(const FqKontext&) = delete;
+  FqKontext& operator=(const FqKontext&) = delete;
+  ~FqKontext() {
+    if (bereit_) fq_nmod_ctx_clear(ctx_);
+  }
+  bool MitConway(ulong p, slong d) {
+    Ganz pz(p);
+    bereit_ = _fq_nmod_ctx_init_conway(ctx_, pz.get(), d, "x") != 0;
+    return bereit_;
+  }
+  fq_nmod_ctx_struct* get() { return ctx_; }
+
+ private:
+  fq_nmod_ctx_t ctx_;
+  bool bereit_ = false;
+};
+
+void Pruefen(const Polynom& m, std::int32_t p) {
+  if (p < 2 || !n_is_prime(static_cast<ulong>(p))) throw Fehler(std::to_string(p) + " ist keine Primzahl.");
+  if (m.Grad() < 1 || m.Koeffizient(m.Grad()) != 1)
+    throw Fehler("Das Polynom muss normiert sein und mindestens Grad 1 haben.");
+  for (std::int32_t k : m.AlleKoeffizienten())
+    if (k < 0 || k >= p) throw Fehler("Die Koeffizienten müssen zwischen 0 und p − 1 liegen.");
+}
+
+void NachFlint(NmodPoly& ziel, const Polynom& m) {
+  nmod_poly_zero(ziel.get());
+  for (std::int32_t i = 0; i <= m.Grad(); ++i)
+    if (m.Koeffizient(i) != 0) nmod_poly_set_coeff_ui(ziel.get(), i, static_cast<ulong>(m.Koeffizient(i)));
+}
+
+Polynom AusFlint(const nmod_poly_struct* f) {
+  IntArray k(static_cast<std::size_t>(nmod_poly_length(f)));
+  for (slong i = 0; i < nmod_poly_length(f); ++i)
+    k[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(nmod_poly_get_coeff_ui(f, i));
+  return Polynom(std::move(k));
+}
+
+// Prime factorisation of p^d - 1 as (prime, exponent). The number splits into
+// the values of the cyclotomic polynomials at p, which FLINT factors much
+// faster than the whole product. Results are kept: the same (p, d) comes back
+// for every polynomial of a field.
+using Primzerlegung = std::vector<std::pair<Ganz, ulong>>;
+
+// Factoring a hard semiprime of this size takes FLINT about half a second;
+// beyond it the answer would not come in reasonable time.
+constexpr flint_bitcnt_t MaxZerlegungsbits = 160;
+
+std::string ZuGrossText(std::int32_t p, slong d) {
+  return "Die Gruppenordnung " + std::to_string(p) + "^" + std::to_string(d) +
+         " − 1 ist zu groß, um sie in vertretbarer Zeit zu zerlegen; Primitivität und Ordnung von x "
+         "sind hier nicht berechenbar.";
+}
+
+std::mutex sperre;
+std::map<std::pair<std::int32_t, slong>, std::shared_ptr<const Primzerlegung>> ablage;
+
+std::shared_ptr<const Primzerlegung> GruppenordnungZerlegen(std::int32_t p, slong d) {
+  {
+    std::lock_guard<std::mutex> lock(sperre);
+    auto it = ablage.find({p, d});
+    if (it != ablage.end()) return it->second;
+  }
+  std::vector<std::pair<Ganz, ulong>> primzahlen;
+  Ganz pz(static_cast<ulong>(p));
+  for (slong k = 1; k <= d; ++k) {
+    if (d % k != 0) continue;
+    FmpzPoly phi;
+    fmpz_poly_cyclotomic(phi.get(), static_cast<ulong>(k));
+    Ganz wert;
+    fmpz_poly_evaluate_fmpz(wert.get(), phi.get(), pz.get());
+    if (fmpz_is_one(wert.get())) continue;
+    if (fmpz_bits(wert.get()) > MaxZerlegungsbits && !fmpz_is_probabprime(wert.get()))
+      throw Fehler(ZuGrossText(p, d));
+    FmpzFaktoren fak;
+    fmpz_factor(fak.get(), wert.get());
+    for (slong i = 0; i < fak.get()->num; ++i) {
+      const fmpz* r = fak.get()->p + i;
+      auto gleich = std::find_if(primzahlen.begin(), primzahlen.end(),
+                                 [&](const auto& e) { return fmpz_equal(e.first.get(), r); });
+      if (gleich != primzahlen.end()) {
+        gleich->second += fak.get()->exp[i];
+      } else {
+        Ganz g;
+        fmpz_set(g.get(), r);
+        primzahlen.emplace_back(g, fak.get()->exp[i]);
+      }
+    }
+  }
+  std::sort(primzahlen.begin(), primzahlen.end(),
+            [](const auto& a, const auto& b) { return fmpz_cmp(a.first.get(), b.first.get()) < 0; });
+  auto fertig = std::make_shared<const Primzerlegung>(std::move(primzahlen));
+  std::lock_guard<std::mutex> lock(sperre);
+  if (ablage.size() >= 4096) ablage.clear();  // a bound for long sessions; refilling is cheap
+  auto [it, neu] = ablage.emplace(std::make_pair(p, d), fertig);
+  return it->second;
+}
+
+// x^e mod f.
+void XHoch(NmodPoly& ziel, const fmpz* e, const NmodPoly& f, ulong p) {
+  NmodPoly x(p);
+  nmod_poly_set_coeff_ui(x.get(), 1, 1);
+  if (nmod_poly_degree(f.get()) <= 1) nmod_poly_rem(x.get(), x.get(), f.get());
+  nmod_poly_powmod_fmpz_binexp(ziel.get(), x.get(), const_cast<fmpz*>(e), f.get());
+}
+
+bool IstEins(const NmodPoly& a) { return nmod_poly_is_one(a.get()) != 0; }
+
+// A modulus with the inverse of its reversal, which makes FLINT's reduction
+// a multiplication.
+struct Modul {
+  explicit Modul(const NmodPoly& m) : f(m.get()->mod.n), finv(m.get()->mod.n) {
+    nmod_poly_set(f.get(), m.get());
+    nmod_poly_reverse(finv.get(), f.get(), nmod_poly_length(f.get()));
+    nmod_poly_inv_series(finv.get(), finv.get(), nmod_poly_length(f.get()));
+  }
+  NmodPoly f, finv;
+};
+
+// basis^e mod f; basis is reduced modulo f.
+void Hoch(NmodPoly& ziel, const NmodPoly& basis, const fmpz* e, const Modul& m) {
+  nmod_poly_powmod_fmpz_binexp_preinv(ziel.get(), basis.get(), const_cast<fmpz*>(e), m.f.get(), m.finv.get());
+}
+
+// For the prime powers teile[a, b) of the group order N, with g = x^(N / the
+// product of teile[a, b)): multiplies into ordnung the part r^k of the order
+// of x that belongs to each r^e. The tree halves the list, so the costly
+// powers number about log2(#primes) per level instead of one per prime.
+void OrdnungsTeile(const NmodPoly& g, const std::vector<std::pair<Ganz, ulong>>& teile, std::size_t a,
+                   std::size_t b, const std::vector<Ganz>& potenzen, const Modul& f, Ganz& ordnung) {
+  const ulong p = f.f.get()->mod.n;
+  if (b - a == 1) {
+    NmodPoly y(p), t(p);
+    nmod_poly_set(y.get(), g.get());
+    const fmpz* r = teile[a].first.get();
+    // y^(r^e) = 1, so after e - 1 steps a y != 1 needs no further power.
+    for (ulong k = 0; k < teile[a].second && !IstEins(y); ++k) {
+      fmpz_mul(ordnung.get(), ordnung.get(), r);
+      if (k + 1 == teile[a].second) break;
+      Hoch(t, y, r, f);
+      nmod_poly_swap(y.get(), t.get());
+    }
+    return;
+  }
+  // Split where the halves carry about equal numbers of bits: each bit of an
+  // exponent costs a squaring on every level above its leaf.
+  flint_bitcnt_t gesamt = 0, links = 0;
+  for (std::size_t i = a; i < b; ++i) gesamt += fmpz_bits(potenzen[i].get());
+  std::size_t mitte = a + 1;
+  links = fmpz_bits(potenzen[a].get());
+  while (mitte + 1 < b && 2 * (links + fmpz_bits(potenzen[mitte].get())) <= gesamt)
+    links += fmpz_bits(potenzen[mitte++].get());
+  Ganz produktLinks(1), produktRechts(1);
+  for (std::size_t i = a; i < mitte; ++i) fmpz_mul(produktLinks.get(), produktLinks.get(), potenzen[i].get());
+  for (std::size_t i = mitte; i < b; ++i)
+    fmpz_mul(produktRechts.get(), produktRechts.get(), potenzen[i].get());
+  NmodPoly h(p);
+  Hoch(h, g, produktRechts.get(), f);
+  OrdnungsTeile(h, teile, a, mitte, potenzen, f, ordnung);
+  Hoch(h, g, produktLinks.get(), f);
+  OrdnungsTeile(h, teile, mitte, b, potenzen, f, ordnung);
+}
+
+// Order of x modulo the irreducible f (f != x), a divisor of p^d - 1.
+Ganz OrdnungModIrreduzibel(const NmodPoly& f, std::int32_t p) {
+  const slong d = nmod_poly_degree(f.get());
+  const std::shared_ptr<const Primzerlegung> zerlegung = GruppenordnungZerlegen(p, d);
+  Ganz ordnung(1);
+  if (zerlegung->empty()) return ordnung;  // p = 2, d = 1: the group is trivial
+  std::vector<Ganz> potenzen(zerlegung->size());
+  for (std::size_t i = 0; i < zerlegung->size(); ++i)
+    fmpz_pow_ui(potenzen[i].get(), (*zerlegung)[i].first.get(), (*zerlegung)[i].second);
+  NmodPoly x(static_cast<ulong>(p));
+  nmod_poly_set_coeff_ui(x.get(), 1, 1);
+  nmod_poly_rem(x.get(), x.get(), f.get());
+  OrdnungsTeile(x, *zerlegung, 0, zerlegung->size(), potenzen, Modul(f), ordnung);
+  return ordnung;
+}
+
+}  // namespace
+
+bool FlintIrreduzibel(const Polynom& m, std::int32_t p) {
+  Pruefen(m, p);
+  NmodPoly f(static_cast<ulong>(p));
+  NachFlint(f, m);
+  return nmod_poly_is_irreducible(f.get()) != 0;
+}
+
+bool FlintPrimitiv(const Polynom& m, std::int32_t p) {
+  Pruefen(m, p);
+  NmodPoly f(static_cast<ulong>(p));
+  NachFlint(f, m);
+  if (!nmod_poly_is_irreducible(f.get())) return false;
+  if (m.Koeffizient(0) == 0) return false;  // m = x: x is 0 in GF(p), no unit
+  // x is primitive exactly when its order is the whole group order p^d - 1.
+  Ganz gruppe;
+  fmpz_set_ui(gruppe.get(), static_cast<ulong>(p));
+  fmpz_pow_ui(gruppe.get(), gruppe.get(), static_cast<ulong>(m.Grad()));
+  fmpz_sub_ui(gruppe.get(), gruppe.get(), 1);
+  return fmpz_equal(OrdnungModIrreduzibel(f, p).get(), gruppe.get()) != 0;
+}
+
+std::vector<Flintfaktor> FlintFaktorisieren(const Polynom& m, std::int32_t p) {
+  Pruefen(m, p);
+  NmodPoly f(static_cast<ulong>(p));
+  NachFlint(f, m);
+  NmodFaktoren fak;
+  nmod_poly_factor(fak.get(), f.get());
+  std::vector<Flintfaktor> ergebnis;
+  for (slong i = 0; i < fak.get()->num; ++i)
+    ergebnis.push_back({AusFlint(fak.get()->p + i), static_cast<std::int32_t>(fak.get()->exp[i])});
+  return ergebnis;
+}
+
+std::optional<Polynom> FlintConway(std::int32_t p, std::int32_t q) {
+  if (p < 2 || q < 1) return std::nullopt;
+  FqKontext k;
+  if (!k.MitConway(static_cast<ulong>(p), q)) return std::nullopt;
+  return AusFlint(fq_nmod_ctx_modulus(k.get()));
+}
+
+std::optional<std::string> FlintOrdnungX(const Polynom& m, std::int32_t p) {
+  Pruefen(m, p);
+  if (m.Koeffizient(0) == 0) return std::nullopt;  // x divides m
+  return FlintOrdnungXAusFaktoren(FlintFaktorisieren(m, p), p);
+}
+
+std::string FlintOrdnungXAusFaktoren(const std::vector<Flintfaktor>& faktoren, std::int32_t p) {
+  const ulong pu = static_cast<ulong>(p);
+  Ganz gesamt(1);
+  for (const Flintfaktor& faktor : faktoren) {
+    Pruefen(faktor.polynom, p);
+    if (faktor.polynom.Grad() == 1 && faktor.polynom.Koeffizient(0) == 0)
+      throw Fehler("x teilt den Modul; x hat dann keine multiplikative Ordnung.");
+    NmodPoly f(pu);
+    NachFlint(f, faktor.polynom);
+    Ganz ordnung = OrdnungModIrreduzibel(f, p);
+    if (faktor.exponent > 1) {
+      // Modulo f^e the order is ord_f(x) times the least power of p that
+      // takes x^ord_f(x) = 1 + (multiple of f) to 1.
+      NmodPoly fe(pu);
+      nmod_poly_pow(fe.get(), f.get(), static_cast<ulong>(faktor.exponent));
+      NmodPoly y(pu);
+      XHoch(y, ordnung.get(), fe, pu);
+      // p^k >= e suffices, so k < e; the bound only guards against a fault.
+      for (std::int32_t k = 0; !IstEins(y); ++k) {
+        if (k >= faktor.exponent) throw Fehler("Interner Fehler bei der Ordnung von x.");
+        nmod_poly_powmod_ui_binexp(y.get(), y.get(), pu, fe.get());
+        fmpz_mul_ui(ordnung.get(), ordnung.get(), pu);
+      }
+    }
+    fmpz_lcm(gesamt.get(), gesamt.get(), ordnung.get());
+  }
+  return gesamt.Text();
+}
+
+void FlintZwischenspeicherLeeren() {
+  std::lock_guard<std::mutex> lock(sperre);
+  ablage.clear();
+}
+
+std::string FlintEinheiten(const std::vector<Flintfaktor>& faktoren, std::int32_t p) {
+  Ganz gesamt(1), teil;
+  for (const Flintfaktor& f : faktoren) {
+    const ulong d = static_cast<ulong>(f.polynom.Grad());
+    fmpz_set_ui(teil.get(), static_cast<ulong>(p));
+    fmpz_pow_ui(teil.get(), teil.get(), d);
+    fmpz_sub_ui(teil.get(), teil.get(), 1);
+    fmpz_mul(gesamt.get(), gesamt.get(), teil.get());
+    fmpz_set_ui(teil.get(), static_cast<ulong>(p));
+    fmpz_pow_ui(teil.get(), teil.get(), d * static_cast<ulong>(f.exponent - 1));
+    fmpz_mul(gesamt.get(), gesamt.get(), teil.get());
+  }
+  return gesamt.Text();
+}
+
+std::string FlintAnzahlIrreduzibel(std::int32_t p, std::int32_t q) {
+  // (1/q) * sum over d | q of mu(d) p^(q/d).
+  Ganz summe, term;
+  for (std::int32_t d = 1; d <= q; ++d) {
+    if (q % d != 0) continue;
+    const int mu = n_moebius_mu(static_cast<ulong>(d));
+    if (mu == 0) continue;
+    fmpz_set_ui(term.get(), static_cast<ulong>(p));
+    fmpz_pow_ui(term.get(), term.get(), static_cast<ulong>(q / d));
+    if (mu > 0)
+      fmpz_add(summe.get(), summe.get(), term.get());
+    else
+      fmpz_sub(summe.get(), summe.get(), term.get());
+  }
+  fmpz_divexact_ui(summe.get(), summe.get(), static_cast<ulong>(q));
+  return summe.Text();
+}
+
+std::string FlintAnzahlPrimitiv(std::int32_t p, std::int32_t q) {
+  // phi(p^q - 1) / q, phi from the prime factorisation of the group order.
+  const std::shared_ptr<const Primzerlegung> zerlegung = GruppenordnungZerlegen(p, q);
+  Ganz phi(1), teil;
+  for (const auto& [r, e] : *zerlegung) {
+    fmpz_pow_ui(teil.get(), r.get(), e - 1);
+    fmpz_mul(phi.get(), phi.get(), teil.get());
+    fmpz_sub_ui(teil.get(), r.get(), 1);
+    fmpz_mul(phi.get(), phi.get(), teil.get());
+  }
+  fmpz_divexact_ui(phi.get(), phi.get(), static_cast<ulong>(q));
+  return phi.Text();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+#include "insight/u_Export.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class Dialoge;
+
+// "Exportieren…" of the menu "Extras": what (Addition, Multiplikation,
+// Elementliste, alles), format, representation, ordering, separator; the
+// file dialog proposes "GF_256_mult.csv" and the like. Writing shows a
+// progress with cancel; a cancelled or failed export leaves no file behind
+// and an existing one unchanged.
+class Tfrm_Export : public QDialog {
+  Q_OBJECT
+
+ public:
+  // feld must have its multiplication (HatMultiplikation) and outlive the
+  // dialog; d and r preselect the "Ansicht" menu's choices.
+  Tfrm_Export(Dialoge& dialoge, const C_Galois& feld, Darstellung d, Reihenfolge r,
+              QWidget* eltern = nullptr);
+  ~Tfrm_Export() override;
+
+  Exportoptionen Optionen() const;
+  // The reason the chosen options cannot be exported; empty when they can.
+  QString Hindernis() const;
+  // Asks for the file and writes it; true when a file was written.
+  bool Exportieren();
+
+  QComboBox* cb_Was;
+  QComboBox* cb_Format;
+  QComboBox* cb_Darstellung;
+  QComboBox* cb_Reihenfolge;
+  QComboBox* cb_Trenner;
+  QCheckBox* ck_Bom;
+  QCheckBox* ck_Longtable;
+  QCheckBox* ck_Farben;
+  QLabel* lb_Hinweis;
+  QPushButton* bt_Exportieren;
+  QPushButton* bt_Abbrechen;
+
+ private:
+  void Aktualisieren();
+
+  Dialoge& dialoge_;
+  const C_Galois& feld_;
+  std::unique_ptr<C_Feldwissen> wissen_;
+};
+
+// Shows the export dialog modally for the field the window shows; a field
+// still without its polynomial gets an error box instead.
+void ExportDialogZeigen(QWidget* eltern, const C_Galois& feld, Darstellung d, Reihenfolge r);
+void ExportDialogZeigen(Dialoge& dialoge, QWidget* eltern, const C_Galois& feld, Darstellung d,
+                        Reihenfolge r);
