@@ -77,13 +77,18 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Analyse, ::testing::ValuesIn(kFaelle), FallNam
 TEST(Analyse, ZuGrosseGruppeGibtKlareMeldung) {
   // A degree above the limit is refused before FLINT starts a factorisation
   // that would not end in reasonable time.
-  IntArray k(2002, 0);
-  k[0] = k[2001] = 1;
-  try {
-    ModulAnalysieren(Polynom(k), 2);
-    FAIL() << "kein Fehler";
-  } catch (const Fehler& e) {
-    EXPECT_NE(std::string(e.what()).find("zu groß"), std::string::npos) << e.what();
+  struct Grenze {
+    std::int32_t p, grad;
+  };
+  for (const Grenze g : {Grenze{2, 2001}, Grenze{127, 586}, Grenze{2147483647, 133}}) {
+    IntArray k(static_cast<std::size_t>(g.grad) + 1, 0);
+    k[0] = k[static_cast<std::size_t>(g.grad)] = 1;
+    try {
+      ModulAnalysieren(Polynom(k), g.p);
+      FAIL() << "kein Fehler für Grad " << g.grad;
+    } catch (const Fehler& e) {
+      EXPECT_NE(std::string(e.what()).find("zu groß für die Analyse"), std::string::npos) << e.what();
+    }
   }
 }
 
