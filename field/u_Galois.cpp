@@ -501,7 +501,7 @@ TabellenFunktion UngeradeFuer(std::int32_t q) {
     case 8:
       return UngeradeFuer<8>();
     default:
-      throw std::invalid_argument("GF(p^q) with odd p and q > 8 exceeds MaxOrdnung");
+      throw std::invalid_argument("Die Ordnung übersteigt die größte, die das Programm aufbaut.");
   }
 }
 
