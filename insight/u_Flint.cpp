@@ -309,6 +309,9 @@ std::vector<Flintfaktor> FlintFaktorisieren(const Polynom& m, std::int32_t p) {
   Pruefen(m, p);
   NmodPoly f(static_cast<ulong>(p));
   NachFlint(f, m);
+  // The irreducibility test costs about half a full factorisation, and a
+  // field modulus, the common case, needs no more.
+  if (nmod_poly_is_irreducible(f.get())) return {{m, 1}};
   NmodFaktoren fak;
   nmod_poly_factor(fak.get(), f.get());
   std::vector<Flintfaktor> ergebnis;
