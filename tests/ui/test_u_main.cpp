@@ -7,7 +7,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -19,8 +21,13 @@
 #include "arithmetic/u_Polynome.h"
 #include "field/u_Galois.h"
 #include "insight/u_Palette.h"
+#include "ui/u_Elementinfo.h"
+#include "ui/u_GFwechseln.h"
 #include "ui/u_Gitter.h"
+#include "ui/u_Koerperinfo.h"
 #include "ui/u_Message.h"
+#include "ui/u_Polynompruefen.h"
+#include "ui/u_Rechenwegfenster.h"
 #include "ui/u_Rechner.h"
 #include "ui/u_Zuordnung.h"
 #include "ui/u_Zustand.h"
@@ -766,6 +773,80 @@ class TestMain : public QObject {
     QCOMPARE(f->lb_Reduzibel->text(), QStringLiteral("(reduzibel – kein Körper)"));
     QVERIFY(f->lb_Reduzibel->x() > f->lb_irrPolynom->x() + f->lb_irrPolynom->width());
     QCOMPARE(f->lb_Reduzibel->palette().color(QPalette::WindowText), QColor(Qt::red));
+  }
+
+  // Screen pictures of the insight layer under a real X server (xvfb-run):
+  // ZERLAVIK_BILDSCHIRM names the folder; the whole screen is taken with
+  // ImageMagick's import, as a user would see it.
+  void EinblickBilder() {
+    const QString ordner = qEnvironmentVariable("ZERLAVIK_BILDSCHIRM");
+    if (ordner.isEmpty()) QSKIP("ZERLAVIK_BILDSCHIRM nicht gesetzt");
+    const auto foto = [&](const QString& name) {
+      QTest::qWait(400);
+      QCOMPARE(QProcess::execute(QStringLiteral("import"), {"-window", "root", ordner + "/" + name + ".png"}),
+               0);
+    };
+    f->move(0, 0);
+    Wechseln(Feld(256, 2, 8, "x^8+x^4+x^3+x^2+1"));
+    f->cb_AnzeigeMult->click();
+    f->MenEinfaerben->trigger();
+    f->MenPotenzordnung->trigger();
+    foto("gf256_gefaerbt_potenzen");
+    f->MenPotenz->trigger();
+    foto("gf256_potenz");
+    f->MenZahl->trigger();
+
+    f->ed_Op1->setText("83");
+    f->ed_Op2->setText("202");
+    f->MenPolynom->trigger();
+    f->btn_mal->click();
+    foto("rechner_polynom");
+
+    f->MenElementinfo->trigger();
+    f->ElementinfoFenster()->move(420, 120);
+    foto("elementinfo");
+    f->ElementinfoFenster()->hide();
+    f->MenRechenweg->trigger();
+    f->RechenwegFenster()->move(300, 100);
+    foto("rechenweg");
+    f->RechenwegFenster()->hide();
+    Wechseln(Feld(16, 2, 4, "x^4+x^3+x^2+x+1"));
+    f->MenKoerperinfo->trigger();
+    f->KoerperinfoFenster()->move(380, 100);
+    foto("koerperinfo");
+    f->KoerperinfoFenster()->hide();
+    f->MenPolynompruefen->trigger();
+    Polynompruefen* pp = f->PolynompruefenFenster();
+    pp->move(300, 100);
+    pp->ed_p->setText("3");
+    pp->ed_Polynom->setText("x^4+x^2+2");
+    pp->btn_Pruefen->click();
+    foto("polynompruefen");
+    pp->hide();
+    Wechseln(Feld(4, 2, 2, "x^2+1"));
+    f->MenEinfaerben->trigger();
+    f->MenEinfaerben->trigger();
+    f->MenElementinfo->trigger();
+    f->ElementinfoFenster()->sb_Element->setValue(3);
+    f->ElementinfoFenster()->move(420, 120);
+    foto("ring_nullteiler");
+    f->ElementinfoFenster()->hide();
+
+    Tfrm_wechseln w(*d, f);
+    w.Zuruecksetzen();
+    w.show();
+    w.move(200, 200);
+    w.ed_GF->setText("8");
+    w.ed_GFExit();
+    w.ed_irrPolynom->setText("x^3+x^2+x+1");
+    foto("wechseln_reduzibel");
+    w.ed_GF->setText("256");
+    w.ed_GFExit();
+    w.ed_irrPolynom->setText("x^8+x^4+x^3+x+1");
+    w.btn_Vorschlag->click();
+    foto("wechseln_vorschlag");
+    w.MenVorschlag->hide();
+    w.hide();
   }
 
   void Bilder() {
