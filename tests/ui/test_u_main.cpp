@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -773,6 +774,25 @@ class TestMain : public QObject {
     QCOMPARE(f->lb_Reduzibel->text(), QStringLiteral("(reduzibel – kein Körper)"));
     QVERIFY(f->lb_Reduzibel->x() > f->lb_irrPolynom->x() + f->lb_irrPolynom->width());
     QCOMPARE(f->lb_Reduzibel->palette().color(QPalette::WindowText), QColor(Qt::red));
+  }
+
+  // The grids' context menu collects its entries from whoever registered;
+  // each gets the cell under the mouse. Without entries no menu opens.
+  void KontextmenueHaken() {
+    Wechseln(Feld(8, 2, 3, "x^3+x+1"));
+    TabellenGitter* g = f->StrGrid_Multiplikation;
+    QList<QModelIndex> zellen;
+    g->KontextmenueErgaenzen([&](QMenu& menue, const QModelIndex& zelle) {
+      QCOMPARE(menue.parentWidget(), static_cast<QWidget*>(g));
+      zellen.append(zelle);
+    });
+    const QPoint ort = Mitte(g, 3, 4);
+    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, ort, g->viewport()->mapToGlobal(ort));
+    QApplication::sendEvent(g->viewport(), &ereignis);
+    QCOMPARE(zellen.size(), 1);
+    QCOMPARE(zellen[0], g->model()->index(3, 2));
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    QVERIFY(d->aufrufe.isEmpty());
   }
 
   // Screen pictures of the insight layer under a real X server (xvfb-run):
