@@ -76,6 +76,7 @@ int Rechne(const std::vector<std::string>& args, std::ostream& aus, std::ostream
   return ExitErfolg;
 }
 
-const Registrierung registrierung({"rechne", "rechnen in großen Körpern GF(p^q) ohne Tabellen", Hilfe, Rechne});
+const Registrierung registrierung({"rechne", "rechnen in großen Körpern GF(p^q) ohne Tabellen", Hilfe,
+                                   Rechne});
 
 }  // namespace

@@ -339,7 +339,9 @@ std::string FlintOrdnungXAusFaktoren(const std::vector<Flintfaktor>& faktoren, s
       nmod_poly_pow(fe.get(), f.get(), static_cast<ulong>(faktor.exponent));
       NmodPoly y(pu);
       XHoch(y, ordnung.get(), fe, pu);
-      while (!IstEins(y)) {
+      // p^k >= e suffices, so k < e; the bound only guards against a fault.
+      for (std::int32_t k = 0; !IstEins(y); ++k) {
+        if (k >= faktor.exponent) throw Fehler("Interner Fehler bei der Ordnung von x.");
         nmod_poly_powmod_ui_binexp(y.get(), y.get(), pu, fe.get());
         fmpz_mul_ui(ordnung.get(), ordnung.get(), pu);
       }

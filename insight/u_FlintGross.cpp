@@ -27,7 +27,6 @@ struct FgZahl::Impl {
   Impl& operator=(const Impl&) = delete;
 };
 
-
 FgZahl::FgZahl() : d_(std::make_unique<Impl>()) {}
 FgZahl::FgZahl(std::int64_t wert) : d_(std::make_unique<Impl>()) { fmpz_set_si(d_->z, wert); }
 FgZahl::FgZahl(const FgZahl& andere) : d_(std::make_unique<Impl>()) { fmpz_set(d_->z, andere.d_->z); }
@@ -46,7 +45,8 @@ FgZahl::~FgZahl() = default;
 std::optional<FgZahl> FgZahl::AusDezimal(std::string_view text) {
   std::string_view ziffern = text;
   if (!ziffern.empty() && ziffern[0] == '-') ziffern.remove_prefix(1);
-  if (ziffern.empty() || ziffern.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  if (ziffern.empty() || ziffern.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
   FgZahl z;
   const std::string kopie(text);
   if (fmpz_set_str(z.d_->z, kopie.c_str(), 10) != 0) return std::nullopt;
@@ -54,7 +54,8 @@ std::optional<FgZahl> FgZahl::AusDezimal(std::string_view text) {
 }
 
 std::optional<FgZahl> FgZahl::AusHex(std::string_view text) {
-  if (text.empty() || text.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos) return std::nullopt;
+  if (text.empty() || text.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos)
+    return std::nullopt;
   FgZahl z;
   const std::string kopie(text);
   if (fmpz_set_str(z.d_->z, kopie.c_str(), 16) != 0) return std::nullopt;
@@ -115,7 +116,9 @@ FgZahl FgZahl::Rest(const FgZahl& b) const {
   fmpz_mod(e.d_->z, d_->z, b.d_->z);
   return e;
 }
-bool FgZahl::TeilbarDurch(const FgZahl& b) const { return !fmpz_is_zero(b.d_->z) && fmpz_divisible(d_->z, b.d_->z); }
+bool FgZahl::TeilbarDurch(const FgZahl& b) const {
+  return !fmpz_is_zero(b.d_->z) && fmpz_divisible(d_->z, b.d_->z);
+}
 FgZahl FgZahl::Potenz(std::uint64_t e) const {
   FgZahl erg;
   fmpz_pow_ui(erg.d_->z, d_->z, e);
@@ -124,7 +127,9 @@ FgZahl FgZahl::Potenz(std::uint64_t e) const {
 bool FgZahl::operator==(const FgZahl& b) const { return fmpz_equal(d_->z, b.d_->z); }
 std::strong_ordering FgZahl::operator<=>(const FgZahl& b) const {
   const int c = fmpz_cmp(d_->z, b.d_->z);
-  return c < 0 ? std::strong_ordering::less : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
+  return c < 0   ? std::strong_ordering::less
+         : c > 0 ? std::strong_ordering::greater
+                 : std::strong_ordering::equal;
 }
 
 namespace {
@@ -284,7 +289,8 @@ FgPrimurteil FgPrimzahltest(const FgZahl& n) {
 std::optional<FgZahl> FgKleinerFaktor(const FgZahl& n) {
   if (fmpz_cmp_ui(ZC(n), 3) <= 0) return std::nullopt;
   for (ulong q = 2; q < ProbeGrenze; q = n_nextprime(q, 1))
-    if (fmpz_cmp_ui(ZC(n), q) > 0 && fmpz_divisible_si(ZC(n), static_cast<slong>(q))) return FgZahl(static_cast<std::int64_t>(q));
+    if (fmpz_cmp_ui(ZC(n), q) > 0 && fmpz_divisible_si(ZC(n), static_cast<slong>(q)))
+      return FgZahl(static_cast<std::int64_t>(q));
   Faktorliste f;
   fmpz_factor_smooth(f.f, ZC(n), GlattBits, 0);
   FgZahl kleinster;
@@ -344,9 +350,11 @@ std::vector<FgPolyfaktor> FgFaktorisierenPolynom(const FgZahl& p, const FgPolyno
   fmpz_mod_poly_factor_t fac;
   fmpz_mod_poly_factor_init(fac, k.ctx);
   fmpz_mod_poly_factor(fac, f.p, k.ctx);
-  for (slong i = 0; i < fac->num; ++i) erg.push_back({PolyLesen(fac->poly + i), static_cast<std::int64_t>(fac->exp[i])});
+  for (slong i = 0; i < fac->num; ++i)
+    erg.push_back({PolyLesen(fac->poly + i), static_cast<std::int64_t>(fac->exp[i])});
   fmpz_mod_poly_factor_clear(fac, k.ctx);
-  std::sort(erg.begin(), erg.end(), [](const FgPolyfaktor& a, const FgPolyfaktor& b) { return PolyKleiner(a.polynom, b.polynom); });
+  std::sort(erg.begin(), erg.end(),
+            [](const FgPolyfaktor& a, const FgPolyfaktor& b) { return PolyKleiner(a.polynom, b.polynom); });
   return erg;
 }
 
@@ -396,7 +404,8 @@ struct FgRing::Impl {
       // Zech logarithms would need x to be primitive; the polynomial types
       // take any irreducible modulus.
       const bool klein = fmpz_abs_fits_ui(ZC(p));
-      const int typ = grad == 1 ? (klein ? FQ_DEFAULT_NMOD : FQ_DEFAULT_FMPZ_MOD) : (klein ? FQ_DEFAULT_FQ_NMOD : FQ_DEFAULT_FQ);
+      const int typ = grad == 1 ? (klein ? FQ_DEFAULT_NMOD : FQ_DEFAULT_FMPZ_MOD)
+                                : (klein ? FQ_DEFAULT_FQ_NMOD : FQ_DEFAULT_FQ);
       // FLINT 2.9 reads an uninitialised value when a degree-1 context is
       // made from a modulus; elements are reduced before they enter, so the
       // plain prime field (modulus x) serves every linear modulus.
@@ -657,7 +666,8 @@ FgPolynom FgRing::PolyMinus(const FgPolynom& a, const FgPolynom& b) const {
   return PolyLesen(x.p);
 }
 
-void FgRing::PolyDivision(const FgPolynom& a, const FgPolynom& b, FgPolynom& quotient, FgPolynom& rest) const {
+void FgRing::PolyDivision(const FgPolynom& a, const FgPolynom& b, FgPolynom& quotient,
+                          FgPolynom& rest) const {
   ModPoly x(d_->mctx), y(d_->mctx), q(d_->mctx), r(d_->mctx);
   PolySetzen(x.p, a, d_->mctx);
   PolySetzen(y.p, b, d_->mctx);

@@ -46,7 +46,9 @@ bool IstDezimal(std::string_view t) {
   return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-bool HatHexPraefix(std::string_view t) { return t.size() >= 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X'); }
+bool HatHexPraefix(std::string_view t) {
+  return t.size() >= 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X');
+}
 
 FgPolynom Trimmen(FgPolynom a) {
   while (!a.empty() && a.back().Vorzeichen() == 0) a.pop_back();
@@ -60,7 +62,9 @@ FgPolynom PolynomParsen(std::string_view original, std::int64_t maxGrad) {
   const std::string zitat = "„" + Kurz(original) + "“";
   std::map<std::int64_t, FgZahl> terme;
   std::size_t i = 0;
-  const auto fehler = [&](const std::string& grund) { throw Fehler(zitat + " ist kein Polynom in x: " + grund); };
+  const auto fehler = [&](const std::string& grund) {
+    throw Fehler(zitat + " ist kein Polynom in x: " + grund);
+  };
   if (t.empty()) fehler("die Eingabe ist leer.");
   bool erster = true;
   while (i < t.size()) {
@@ -154,7 +158,9 @@ class Ausdruck {
   FgZahl Zahl() {
     const std::size_t start = i_;
     while (i_ < t_.size() && IstZiffer(t_[i_])) ++i_;
-    if (i_ == start) Fehlerhaft(i_ < t_.size() ? "unerwartetes Zeichen „" + std::string(1, t_[i_]) + "“" : "am Ende fehlt eine Zahl");
+    if (i_ == start)
+      Fehlerhaft(i_ < t_.size() ? "unerwartetes Zeichen „" + std::string(1, t_[i_]) + "“"
+                                : "am Ende fehlt eine Zahl");
     if (i_ - start > static_cast<std::size_t>(GkMaxBits)) Fehlerhaft("zu viele Ziffern");
     return *FgZahl::AusDezimal(std::string_view(t_).substr(start, i_ - start));
   }
@@ -188,7 +194,8 @@ class Ausdruck {
 
 // The multiplicative order of the unit a in a group whose order n has the
 // factorisation faktoren.
-FgZahl OrdnungIn(const FgRing& ring, const FgElement& a, const FgZahl& n, const std::vector<FgFaktor>& faktoren) {
+FgZahl OrdnungIn(const FgRing& ring, const FgElement& a, const FgZahl& n,
+                 const std::vector<FgFaktor>& faktoren) {
   FgZahl ordnung = n;
   FgElement t = ring.Null();
   for (const FgFaktor& f : faktoren) {
@@ -232,9 +239,12 @@ std::string Potenzname(const FgZahl& p, std::int64_t q) {
 
 const char* GkFormName(GkForm form) {
   switch (form) {
-    case GkForm::Hex: return "hex";
-    case GkForm::Dez: return "dez";
-    default: return "poly";
+    case GkForm::Hex:
+      return "hex";
+    case GkForm::Dez:
+      return "dez";
+    default:
+      return "poly";
   }
 }
 
@@ -247,9 +257,18 @@ std::optional<GkForm> GkFormAusName(std::string_view name) {
 
 namespace {
 constexpr std::array<std::pair<GkOp, const char*>, 12> OpNamen = {{
-    {GkOp::Plus, "+"}, {GkOp::Minus, "-"}, {GkOp::Mal, "*"}, {GkOp::Durch, "/"}, {GkOp::Hoch, "^"},
-    {GkOp::Inv, "inv"}, {GkOp::Wurzel, "sqrt"}, {GkOp::Ordnung, "ord"}, {GkOp::Spur, "tr"},
-    {GkOp::Norm, "norm"}, {GkOp::Minpoly, "minpoly"}, {GkOp::Frob, "frob"},
+    {GkOp::Plus, "+"},
+    {GkOp::Minus, "-"},
+    {GkOp::Mal, "*"},
+    {GkOp::Durch, "/"},
+    {GkOp::Hoch, "^"},
+    {GkOp::Inv, "inv"},
+    {GkOp::Wurzel, "sqrt"},
+    {GkOp::Ordnung, "ord"},
+    {GkOp::Spur, "tr"},
+    {GkOp::Norm, "norm"},
+    {GkOp::Minpoly, "minpoly"},
+    {GkOp::Frob, "frob"},
 }};
 }  // namespace
 
@@ -279,7 +298,8 @@ FgZahl GkPrimzahlLesen(std::string_view text) {
   const std::string zitat = "„" + Kurz(text) + "“";
   if (p.Bits() > GkMaxBits)
     throw Fehler(zitat + " ist zu groß: p darf höchstens " + IntToStr(GkMaxBits) + " Bits haben.");
-  if (p < FgZahl(2)) throw Fehler("p = " + Kurz(p.Dezimal()) + " ist keine Primzahl: p muss mindestens 2 sein.");
+  if (p < FgZahl(2))
+    throw Fehler("p = " + Kurz(p.Dezimal()) + " ist keine Primzahl: p muss mindestens 2 sein.");
   if (FgPrimzahltest(p) != FgPrimurteil::Zusammengesetzt) return p;
   if (const auto teiler = FgKleinerFaktor(p))
     throw Fehler(zitat + " ist keine Primzahl: sie ist durch " + teiler->Dezimal() + " teilbar.");
@@ -299,14 +319,19 @@ const std::vector<GkVorlage>& GkVorlagen() {
 
 const char* GkVorschlagName(GkVorschlagArt art) {
   switch (art) {
-    case GkVorschlagArt::Conway: return "Conway-Polynom";
-    case GkVorschlagArt::KleinstesIrreduzibles: return "kleinstes irreduzibles";
-    case GkVorschlagArt::KleinstesPrimitives: return "kleinstes primitives";
-    default: return "zufälliges irreduzibles";
+    case GkVorschlagArt::Conway:
+      return "Conway-Polynom";
+    case GkVorschlagArt::KleinstesIrreduzibles:
+      return "kleinstes irreduzibles";
+    case GkVorschlagArt::KleinstesPrimitives:
+      return "kleinstes primitives";
+    default:
+      return "zufälliges irreduzibles";
   }
 }
 
-std::optional<FgPolynom> GkVorschlagen(const FgZahl& p, std::int64_t q, GkVorschlagArt art, std::uint64_t seed) {
+std::optional<FgPolynom> GkVorschlagen(const FgZahl& p, std::int64_t q, GkVorschlagArt art,
+                                       std::uint64_t seed) {
   if (q < 1) return std::nullopt;
   if (art == GkVorschlagArt::Conway) return FgConway(p, q);
   if (art == GkVorschlagArt::Zufall) return FgZufallIrreduzibel(p, q, seed);
@@ -369,7 +394,8 @@ std::string GkFaktorisierungText(const std::vector<FgPolyfaktor>& faktoren) {
 
 C_GrosserKoerper::C_GrosserKoerper(const FgZahl& p, const FgPolynom& modul) {
   const FgPrimurteil urteil = FgPrimzahltest(p);
-  if (urteil == FgPrimurteil::Zusammengesetzt) throw Fehler("p = " + Kurz(p.Dezimal()) + " ist keine Primzahl.");
+  if (urteil == FgPrimurteil::Zusammengesetzt)
+    throw Fehler("p = " + Kurz(p.Dezimal()) + " ist keine Primzahl.");
   wahrscheinlich_ = urteil == FgPrimurteil::Wahrscheinlich;
   const FgPolynom m = Trimmen(modul);
   if (m.size() < 2) throw Fehler("Das Modul muss mindestens den Grad 1 haben.");
@@ -388,7 +414,8 @@ FgPolynom ModulLesen(const FgZahl& p, std::string_view text) {
     const auto wert = FgZahl::AusHex(std::string_view(t).substr(2));
     if (!wert) throw Fehler(zitat + " ist keine Hex-Zahl.");
     if (wert->Bits() - 1 > GkMaxGrad)
-      throw Fehler("Das Modul " + zitat + " hat einen zu hohen Grad (höchstens " + IntToStr(GkMaxGrad) + ").");
+      throw Fehler("Das Modul " + zitat + " hat einen zu hohen Grad (höchstens " + IntToStr(GkMaxGrad) +
+                   ").");
     for (std::int64_t i = 0; i < wert->Bits(); ++i) m.push_back(FgZahl(wert->Bit(i) ? 1 : 0));
   } else {
     m = PolynomParsen(text, GkMaxGrad);
@@ -398,8 +425,8 @@ FgPolynom ModulLesen(const FgZahl& p, std::string_view text) {
   if (m.size() < 2) throw Fehler("Das Modul " + zitat + " muss mindestens den Grad 1 haben.");
   if (m.back() != FgZahl(1))
     throw Fehler("Das Modul " + zitat + " muss normiert sein: der Koeffizient von x^" +
-                 IntToStr(static_cast<std::int64_t>(m.size()) - 1) + " ist modulo p " + Kurz(m.back().Dezimal()) +
-                 ", nicht 1.");
+                 IntToStr(static_cast<std::int64_t>(m.size()) - 1) + " ist modulo p " +
+                 Kurz(m.back().Dezimal()) + ", nicht 1.");
   return m;
 }
 
@@ -411,7 +438,9 @@ C_GrosserKoerper::C_GrosserKoerper(std::string_view p, std::string_view modul) {
   ring_ = std::make_unique<FgRing>(primzahl, ModulLesen(primzahl, modul));
 }
 
-std::string C_GrosserKoerper::ModulText() const { return Q() == 1 && Ring().Modul().front().Vorzeichen() == 0 ? "-" : GkPolynomText(Ring().Modul()); }
+std::string C_GrosserKoerper::ModulText() const {
+  return Q() == 1 && Ring().Modul().front().Vorzeichen() == 0 ? "-" : GkPolynomText(Ring().Modul());
+}
 
 std::string C_GrosserKoerper::Name() const {
   const std::string pText = P().Bits() <= 64 ? P().Dezimal() : Kurz(P().Dezimal());
@@ -421,12 +450,17 @@ std::string C_GrosserKoerper::Name() const {
 }
 
 std::string C_GrosserKoerper::Urteil() const {
-  const std::string bpsw = wahrscheinlich_ ? " (p ist wahrscheinlich prim: BPSW-Test bestanden, nicht bewiesen)" : "";
+  const std::string bpsw =
+      wahrscheinlich_ ? " (p ist wahrscheinlich prim: BPSW-Test bestanden, nicht bewiesen)" : "";
   if (!IstKoerper())
-    return "reduzibel: " + GkFaktorisierungText(FgFaktorisierenPolynom(P(), Ring().Modul())) + " – kein Körper" + bpsw;
+    return "reduzibel: " + GkFaktorisierungText(FgFaktorisierenPolynom(P(), Ring().Modul())) +
+           " – kein Körper" + bpsw;
   if (Q() == 1) return "Primkörper GF(p), kein Polynom nötig" + bpsw;
   const auto& faktoren = Gruppenfaktoren();
-  if (!faktoren) return "irreduzibel; ob primitiv, ist nicht feststellbar: p^q − 1 lässt sich nicht in vertretbarer Zeit faktorisieren" + bpsw;
+  if (!faktoren)
+    return "irreduzibel; ob primitiv, ist nicht feststellbar: p^q − 1 lässt sich nicht in vertretbarer Zeit "
+           "faktorisieren" +
+           bpsw;
   const FgElement x = Ring().AusPolynom({FgZahl(0), FgZahl(1)});
   const bool primitiv = OrdnungIn(Ring(), x, *gruppenordnung_, *faktoren) == *gruppenordnung_;
   return std::string(primitiv ? "irreduzibel und primitiv" : "irreduzibel, nicht primitiv") + bpsw;
@@ -472,11 +506,13 @@ FgZahl C_GrosserKoerper::Elementnummer(const FgElement& a) const {
 
 std::string C_GrosserKoerper::Text(const FgElement& a, GkForm form) const {
   switch (form) {
-    case GkForm::Dez: return Elementnummer(a).Dezimal();
+    case GkForm::Dez:
+      return Elementnummer(a).Dezimal();
     case GkForm::Hex:
       if (P() != FgZahl(2)) throw Fehler("Die Form Hex gibt es nur für p = 2.");
       return "0x" + Elementnummer(a).Hex();
-    default: return GkPolynomText(Ring().AlsPolynom(a));
+    default:
+      return GkPolynomText(Ring().AlsPolynom(a));
   }
 }
 
@@ -498,11 +534,15 @@ GkLesung C_GrosserKoerper::Lesen(std::string_view text) const {
   }
   if (IstDezimal(t)) {
     const auto zahl = FgZahl::AusDezimal(t);
+    // p^q has at most q * bits(p) bits; a longer number is refused before
+    // q divisions of a huge number.
+    if (zahl->Bits() > Q() * P().Bits()) throw Fehler("Die Zahl " + zitat + " ist zu groß: " + bereich + ".");
     const auto ziffern = Ziffern(*zahl, P(), Q());
     if (!ziffern) throw Fehler("Die Zahl " + zitat + " ist zu groß: " + bereich + ".");
     return {Ring().AusPolynom(*ziffern), GkForm::Dez};
   }
-  return {Ring().AusPolynom(PolynomParsen(text, std::max<std::int64_t>(MaxEingabeGrad, 2 * Q()))), GkForm::Poly};
+  return {Ring().AusPolynom(PolynomParsen(text, std::max<std::int64_t>(MaxEingabeGrad, 2 * Q()))),
+          GkForm::Poly};
 }
 
 std::string C_GrosserKoerper::KeinInversesText(const FgElement& a, const char* name) const {
@@ -517,8 +557,8 @@ FgElement C_GrosserKoerper::Inverses(const FgElement& a, const char* name) const
 
 void C_GrosserKoerper::NurKoerper(const char* was) const {
   if (!IstKoerper())
-    throw Fehler(std::string(was) + " gibt es nur in einem Körper; das Modul " + GkPolynomText(Ring().Modul()) +
-                 " ist reduzibel.");
+    throw Fehler(std::string(was) + " gibt es nur in einem Körper; das Modul " +
+                 GkPolynomText(Ring().Modul()) + " ist reduzibel.");
 }
 
 std::optional<FgZahl> C_GrosserKoerper::Ordnung(const FgElement& a) const {
@@ -533,7 +573,7 @@ std::optional<FgZahl> C_GrosserKoerper::Ordnung(const FgElement& a) const {
 }
 
 GkErgebnis C_GrosserKoerper::Rechnen(GkOp op, std::string_view aText, std::string_view bText,
-                                      std::optional<GkForm> gewuenscht) const {
+                                     std::optional<GkForm> gewuenscht) const {
   const FgRing& ring = Ring();
   const GkLesung a = Lesen(aText);
   GkErgebnis e;
@@ -556,7 +596,9 @@ GkErgebnis C_GrosserKoerper::Rechnen(GkOp op, std::string_view aText, std::strin
   const bool kleinGenug = Q() <= RechenwegMaxGrad;
 
   if (GkOpZweistellig(op)) {
-    if (Saeubern(bText).empty()) throw Fehler(op == GkOp::Hoch ? "Bitte einen Exponenten eingeben." : "Bitte den zweiten Operanden eingeben.");
+    if (Saeubern(bText).empty())
+      throw Fehler(op == GkOp::Hoch ? "Bitte einen Exponenten eingeben."
+                                    : "Bitte den zweiten Operanden eingeben.");
     if (op == GkOp::Hoch) {
       const std::string t = Saeubern(bText);
       const auto exponent = FgZahl::AusDezimal(t);
@@ -610,8 +652,9 @@ GkErgebnis C_GrosserKoerper::Rechnen(GkOp op, std::string_view aText, std::strin
         FgElement neg = ring.Null();
         ring.Subtrahieren(neg, ring.Null(), w);
         if (!ring.Gleich(neg, w)) wurzeln.push_back(neg);
-        std::sort(wurzeln.begin(), wurzeln.end(),
-                  [&](const FgElement& x, const FgElement& y) { return Elementnummer(x) < Elementnummer(y); });
+        std::sort(wurzeln.begin(), wurzeln.end(), [&](const FgElement& x, const FgElement& y) {
+          return Elementnummer(x) < Elementnummer(y);
+        });
         for (const FgElement& x : wurzeln) e.werte.push_back(Text(x, e.form));
       }
       std::string liste;
@@ -651,7 +694,8 @@ GkErgebnis C_GrosserKoerper::Rechnen(GkOp op, std::string_view aText, std::strin
       ring.Frobenius(r, a.wert);
       einfach(basis(at) + "^p = ");
       break;
-    default: throw Fehler("Unbekannte Rechenart.");
+    default:
+      throw Fehler("Unbekannte Rechenart.");
   }
   return e;
 }
@@ -669,8 +713,8 @@ Rechenweg C_GrosserKoerper::RechenwegProdukt(const FgElement& aE, const FgElemen
     const FgZahl aZ = a.empty() ? FgZahl(0) : a[0], bZ = b.empty() ? FgZahl(0) : b[0];
     const FgZahl produkt = aZ * bZ;
     weg.schritte.push_back({"Produkt der Zahlen",
-                            {RwTeil::Zahl(aZ.Dezimal()), RwTeil::Op("·"), RwTeil::Zahl(bZ.Dezimal()), RwTeil::Op("="),
-                             RwTeil::Zahl(produkt.Dezimal())}});
+                            {RwTeil::Zahl(aZ.Dezimal()), RwTeil::Op("·"), RwTeil::Zahl(bZ.Dezimal()),
+                             RwTeil::Op("="), RwTeil::Zahl(produkt.Dezimal())}});
     weg.schritte.push_back({"Rest bei Division durch p",
                             {RwTeil::Zahl(produkt.Dezimal()), RwTeil::Op("mod"), RwTeil::Zahl(P().Dezimal()),
                              RwTeil::Op("="), RwTeil::Zahl(produkt.Rest(P()).Dezimal())}});
@@ -680,25 +724,23 @@ Rechenweg C_GrosserKoerper::RechenwegProdukt(const FgElement& aE, const FgElemen
   const FgPolynom& m = ring.Modul();
   FgPolynom rest = ring.PolyMal(a, b);
   weg.schritte.push_back({"Produkt der Polynome, Koeffizienten modulo " + Potenzname(P(), 1),
-                          {RwTeil::Poly(RwAus(a)), RwTeil::Op("·"),
-                           RwTeil::Poly(RwAus(b)), RwTeil::Op("="), RwTeil::Poly(RwAus(rest))}});
+                          {RwTeil::Poly(RwAus(a)), RwTeil::Op("·"), RwTeil::Poly(RwAus(b)), RwTeil::Op("="),
+                           RwTeil::Poly(RwAus(rest))}});
   // Long division by m, one leading term at a time.
   while (static_cast<std::int64_t>(rest.size()) - 1 >= Q()) {
     const auto grad = static_cast<std::int64_t>(rest.size()) - 1;
     const FgPolynom term = Monom(rest.back(), grad - Q());
     const FgPolynom abzug = ring.PolyMal(term, m);
     const FgPolynom neu = ring.PolyMinus(rest, abzug);
-    weg.schritte.push_back({"Grad " + IntToStr(grad) + " ≥ " + IntToStr(Q()) + ": " + GkPolynomText(term) +
-                                " · m abziehen",
-                            {RwTeil::Poly(RwAus(rest)), RwTeil::Op("−"), RwTeil::Poly(RwAus(term)), RwTeil::Op("·"),
-                             RwTeil::Poly(RwAus(m)), RwTeil::Op("="),
-                             RwTeil::Poly(RwAus(neu))}});
+    weg.schritte.push_back(
+        {"Grad " + IntToStr(grad) + " ≥ " + IntToStr(Q()) + ": " + GkPolynomText(term) + " · m abziehen",
+         {RwTeil::Poly(RwAus(rest)), RwTeil::Op("−"), RwTeil::Poly(RwAus(term)), RwTeil::Op("·"),
+          RwTeil::Poly(RwAus(m)), RwTeil::Op("="), RwTeil::Poly(RwAus(neu))}});
     rest = neu;
   }
   weg.schritte.push_back({"Rest der Division durch m",
-                          {RwTeil::Poly(RwAus(a)), RwTeil::Op("·"),
-                           RwTeil::Poly(RwAus(b)), RwTeil::Op("≡"), RwTeil::Poly(RwAus(rest)),
-                           RwTeil::Op("mod"), RwTeil::Poly(RwAus(m))}});
+                          {RwTeil::Poly(RwAus(a)), RwTeil::Op("·"), RwTeil::Poly(RwAus(b)), RwTeil::Op("≡"),
+                           RwTeil::Poly(RwAus(rest)), RwTeil::Op("mod"), RwTeil::Poly(RwAus(m))}});
   weg.ergebnis = "Ergebnis: " + GkPolynomText(ring.AlsPolynom(erg));
   return weg;
 }
@@ -715,7 +757,9 @@ Rechenweg C_GrosserKoerper::RechenwegInverses(const FgElement& aE) const {
     if (!zahlen) return RwTeil::Poly(RwAus(x));
     return RwTeil::Zahl(x.empty() ? "0" : x[0].Dezimal());
   };
-  const auto text = [&](const FgPolynom& x) { return zahlen ? (x.empty() ? "0" : x[0].Dezimal()) : GkPolynomText(x); };
+  const auto text = [&](const FgPolynom& x) {
+    return zahlen ? (x.empty() ? "0" : x[0].Dezimal()) : GkPolynomText(x);
+  };
   if (a.empty()) {
     weg.schritte.push_back({"0 hat kein Inverses", {}});
     weg.ergebnis = KeinInversesText(aE, "a");
@@ -774,10 +818,10 @@ Rechenweg C_GrosserKoerper::RechenwegInverses(const FgElement& aE) const {
   } else {
     inv = ring.PolyMal(sAlt, {cInv});
   }
-  weg.schritte.push_back({"Der letzte Rest " + c.Dezimal() + " ist konstant; mit seinem Inversen " + cInv.Dezimal() +
-                              " malnehmen",
-                          {teil(a), RwTeil::Op("⁻¹"), RwTeil::Op("="), RwTeil::Zahl(cInv.Dezimal()), RwTeil::Op("·"),
-                           teil(sAlt), RwTeil::Op("="), teil(inv)}});
+  weg.schritte.push_back({"Der letzte Rest " + c.Dezimal() + " ist konstant; mit seinem Inversen " +
+                              cInv.Dezimal() + " malnehmen",
+                          {teil(a), RwTeil::Op("⁻¹"), RwTeil::Op("="), RwTeil::Zahl(cInv.Dezimal()),
+                           RwTeil::Op("·"), teil(sAlt), RwTeil::Op("="), teil(inv)}});
   weg.ergebnis = "Ergebnis: " + text(inv);
   return weg;
 }

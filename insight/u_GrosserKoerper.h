@@ -51,7 +51,8 @@ const char* GkVorschlagName(GkVorschlagArt art);
 // A monic modulus of degree q >= 1 over GF(p) of the asked kind; nothing when
 // FLINT has no Conway polynomial or a search does not end quickly.
 // "Smallest" orders by the number the lower coefficients form as base-p digits.
-std::optional<FgPolynom> GkVorschlagen(const FgZahl& p, std::int64_t q, GkVorschlagArt art, std::uint64_t seed = 1);
+std::optional<FgPolynom> GkVorschlagen(const FgZahl& p, std::int64_t q, GkVorschlagArt art,
+                                       std::uint64_t seed = 1);
 
 // Highest power first, "+" between terms, coefficient 1 left out, "0" for zero.
 std::string GkPolynomText(const FgPolynom& a);

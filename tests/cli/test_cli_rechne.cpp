@@ -20,7 +20,8 @@ TEST(CliRechne, JsonMitFestenSchluesseln) {
 TEST(CliRechne, FormSetztNurDieAusgabe) {
   EXPECT_EQ(Cli({"rechne", "2", Aes, "0x53", "*", "0xca", "--json", "--form", "dez"}).aus,
             "{\"p\":2,\"modul\":\"x^8+x^4+x^3+x+1\",\"ergebnis\":\"1\",\"form\":\"dez\"}\n");
-  EXPECT_EQ(Cli({"rechne", "2", "0x11b", "83", "inv", "--form=poly"}).aus, "(x^6+x^4+x+1)⁻¹ = x^7+x^6+x^3+x\n");
+  EXPECT_EQ(Cli({"rechne", "2", "0x11b", "83", "inv", "--form=poly"}).aus,
+            "(x^6+x^4+x+1)⁻¹ = x^7+x^6+x^3+x\n");
   EXPECT_EQ(Cli({"rechne", "2", Aes, "x^7", "^", "2", "--form", "hex"}).aus, "0x80^2 = 0x9a\n");
 }
 
@@ -37,16 +38,18 @@ TEST(CliRechne, WurzelnAlsListe) {
 TEST(CliRechne, GrosseKoerper) {
   // P-256 as an expression; p - 1 in GF(p) is -1, whose square is 1.
   const CliLauf l = Cli({"rechne", "2^256-2^224+2^192+2^96-1", "-",
-                         "115792089210356248762697446949407573530086143415290314195533631308867097853950", "^", "2",
-                         "--json"});
+                         "115792089210356248762697446949407573530086143415290314195533631308867097853950",
+                         "^", "2", "--json"});
   EXPECT_EQ(l.code, 0) << l.fehler;
-  EXPECT_EQ(l.aus,
-            "{\"p\":115792089210356248762697446949407573530086143415290314195533631308867097853951,\"modul\":null,"
-            "\"ergebnis\":\"1\",\"form\":\"dez\"}\n");
+  EXPECT_EQ(
+      l.aus,
+      "{\"p\":115792089210356248762697446949407573530086143415290314195533631308867097853951,\"modul\":null,"
+      "\"ergebnis\":\"1\",\"form\":\"dez\"}\n");
   // The GCM polynomial is primitive: x has order 2^128 - 1.
   EXPECT_EQ(Cli({"rechne", "2", "x^128+x^7+x^2+x+1", "x", "ord"}).aus,
             "ord(x) = 340282366920938463463374607431768211455 – primitiv\n");
-  EXPECT_EQ(Cli({"rechne", "2", "x^128+x^7+x^2+x+1", "x^127", "frob"}).aus, "(x^127)^p = x^127+x^126+x^12+x^6+x^5+x^2+x+1\n");
+  EXPECT_EQ(Cli({"rechne", "2", "x^128+x^7+x^2+x+1", "x^127", "frob"}).aus,
+            "(x^127)^p = x^127+x^126+x^12+x^6+x^5+x^2+x+1\n");
   EXPECT_EQ(Cli({"rechne", "2", Aes, "x", "minpoly"}).aus, "Minimalpolynom von x: x^8+x^4+x^3+x+1\n");
   EXPECT_EQ(Cli({"rechne", "3", "x^2+1", "x", "tr"}).aus, "Tr(x) = 0\n");
   EXPECT_EQ(Cli({"rechne", "3", "x^2+1", "x", "norm"}).aus, "N(x) = 1\n");
@@ -88,8 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CliFehlerfall{"UnbekannteRechenart", {"7", "-", "3", "mod", "2"}, 1, "Unbekannte Rechenart \"mod\""},
         CliFehlerfall{"ZweiterOperandFehlt", {"7", "-", "3", "+"}, 1, "braucht einen zweiten Operanden"},
-        CliFehlerfall{"ZweiterOperandZuviel", {"7", "-", "3", "inv", "2"}, 1, "nimmt keinen zweiten Operanden"},
-        CliFehlerfall{"UnbekannteForm", {"7", "-", "3", "inv", "--form", "okt"}, 1, "Unbekannte Form \"okt\""},
+        CliFehlerfall{
+            "ZweiterOperandZuviel", {"7", "-", "3", "inv", "2"}, 1, "nimmt keinen zweiten Operanden"},
+        CliFehlerfall{
+            "UnbekannteForm", {"7", "-", "3", "inv", "--form", "okt"}, 1, "Unbekannte Form \"okt\""},
         CliFehlerfall{"ZuWenige", {"7", "-"}, 1, "Zu wenige Argumente"},
         CliFehlerfall{"Zusammengesetzt", {"2^255-21", "-", "5", "inv"}, 2, "durch 11 teilbar"},
         CliFehlerfall{"KeinInverses", {"3", "x^2+2", "x+1", "inv"}, 2, "kein Inverses: ggT(a, m) = x+1"},

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <ostream>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -81,10 +81,14 @@ TEST(GrosserKoerperGcm, ProdukteWieUnabhaengigGerechnet) {
     const char *a, *b, *ab;
   };
   const Fall faelle[] = {
-      {"0x6513270e269e0d37f2a74de452e6b438", "0xd23f0824128b2f330c5c7fd0a6a3a450", "0x260425e9442dc7418933db839c2b594d"},
-      {"0x9531985d5d9dc9f81818e811892f902b", "0x36f675cc81e74ef5e8e25d940ed90475", "0xe4e99753e76ec6c094b1eebd7d3a4226"},
-      {"0x6b0d549b6f03675a1600a35a099950d8", "0x8d116ece1738f7d93d9c172411e20b8f", "0x8d66f3ca5feccf27370e49ba023597c7"},
-      {"0x90c192cfd3ac94af0f21ddb66cad4a26", "0xa170b33839263059f28c105d1fb17c23", "0xff80cb75e08d02e260dbc765affc5088"},
+      {"0x6513270e269e0d37f2a74de452e6b438", "0xd23f0824128b2f330c5c7fd0a6a3a450",
+       "0x260425e9442dc7418933db839c2b594d"},
+      {"0x9531985d5d9dc9f81818e811892f902b", "0x36f675cc81e74ef5e8e25d940ed90475",
+       "0xe4e99753e76ec6c094b1eebd7d3a4226"},
+      {"0x6b0d549b6f03675a1600a35a099950d8", "0x8d116ece1738f7d93d9c172411e20b8f",
+       "0x8d66f3ca5feccf27370e49ba023597c7"},
+      {"0x90c192cfd3ac94af0f21ddb66cad4a26", "0xa170b33839263059f28c105d1fb17c23",
+       "0xff80cb75e08d02e260dbc765affc5088"},
   };
   for (const Fall& f : faelle) {
     EXPECT_EQ(Wert(k, GkOp::Mal, f.a, f.b), f.ab) << f.a;
@@ -129,8 +133,9 @@ TEST(GrosserKoerper25519, FermatUndEuler) {
   const std::string pMinus1 = (p - FgZahl(1)).Dezimal();
   const std::string halb = (p - FgZahl(1)).Quotient(FgZahl(2)).Dezimal();
   int quadrate = 0;
-  for (const std::string a : {"2", "3", "4", "5", "9", "10", "12345678901234567890", "486662",
-                              "57896044618658097711785492504343953926634992332820282019728792003956564819948"}) {
+  for (const std::string a :
+       {"2", "3", "4", "5", "9", "10", "12345678901234567890", "486662",
+        "57896044618658097711785492504343953926634992332820282019728792003956564819948"}) {
     EXPECT_EQ(Wert(k, GkOp::Hoch, a, pMinus1), "1") << a;
     const bool quadrat = Wert(k, GkOp::Hoch, a, halb) == "1";
     const GkErgebnis w = k.Rechnen(GkOp::Wurzel, a);
@@ -155,16 +160,21 @@ TEST(GrosserKoerper25519, FermatUndEuler) {
 TEST(GrosserKoerper25519, OrdnungUndPrimitiv) {
   const C_GrosserKoerper k("2^255-19", "-");
   const GkErgebnis zwei = k.Rechnen(GkOp::Ordnung, "2");
-  EXPECT_EQ(zwei.werte.front(), "57896044618658097711785492504343953926634992332820282019728792003956564819948");
+  EXPECT_EQ(zwei.werte.front(),
+            "57896044618658097711785492504343953926634992332820282019728792003956564819948");
   EXPECT_EQ(zwei.primitiv, std::optional<bool>(true));
-  for (const std::string a : {"3", "5", "57896044618658097711785492504343953926634992332820282019728792003956564819948"}) {
+  for (const std::string a :
+       {"3", "5", "57896044618658097711785492504343953926634992332820282019728792003956564819948"}) {
     const GkErgebnis e = k.Rechnen(GkOp::Ordnung, a);
     EXPECT_EQ(e.primitiv, std::optional<bool>(false)) << a;
     const FgZahl ord = *FgZahl::AusDezimal(e.werte.front());
     EXPECT_TRUE((*FgZahl::AusDezimal(P25519) - FgZahl(1)).TeilbarDurch(ord));
     EXPECT_EQ(Wert(k, GkOp::Hoch, a, ord.Dezimal()), "1");
   }
-  EXPECT_EQ(k.Rechnen(GkOp::Ordnung, "57896044618658097711785492504343953926634992332820282019728792003956564819948").werte.front(), "2");
+  EXPECT_EQ(k.Rechnen(GkOp::Ordnung,
+                      "57896044618658097711785492504343953926634992332820282019728792003956564819948")
+                .werte.front(),
+            "2");
 }
 
 // ---------------------------------------------------------------- identities
@@ -233,13 +243,19 @@ TEST_P(GrosserKoerperIdentitaeten, GeltenFuerJedesElement) {
 
 INSTANTIATE_TEST_SUITE_P(
     Felder, GrosserKoerperIdentitaeten,
-    ::testing::Values(
-        Identitaetsfall{"GF2hoch128", "2", Gcm, {"0", "1", "x", "0x87", "0xffffffffffffffffffffffffffffffff", "x^100+x^3+1"}},
-        Identitaetsfall{"GF2hoch8", "2", Aes, {"1", "0x53", "x+1", "255", "x^7"}},
-        Identitaetsfall{"GF7hoch5", "7", "x^5+x+4", {"1", "3", "x", "6x^4+5x^3+x+2", "16806"}},
-        Identitaetsfall{"GFMersenne127hoch2", "2^127-1", "x^2+1", {"1", "x", "5x+7", "170141183460469231731687303715884105726x+3"}},
-        Identitaetsfall{"GF25519", "2^255-19", "-", {"0", "1", "2", "9", "486662"}},
-        Identitaetsfall{"GF3hoch20", "3", "x^20+x^3+2x+1", {"1", "x", "2x^19+x^7+1"}}),
+    ::testing::Values(Identitaetsfall{"GF2hoch128",
+                                      "2",
+                                      Gcm,
+                                      {"0", "1", "x", "0x87", "0xffffffffffffffffffffffffffffffff",
+                                       "x^100+x^3+1"}},
+                      Identitaetsfall{"GF2hoch8", "2", Aes, {"1", "0x53", "x+1", "255", "x^7"}},
+                      Identitaetsfall{"GF7hoch5", "7", "x^5+x+4", {"1", "3", "x", "6x^4+5x^3+x+2", "16806"}},
+                      Identitaetsfall{"GFMersenne127hoch2",
+                                      "2^127-1",
+                                      "x^2+1",
+                                      {"1", "x", "5x+7", "170141183460469231731687303715884105726x+3"}},
+                      Identitaetsfall{"GF25519", "2^255-19", "-", {"0", "1", "2", "9", "486662"}},
+                      Identitaetsfall{"GF3hoch20", "3", "x^20+x^3+2x+1", {"1", "x", "2x^19+x^7+1"}}),
     [](const ::testing::TestParamInfo<Identitaetsfall>& info) { return std::string(info.param.name); });
 
 // --------------------------------------------------- agreement with the tables
@@ -289,15 +305,14 @@ TEST_P(GrosserKoerperTabellen, StimmtMitDenTabellenUeberein) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Felder, GrosserKoerperTabellen,
-                         ::testing::Values(Tabellenfall{"GF256_AES", 256, 2, 8, Aes},
-                                           Tabellenfall{"GF81", 81, 3, 4, "x^4+x+2"},
-                                           Tabellenfall{"GF125", 125, 5, 3, "x^3+3x+2"},
-                                           Tabellenfall{"GF13", 13, 13, 1, ""},
-                                           Tabellenfall{"Ring16_x4plus1", 16, 2, 4, "x^4+1"},
-                                           Tabellenfall{"Ring9_x2plus2", 9, 3, 2, "x^2+2"},
-                                           Tabellenfall{"Ring25_x2", 25, 5, 2, "x^2"}),
-                         [](const ::testing::TestParamInfo<Tabellenfall>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Felder, GrosserKoerperTabellen,
+    ::testing::Values(Tabellenfall{"GF256_AES", 256, 2, 8, Aes}, Tabellenfall{"GF81", 81, 3, 4, "x^4+x+2"},
+                      Tabellenfall{"GF125", 125, 5, 3, "x^3+3x+2"}, Tabellenfall{"GF13", 13, 13, 1, ""},
+                      Tabellenfall{"Ring16_x4plus1", 16, 2, 4, "x^4+1"},
+                      Tabellenfall{"Ring9_x2plus2", 9, 3, 2, "x^2+2"},
+                      Tabellenfall{"Ring25_x2", 25, 5, 2, "x^2"}),
+    [](const ::testing::TestParamInfo<Tabellenfall>& info) { return std::string(info.param.name); });
 
 // Orders from the tables by repeated multiplication.
 TEST(GrosserKoerperTabellenOrdnung, WieDurchWiederholtesMultiplizieren) {
@@ -327,7 +342,8 @@ TEST(GrosserKoerperTabellenOrdnung, WieDurchWiederholtesMultiplizieren) {
 TEST(GrosserKoerperVorlagen, PrimzahlenUndModuln) {
   const auto& v = GkVorlagen();
   ASSERT_EQ(v.size(), 5u);
-  const std::vector<std::string> namen = {"AES GF(2^8)", "GCM GF(2^128)", "Curve25519 GF(2^255−19)", "P-256", "BN254"};
+  const std::vector<std::string> namen = {"AES GF(2^8)", "GCM GF(2^128)", "Curve25519 GF(2^255−19)", "P-256",
+                                          "BN254"};
   for (std::size_t i = 0; i < v.size(); ++i) {
     EXPECT_EQ(v[i].name, namen[i]);
     const C_GrosserKoerper k(v[i].p, v[i].modul);
@@ -337,7 +353,8 @@ TEST(GrosserKoerperVorlagen, PrimzahlenUndModuln) {
   }
   // BN254: p = 36u^4 + 36u^3 + 24u^2 + 6u + 1 with u = 4965661367192848881.
   const FgZahl u = *FgZahl::AusDezimal("4965661367192848881");
-  const FgZahl bn = FgZahl(36) * u.Potenz(4) + FgZahl(36) * u.Potenz(3) + FgZahl(24) * u.Potenz(2) + FgZahl(6) * u + FgZahl(1);
+  const FgZahl bn = FgZahl(36) * u.Potenz(4) + FgZahl(36) * u.Potenz(3) + FgZahl(24) * u.Potenz(2) +
+                    FgZahl(6) * u + FgZahl(1);
   EXPECT_EQ(bn, GkPrimzahlLesen(v[4].p));
   EXPECT_EQ(GkPrimzahlLesen(v[2].p).Dezimal(), P25519);
   EXPECT_EQ(GkPrimzahlLesen(v[3].p).Dezimal(),
@@ -358,7 +375,9 @@ TEST(GrosserKoerperUrteil, Moduln) {
 }
 
 TEST(GrosserKoerperVorschlag, BekannteModuln) {
-  const auto text = [](const std::optional<FgPolynom>& m) { return m ? GkPolynomText(*m) : std::string("keins"); };
+  const auto text = [](const std::optional<FgPolynom>& m) {
+    return m ? GkPolynomText(*m) : std::string("keins");
+  };
   EXPECT_EQ(text(GkVorschlagen(FgZahl(2), 8, GkVorschlagArt::KleinstesIrreduzibles)), Aes);
   EXPECT_EQ(text(GkVorschlagen(FgZahl(2), 8, GkVorschlagArt::KleinstesPrimitives)), "x^8+x^4+x^3+x^2+1");
   EXPECT_EQ(text(GkVorschlagen(FgZahl(2), 8, GkVorschlagArt::Conway)), "x^8+x^4+x^3+x^2+1");
@@ -426,8 +445,7 @@ TEST(GrosserKoerperRechenweg, ProduktUndInverses) {
   EXPECT_EQ(mal.weg->titel, "Multiplikation in GF(2^8) mit x^8+x^4+x^3+x+1");
   EXPECT_EQ(mal.weg->ergebnis, "Ergebnis: " + mal.werte.front());
   // Product x^13+x^7+x^7+x = x^13+x, then degrees 13 ... 8 are removed.
-  EXPECT_EQ(RwFormelText(mal.weg->schritte.front().formel, RwForm::Text),
-            "(x^7+x) · (x^6+1) = (x^13+x)");
+  EXPECT_EQ(RwFormelText(mal.weg->schritte.front().formel, RwForm::Text), "(x^7+x) · (x^6+1) = (x^13+x)");
   EXPECT_GE(mal.weg->schritte.size(), 3u);
 
   const GkErgebnis inv = k.Rechnen(GkOp::Inv, "0x53");
@@ -457,6 +475,9 @@ struct Ablehnung {
   const char* meldung;  // a part of the German text
 };
 
+// 200000 decimal digits: refused at once, not after thousands of divisions.
+const std::string Riesig(200000, '9');
+
 void PrintTo(const Ablehnung& f, std::ostream* os) { *os << f.name; }
 
 class GrosserKoerperAblehnung : public ::testing::TestWithParam<Ablehnung> {};
@@ -475,7 +496,8 @@ TEST_P(GrosserKoerperAblehnung, MitDeutscherMeldung) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, GrosserKoerperAblehnung,
     ::testing::Values(
-        Ablehnung{"PZusammengesetzt", "2^255-21", "-", "5", GkOp::Inv, "", "ist keine Primzahl: sie ist durch 11 teilbar"},
+        Ablehnung{"PZusammengesetzt", "2^255-21", "-", "5", GkOp::Inv, "",
+                  "ist keine Primzahl: sie ist durch 11 teilbar"},
         Ablehnung{"PFuenfzehn", "15", "-", "5", GkOp::Inv, "", "durch 3 teilbar"},
         Ablehnung{"PGrosserTeiler", "1000003*1000033", "-", "5", GkOp::Inv, "", "durch 1000003 teilbar"},
         Ablehnung{"PEins", "1", "-", "0", GkOp::Inv, "", "mindestens 2"},
@@ -483,6 +505,7 @@ INSTANTIATE_TEST_SUITE_P(
         Ablehnung{"PZuGross", "2^100000+1", "-", "0", GkOp::Inv, "", "höchstens 8192 Bits"},
         Ablehnung{"HexNichtP2", "7", "x^2+1", "0x3", GkOp::Plus, "1", "nur für p = 2"},
         Ablehnung{"ZahlZuGross", "2", Aes, "256", GkOp::Plus, "1", "zu groß"},
+        Ablehnung{"ZahlRiesig", "7", "x^2+1", Riesig.c_str(), GkOp::Plus, "1", "zu groß"},
         Ablehnung{"HexZuLang", "2", Aes, "0x100", GkOp::Plus, "1", "mehr als 8 Bits"},
         Ablehnung{"KeinPolynom", "2", Aes, "x^^2", GkOp::Plus, "1", "ist kein Polynom in x"},
         Ablehnung{"ExponentRiesig", "2", Aes, "x^99999999999", GkOp::Plus, "1", "zu groß"},

@@ -1,0 +1,172 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+#include "ui/u_GrosserRechner.h"
+
+class TestGrosserRechner : public QObject {
+  Q_OBJECT
+
+ private:
+  GrosserRechner* r = nullptr;
+
+  QPushButton* Knopf(GkOp op) {
+    for (auto& [o, b] : r->knoepfe)
+      if (o == op) return b;
+    return nullptr;
+  }
+  QString Ergebnis() const { return r->ed_Ergebnis->toPlainText(); }
+  void Feld(const QString& p, const QString& modul) {
+    r->ed_P->setText(p);
+    r->ed_Modul->setText(modul);
+    r->KoerperAufbauen();
+  }
+
+ private slots:
+  void init() {
+    r = new GrosserRechner;
+    r->show();
+    QVERIFY(QTest::qWaitForWindowExposed(r));
+  }
+  void cleanup() {
+    delete r;
+    r = nullptr;
+  }
+
+  void FensterWirdNurEinmalAngelegt() {
+    QWidget eltern;
+    GrosserRechnerZeigen(&eltern);
+    GrosserRechner* erstes = GrosserRechnerFenster();
+    QVERIFY(erstes);
+    QVERIFY(erstes->isWindow());
+    QVERIFY(erstes->isVisible());
+    QCOMPARE(erstes->windowTitle(), QStringLiteral("Großer Rechner"));
+    erstes->hide();
+    GrosserRechnerZeigen(&eltern);
+    QCOMPARE(GrosserRechnerFenster(), erstes);
+    QVERIFY(erstes->isVisible());
+    // Closing deletes it; the next call makes a fresh one.
+    erstes->close();
+    QTRY_VERIFY(!GrosserRechnerFenster());
+  }
+
+  void VorlagenSetzenKoerperUndUrteil() {
+    const QStringList namen = {"AES GF(2^8)", "GCM GF(2^128)", "Curve25519 GF(2^255−19)", "P-256", "BN254"};
+    for (int i = 0; i < namen.size(); ++i) QCOMPARE(r->cb_Vorlage->itemText(i + 1), namen[i]);
+    r->VorlageWaehlen(1);
+    QCOMPARE(r->ed_P->text(), QStringLiteral("2"));
+    QCOMPARE(r->ed_Modul->text(), QStringLiteral("x^128+x^7+x^2+x+1"));
+    QCOMPARE(r->lb_Urteil->text(), QStringLiteral("GF(2^128): irreduzibel und primitiv"));
+    QCOMPARE(r->cb_Vorlage->currentIndex(), 2);
+    r->VorlageWaehlen(0);
+    QCOMPARE(r->lb_Urteil->text(), QStringLiteral("GF(2^8): irreduzibel, nicht primitiv"));
+    r->VorlageWaehlen(2);
+    QVERIFY(r->lb_Urteil->text().endsWith(QStringLiteral("Primkörper GF(p), kein Polynom nötig")));
+    QCOMPARE(r->Koerper()->Q(), 1);
+    // Typing into p leaves the preset.
+    QTest::keyClick(r->ed_P, Qt::Key_Backspace);
+    QCOMPARE(r->cb_Vorlage->currentIndex(), 0);
+  }
+
+  void KnopfRechnetUndFuehrtVerlauf() {
+    r->VorlageWaehlen(0);
+    r->ed_A->setText(QStringLiteral("0x53"));
+    Knopf(GkOp::Inv)->click();
+    QCOMPARE(Ergebnis(), QStringLiteral("0x53⁻¹ = 0xca"));
+    QVERIFY(r->ed_Rechenweg->toPlainText().contains(
+        QStringLiteral("(x⁸+x⁴+x³+x+1) = (x²+1) · (x⁶+x⁴+x+1) + (x²)")));
+    QVERIFY(r->ed_Rechenweg->toPlainText().endsWith(QStringLiteral("Ergebnis: x^7+x^6+x^3+x\n")));
+    QCOMPARE(r->lst_Historie->count(), 1);
+    QCOMPARE(r->lst_Historie->item(0)->text(), QStringLiteral("GF(2^8): 0x53⁻¹ = 0xca"));
+    r->btn_Kopieren->click();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0xca"));
+    // Double click on the history takes the result as a.
+    emit r->lst_Historie->itemDoubleClicked(r->lst_Historie->item(0));
+    QCOMPARE(r->ed_A->text(), QStringLiteral("0xca"));
+  }
+
+  // After a button, every keystroke recomputes; only buttons add history.
+  void TastendruckRechnetNeu() {
+    r->VorlageWaehlen(0);
+    r->ed_A->setText(QStringLiteral("0x53"));
+    r->ed_B->setText(QStringLiteral("0x1"));
+    Knopf(GkOp::Mal)->click();
+    QCOMPARE(Ergebnis(), QStringLiteral("0x53 · 0x1 = 0x53"));
+    r->ed_B->clear();
+    QTest::keyClicks(r->ed_B, QStringLiteral("0xca"));
+    QCOMPARE(Ergebnis(), QStringLiteral("0x53 · 0xca = 0x1"));
+    QCOMPARE(r->lst_Historie->count(), 1);
+    r->cb_Form->setCurrentIndex(3);  // Zahl
+    QCOMPARE(Ergebnis(), QStringLiteral("83 · 202 = 1"));
+    // A typo shows a German message in place of the result; nothing is lost.
+    QTest::keyClick(r->ed_B, Qt::Key_AsciiCircum);
+    QVERIFY(Ergebnis().contains(QStringLiteral("keine Hex-Zahl")));
+    QVERIFY(!r->btn_Kopieren->isEnabled());
+    QCOMPARE(r->ed_B->text(), QStringLiteral("0xca^"));
+  }
+
+  void FalschesPSperrtDieKnoepfe() {
+    Feld(QStringLiteral("2^255-21"), QStringLiteral("-"));
+    QVERIFY(!r->Koerper());
+    QVERIFY(r->lb_Urteil->text().contains(QStringLiteral("durch 11 teilbar")));
+    QVERIFY(!Knopf(GkOp::Plus)->isEnabled());
+    Feld(QStringLiteral("2^255-19"), QStringLiteral("-"));
+    QVERIFY(r->Koerper());
+    QVERIFY(Knopf(GkOp::Plus)->isEnabled());
+  }
+
+  void RingZeigtKeinInverses() {
+    Feld(QStringLiteral("3"), QStringLiteral("x^2+2"));
+    QCOMPARE(r->lb_Urteil->text(), QStringLiteral("GF(3)[x]/(x^2+2): reduzibel: (x+1)*(x+2) – kein Körper"));
+    r->ed_A->setText(QStringLiteral("x+1"));
+    Knopf(GkOp::Inv)->click();
+    QCOMPARE(Ergebnis(), QStringLiteral("kein Inverses: ggT(a, m) = x+1"));
+    QVERIFY(r->ed_Rechenweg->toPlainText().isEmpty());
+    r->ed_A->setText(QStringLiteral("x"));
+    QCOMPARE(Ergebnis(), QStringLiteral("x⁻¹ = x"));
+  }
+
+  void WurzelnUndOrdnung() {
+    Feld(QStringLiteral("13"), QStringLiteral("-"));
+    r->ed_A->setText(QStringLiteral("10"));
+    Knopf(GkOp::Wurzel)->click();
+    QCOMPARE(Ergebnis(), QStringLiteral("√(10) = 6, 7"));
+    r->btn_Kopieren->click();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("6\n7"));
+    r->ed_A->setText(QStringLiteral("2"));
+    QCOMPARE(Ergebnis(), QStringLiteral("√(2) = keine"));
+    Knopf(GkOp::Ordnung)->click();
+    QCOMPARE(Ergebnis(), QStringLiteral("ord(2) = 12 – primitiv"));
+  }
+
+  void VorschlagFuelltDasModul() {
+    r->ed_P->setText(QStringLiteral("2"));
+    r->sp_Grad->setValue(8);
+    r->Vorschlagen(GkVorschlagArt::KleinstesIrreduzibles);
+    QCOMPARE(r->ed_Modul->text(), QStringLiteral("x^8+x^4+x^3+x+1"));
+    r->Vorschlagen(GkVorschlagArt::KleinstesPrimitives);
+    QCOMPARE(r->ed_Modul->text(), QStringLiteral("x^8+x^4+x^3+x^2+1"));
+    QCOMPARE(r->lb_Urteil->text(), QStringLiteral("GF(2^8): irreduzibel und primitiv"));
+    r->ed_P->setText(QStringLiteral("2^255-19"));
+    r->sp_Grad->setValue(3);
+    r->Vorschlagen(GkVorschlagArt::Conway);
+    QVERIFY(r->lb_Urteil->text().contains(QStringLiteral("kein Conway-Polynom")));
+    r->Vorschlagen(GkVorschlagArt::Zufall);
+    QVERIFY(r->Koerper());
+    QCOMPARE(r->Koerper()->Q(), 3);
+    QVERIFY(r->Koerper()->IstKoerper());
+    // The menu offers the four kinds.
+    QCOMPARE(r->btn_Vorschlag->menu()->actions().size(), 4);
+  }
+};
+
+QTEST_MAIN(TestGrosserRechner)
+#include "test_u_GrosserRechner.moc"

@@ -1,0 +1,353 @@
+#include "ui/u_GrosserRechner.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <exception>
+#include <new>
+#include <random>
+
+#include "arithmetic/u_Typen.h"
+#include "insight/u_Rechenweg.h"
+
+namespace {
+
+QPointer<GrosserRechner>& Instanz() {
+  static QPointer<GrosserRechner> instanz;
+  return instanz;
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Runs a step of the window; any refusal becomes a German text instead of
+// an escaping exception.
+template <typename F>
+std::optional<QString> Versuchen(F&& f) {
+  try {
+    f();
+    return std::nullopt;
+  } catch (const Fehler& e) {
+    return Q(e.what());
+  } catch (const std::bad_alloc&) {
+    return QStringLiteral("Nicht genügend Arbeitsspeicher für diese Rechnung.");
+  } catch (const std::exception& e) {
+    return QStringLiteral("Die Rechnung ist fehlgeschlagen: %1").arg(QString::fromLocal8Bit(e.what()));
+  }
+}
+
+struct Knopfbeschriftung {
+  GkOp op;
+  const char* text;
+  const char* tipp;
+};
+
+const Knopfbeschriftung Knopftexte[] = {
+    {GkOp::Plus, "+", "a + b"},
+    {GkOp::Minus, "−", "a − b"},
+    {GkOp::Mal, "·", "a · b (mit Rechenweg bei q ≤ 16)"},
+    {GkOp::Durch, "/", "a · b⁻¹"},
+    {GkOp::Hoch, "a^b", "a hoch b; b ist eine ganze Zahl, negativ für Potenzen des Inversen"},
+    {GkOp::Inv, "a⁻¹", "das Inverse von a (mit Rechenweg bei q ≤ 16)"},
+    {GkOp::Wurzel, "√a", "beide Quadratwurzeln von a oder keine"},
+    {GkOp::Ordnung, "Ordnung", "multiplikative Ordnung von a, und ob a primitiv ist"},
+    {GkOp::Spur, "Spur", "Spur von a in GF(p)"},
+    {GkOp::Norm, "Norm", "Norm von a in GF(p)"},
+    {GkOp::Minpoly, "Minimalpolynom", "Minimalpolynom von a über GF(p)"},
+    {GkOp::Frob, "a^p", "Frobenius: a hoch p"},
+};
+
+}  // namespace
+
+GrosserRechner::GrosserRechner(QWidget* eltern) : QWidget(eltern, Qt::Window) {
+  setWindowTitle(QStringLiteral("Großer Rechner"));
+  setObjectName(QStringLiteral("GrosserRechner"));
+  const QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+
+  // The field: preset, p, modulus with suggestions, verdict.
+  auto* feld = new QGroupBox(QStringLiteral("Körper GF(p)[x]/(m)"), this);
+  auto* fg = new QGridLayout(feld);
+  cb_Vorlage = new QComboBox(feld);
+  cb_Vorlage->addItem(QStringLiteral("eigener Körper"));
+  for (const GkVorlage& v : GkVorlagen()) cb_Vorlage->addItem(Q(v.name));
+  ed_P = new QLineEdit(feld);
+  ed_P->setPlaceholderText(QStringLiteral("Primzahl, etwa 2^255-19"));
+  ed_Modul = new QLineEdit(feld);
+  ed_Modul->setPlaceholderText(QStringLiteral("normiertes Polynom in x; leer oder - für q = 1"));
+  sp_Grad = new QSpinBox(feld);
+  sp_Grad->setRange(1, static_cast<int>(GkMaxGrad));
+  sp_Grad->setValue(8);
+  sp_Grad->setToolTip(QStringLiteral("Grad q des vorgeschlagenen Moduls"));
+  btn_Vorschlag = new QPushButton(QStringLiteral("Vorschlag"), feld);
+  btn_Vorschlag->setAutoDefault(false);
+  auto* menue = new QMenu(btn_Vorschlag);
+  for (GkVorschlagArt art : {GkVorschlagArt::Conway, GkVorschlagArt::KleinstesIrreduzibles,
+                             GkVorschlagArt::KleinstesPrimitives, GkVorschlagArt::Zufall}) {
+    QAction* a = menue->addAction(Q(GkVorschlagName(art)));
+    connect(a, &QAction::triggered, this, [this, art] { Vorschlagen(art); });
+  }
+  btn_Vorschlag->setMenu(menue);
+  lb_Urteil = new QLabel(feld);
+  lb_Urteil->setWordWrap(true);
+  lb_Urteil->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  fg->addWidget(new QLabel(QStringLiteral("Vorlage:"), feld), 0, 0);
+  fg->addWidget(cb_Vorlage, 0, 1, 1, 4);
+  fg->addWidget(new QLabel(QStringLiteral("p:"), feld), 1, 0);
+  fg->addWidget(ed_P, 1, 1, 1, 4);
+  fg->addWidget(new QLabel(QStringLiteral("Modul m:"), feld), 2, 0);
+  fg->addWidget(ed_Modul, 2, 1);
+  fg->addWidget(new QLabel(QStringLiteral("Grad:"), feld), 2, 2);
+  fg->addWidget(sp_Grad, 2, 3);
+  fg->addWidget(btn_Vorschlag, 2, 4);
+  fg->addWidget(lb_Urteil, 3, 0, 1, 5);
+  fg->setColumnStretch(1, 1);
+
+  // Operands, operations, output form.
+  auto* rechnen = new QGroupBox(QStringLiteral("Rechnen"), this);
+  auto* rg = new QGridLayout(rechnen);
+  ed_A = new QLineEdit(rechnen);
+  ed_A->setPlaceholderText(QStringLiteral("Polynom in x, 0x… (p = 2) oder Dezimalzahl"));
+  ed_B = new QLineEdit(rechnen);
+  ed_B->setPlaceholderText(QStringLiteral("zweiter Operand; bei a^b der Exponent"));
+  ed_A->setFont(fest);
+  ed_B->setFont(fest);
+  rg->addWidget(new QLabel(QStringLiteral("a:"), rechnen), 0, 0);
+  rg->addWidget(ed_A, 0, 1);
+  rg->addWidget(new QLabel(QStringLiteral("b:"), rechnen), 1, 0);
+  rg->addWidget(ed_B, 1, 1);
+  auto* zeile1 = new QHBoxLayout;
+  auto* zeile2 = new QHBoxLayout;
+  int i = 0;
+  for (const Knopfbeschriftung& k : Knopftexte) {
+    auto* b = new QPushButton(QString::fromUtf8(k.text), rechnen);
+    b->setToolTip(QString::fromUtf8(k.tipp));
+    b->setAutoDefault(false);
+    const GkOp op = k.op;
+    connect(b, &QPushButton::clicked, this, [this, op] { Ausfuehren(op, true); });
+    (i++ < 6 ? zeile1 : zeile2)->addWidget(b);
+    knoepfe.emplace_back(op, b);
+  }
+  cb_Form = new QComboBox(rechnen);
+  cb_Form->addItems(
+      {QStringLiteral("wie a"), QStringLiteral("Polynom"), QStringLiteral("Hex"), QStringLiteral("Zahl")});
+  cb_Form->setToolTip(QStringLiteral("Form des Ergebnisses"));
+  zeile1->addStretch();
+  zeile2->addStretch();
+  zeile2->addWidget(new QLabel(QStringLiteral("Ausgabe:"), rechnen));
+  zeile2->addWidget(cb_Form);
+  rg->addLayout(zeile1, 2, 0, 1, 2);
+  rg->addLayout(zeile2, 3, 0, 1, 2);
+
+  // Result, worked steps, history.
+  auto* ergebnis = new QGroupBox(QStringLiteral("Ergebnis"), this);
+  auto* eg = new QGridLayout(ergebnis);
+  ed_Ergebnis = new QPlainTextEdit(ergebnis);
+  ed_Ergebnis->setReadOnly(true);
+  ed_Ergebnis->setFont(fest);
+  ed_Ergebnis->setMaximumHeight(90);
+  btn_Kopieren = new QPushButton(QStringLiteral("Kopieren"), ergebnis);
+  btn_Kopieren->setToolTip(QStringLiteral("Das Ergebnis in die Zwischenablage kopieren"));
+  btn_Kopieren->setEnabled(false);
+  btn_Kopieren->setAutoDefault(false);
+  connect(btn_Kopieren, &QPushButton::clicked, this, &GrosserRechner::ErgebnisKopieren);
+  ed_Rechenweg = new QPlainTextEdit(ergebnis);
+  ed_Rechenweg->setReadOnly(true);
+  ed_Rechenweg->setFont(fest);
+  ed_Rechenweg->setLineWrapMode(QPlainTextEdit::NoWrap);
+  lst_Historie = new QListWidget(ergebnis);
+  lst_Historie->setFont(fest);
+  lst_Historie->setWordWrap(true);
+  lst_Historie->setToolTip(QStringLiteral("Doppelklick übernimmt das Ergebnis als a"));
+  eg->addWidget(ed_Ergebnis, 0, 0);
+  eg->addWidget(btn_Kopieren, 0, 1, Qt::AlignTop);
+  eg->addWidget(new QLabel(QStringLiteral("Rechenweg:"), ergebnis), 1, 0, 1, 2);
+  eg->addWidget(ed_Rechenweg, 2, 0, 1, 2);
+  eg->addWidget(new QLabel(QStringLiteral("Verlauf:"), ergebnis), 3, 0, 1, 2);
+  eg->addWidget(lst_Historie, 4, 0, 1, 2);
+  eg->setRowStretch(2, 3);
+  eg->setRowStretch(4, 2);
+
+  auto* haupt = new QVBoxLayout(this);
+  haupt->addWidget(feld);
+  haupt->addWidget(rechnen);
+  haupt->addWidget(ergebnis, 1);
+
+  aufbauTimer_ = new QTimer(this);
+  aufbauTimer_->setSingleShot(true);
+  aufbauTimer_->setInterval(300);
+  connect(aufbauTimer_, &QTimer::timeout, this, &GrosserRechner::KoerperAufbauen);
+  connect(ed_P, &QLineEdit::textChanged, this, &GrosserRechner::FeldGeaendert);
+  connect(ed_Modul, &QLineEdit::textChanged, this, &GrosserRechner::FeldGeaendert);
+  connect(ed_A, &QLineEdit::textChanged, this, &GrosserRechner::OperandGeaendert);
+  connect(ed_B, &QLineEdit::textChanged, this, &GrosserRechner::OperandGeaendert);
+  connect(cb_Form, &QComboBox::currentIndexChanged, this, &GrosserRechner::OperandGeaendert);
+  connect(cb_Vorlage, &QComboBox::activated, this, [this](int index) {
+    if (index > 0) VorlageWaehlen(index - 1);
+  });
+  connect(lst_Historie, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    const QString wert = item->data(Qt::UserRole).toString();
+    if (!wert.isEmpty()) ed_A->setText(wert);
+  });
+
+  resize(760, 720);
+  VorlageWaehlen(0);
+}
+
+GrosserRechner::~GrosserRechner() = default;
+
+void GrosserRechner::Melden(QLabel* ziel, const QString& text, bool fehler) {
+  ziel->setText(text);
+  ziel->setStyleSheet(fehler ? QStringLiteral("color: #b00000;") : QString());
+}
+
+void GrosserRechner::FeldGeaendert() {
+  if (!vorlageSetzt_) cb_Vorlage->setCurrentIndex(0);
+  aufbauTimer_->start();
+}
+
+void GrosserRechner::VorlageWaehlen(int i) {
+  const auto& vorlagen = GkVorlagen();
+  if (i < 0 || i >= static_cast<int>(vorlagen.size())) return;
+  vorlageSetzt_ = true;
+  ed_P->setText(Q(vorlagen[static_cast<std::size_t>(i)].p));
+  ed_Modul->setText(Q(vorlagen[static_cast<std::size_t>(i)].modul));
+  vorlageSetzt_ = false;
+  cb_Vorlage->setCurrentIndex(i + 1);
+  KoerperAufbauen();
+}
+
+void GrosserRechner::KoerperAufbauen() {
+  aufbauTimer_->stop();
+  std::unique_ptr<C_GrosserKoerper> neu;
+  QString urteil;
+  const auto fehler = Versuchen([&] {
+    neu = std::make_unique<C_GrosserKoerper>(ed_P->text().toStdString(), ed_Modul->text().toStdString());
+    urteil = Q(neu->Name() + ": " + neu->Urteil());
+  });
+  if (fehler) {
+    // The last good field stays out of use until the input is mended, so no
+    // result can belong to a field other than the one shown.
+    koerper_.reset();
+    Melden(lb_Urteil, *fehler, true);
+  } else {
+    koerper_ = std::move(neu);
+    Melden(lb_Urteil, urteil, false);
+    if (koerper_->Q() > 1) sp_Grad->setValue(static_cast<int>(koerper_->Q()));
+  }
+  for (auto& [op, knopf] : knoepfe) knopf->setEnabled(koerper_ != nullptr);
+  OperandGeaendert();
+}
+
+void GrosserRechner::Vorschlagen(GkVorschlagArt art) {
+  const auto fehler = Versuchen([&] {
+    const FgZahl p = GkPrimzahlLesen(ed_P->text().toStdString());
+    const std::int64_t q = sp_Grad->value();
+    std::random_device zufall;
+    const auto m = GkVorschlagen(p, q, art, (static_cast<std::uint64_t>(zufall()) << 32) ^ zufall());
+    if (!m) {
+      throw Fehler(art == GkVorschlagArt::Conway
+                       ? "FLINT kennt kein Conway-Polynom für p = " +
+                             (p.Bits() <= 64 ? p.Dezimal() : "dieses p") + " und q = " + IntToStr(q) + "."
+                       : "Die Suche nach dem " + std::string(GkVorschlagName(art)) +
+                             "n Polynom endet nicht in vertretbarer Zeit.");
+    }
+    ed_Modul->setText(Q(GkPolynomText(*m)));
+    KoerperAufbauen();
+  });
+  if (fehler) Melden(lb_Urteil, *fehler, true);
+}
+
+void GrosserRechner::OperandGeaendert() {
+  if (letzteOp_) Ausfuehren(*letzteOp_, false);
+}
+
+void GrosserRechner::ErgebnisZeigen(const QString& text, bool fehler) {
+  ed_Ergebnis->setPlainText(text);
+  ed_Ergebnis->setStyleSheet(fehler ? QStringLiteral("color: #b00000;") : QString());
+}
+
+void GrosserRechner::Ausfuehren(GkOp op, bool inHistorie) {
+  if (aufbauTimer_->isActive()) KoerperAufbauen();
+  letzteOp_ = op;
+  ergebnisText_.clear();
+  btn_Kopieren->setEnabled(false);
+  if (!koerper_) {
+    ErgebnisZeigen(QStringLiteral("Erst p und das Modul berichtigen: ") + lb_Urteil->text(), true);
+    ed_Rechenweg->clear();
+    return;
+  }
+  std::optional<GkForm> form;
+  switch (cb_Form->currentIndex()) {
+    case 1:
+      form = GkForm::Poly;
+      break;
+    case 2:
+      form = GkForm::Hex;
+      break;
+    case 3:
+      form = GkForm::Dez;
+      break;
+    default:
+      break;
+  }
+  GkErgebnis e;
+  const auto fehler = Versuchen([&] {
+    const std::string b = GkOpZweistellig(op) ? ed_B->text().toStdString() : std::string();
+    e = koerper_->Rechnen(op, ed_A->text().toStdString(), b, form);
+  });
+  if (fehler) {
+    ErgebnisZeigen(*fehler, true);
+    ed_Rechenweg->clear();
+    return;
+  }
+  QStringList werte;
+  for (const std::string& w : e.werte) werte << Q(w);
+  ergebnisText_ =
+      op == GkOp::Wurzel && werte.isEmpty() ? QStringLiteral("keine") : werte.join(QLatin1Char('\n'));
+  ErgebnisZeigen(Q(e.zeile), false);
+  btn_Kopieren->setEnabled(true);
+  if (e.weg)
+    ed_Rechenweg->setPlainText(Q(RechenwegAlsText(*e.weg, RwForm::Hochgestellt)));
+  else if (op == GkOp::Mal || op == GkOp::Durch || op == GkOp::Inv)
+    ed_Rechenweg->setPlainText(QStringLiteral("Einen Rechenweg gibt es bei q ≤ 16."));
+  else
+    ed_Rechenweg->clear();
+  if (inHistorie) {
+    auto* eintrag = new QListWidgetItem(Q(koerper_->Name() + ": " + e.zeile));
+    if (e.werte.size() == 1 && op != GkOp::Ordnung && op != GkOp::Minpoly)
+      eintrag->setData(Qt::UserRole, werte.front());
+    lst_Historie->addItem(eintrag);
+    lst_Historie->scrollToBottom();
+  }
+}
+
+void GrosserRechner::ErgebnisKopieren() {
+  if (!ergebnisText_.isEmpty()) QApplication::clipboard()->setText(ergebnisText_);
+}
+
+void GrosserRechnerZeigen(QWidget* eltern) {
+  QPointer<GrosserRechner>& instanz = Instanz();
+  if (!instanz) {
+    instanz = new GrosserRechner(eltern);
+    instanz->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  instanz->show();
+  instanz->raise();
+  instanz->activateWindow();
+}
+
+GrosserRechner* GrosserRechnerFenster() { return Instanz().data(); }
