@@ -795,6 +795,35 @@ class TestMain : public QObject {
     QVERIFY(d->aufrufe.isEmpty());
   }
 
+  // Alt with the underlined letter opens a menu; "Aktionen" and "Ansicht"
+  // share the A, so a second Alt+A moves on to "Ansicht".
+  void Tastaturmenues() {
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    const auto offen = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    QTest::keyClick(f, Qt::Key_X, Qt::AltModifier);
+    QTRY_COMPARE(offen(), f->MenExtras);
+    while (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    QTest::keyClick(f, Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(offen(), f->MenAktionen);
+    QTest::keyClick(offen(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(offen(), f->MenAnsicht);
+    while (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    QVERIFY(d->aufrufe.isEmpty());
+
+    // The conventional shortcuts reach their commands (Beenden last).
+    const QList<QPair<QAction*, QKeySequence>> kuerzel{{f->MenLaden, QKeySequence(Qt::CTRL | Qt::Key_O)},
+                                                       {f->MenSpeichern, QKeySequence(Qt::CTRL | Qt::Key_S)},
+                                                       {f->MenGFwechseln, QKeySequence(Qt::CTRL | Qt::Key_G)},
+                                                       {f->MenuHandbuch, QKeySequence(Qt::Key_F1)},
+                                                       {f->MenBeenden, QKeySequence(Qt::CTRL | Qt::Key_Q)}};
+    for (const auto& [aktion, taste] : kuerzel) {
+      QSignalSpy ausgeloest(aktion, &QAction::triggered);
+      QTest::keySequence(f, taste);
+      QVERIFY2(ausgeloest.count() == 1, qPrintable(aktion->text()));
+    }
+  }
+
   // Screen pictures of the insight layer under a real X server (xvfb-run):
   // ZERLAVIK_BILDSCHIRM names the folder; the whole screen is taken with
   // ImageMagick's import, as a user would see it.
