@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -773,6 +774,54 @@ class TestMain : public QObject {
     QCOMPARE(f->lb_Reduzibel->text(), QStringLiteral("(reduzibel – kein Körper)"));
     QVERIFY(f->lb_Reduzibel->x() > f->lb_irrPolynom->x() + f->lb_irrPolynom->width());
     QCOMPARE(f->lb_Reduzibel->palette().color(QPalette::WindowText), QColor(Qt::red));
+  }
+
+  // The grids' context menu collects its entries from whoever registered;
+  // each gets the cell under the mouse. Without entries no menu opens.
+  void KontextmenueHaken() {
+    Wechseln(Feld(8, 2, 3, "x^3+x+1"));
+    TabellenGitter* g = f->StrGrid_Multiplikation;
+    QList<QModelIndex> zellen;
+    g->KontextmenueErgaenzen([&](QMenu& menue, const QModelIndex& zelle) {
+      QCOMPARE(menue.parentWidget(), static_cast<QWidget*>(g));
+      zellen.append(zelle);
+    });
+    const QPoint ort = Mitte(g, 3, 4);
+    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, ort, g->viewport()->mapToGlobal(ort));
+    QApplication::sendEvent(g->viewport(), &ereignis);
+    QCOMPARE(zellen.size(), 1);
+    QCOMPARE(zellen[0], g->model()->index(3, 2));
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    QVERIFY(d->aufrufe.isEmpty());
+  }
+
+  // Alt with the underlined letter opens a menu; "Aktionen" and "Ansicht"
+  // share the A, so a second Alt+A moves on to "Ansicht".
+  void Tastaturmenues() {
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    const auto offen = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    QTest::keyClick(f, Qt::Key_X, Qt::AltModifier);
+    QTRY_COMPARE(offen(), f->MenExtras);
+    while (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    QTest::keyClick(f, Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(offen(), f->MenAktionen);
+    QTest::keyClick(offen(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(offen(), f->MenAnsicht);
+    while (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    QVERIFY(d->aufrufe.isEmpty());
+
+    // The conventional shortcuts reach their commands (Beenden last).
+    const QList<QPair<QAction*, QKeySequence>> kuerzel{{f->MenLaden, QKeySequence(Qt::CTRL | Qt::Key_O)},
+                                                       {f->MenSpeichern, QKeySequence(Qt::CTRL | Qt::Key_S)},
+                                                       {f->MenGFwechseln, QKeySequence(Qt::CTRL | Qt::Key_G)},
+                                                       {f->MenuHandbuch, QKeySequence(Qt::Key_F1)},
+                                                       {f->MenBeenden, QKeySequence(Qt::CTRL | Qt::Key_Q)}};
+    for (const auto& [aktion, taste] : kuerzel) {
+      QSignalSpy ausgeloest(aktion, &QAction::triggered);
+      QTest::keySequence(f, taste);
+      QVERIFY2(ausgeloest.count() == 1, qPrintable(aktion->text()));
+    }
   }
 
   // Screen pictures of the insight layer under a real X server (xvfb-run):
