@@ -435,10 +435,21 @@ template <Tabellenroutine R>
 }
 #endif
 
+// ZERLAVIK_OHNE_AVX2 in the environment keeps the baseline loops, so that the
+// tests cover them on a processor that has AVX2 too.
+bool Avx2Nutzen() {
+#if defined(__GNUC__) && defined(__x86_64__)
+  static const bool nutzen = __builtin_cpu_supports("avx2") && std::getenv("ZERLAVIK_OHNE_AVX2") == nullptr;
+  return nutzen;
+#else
+  return false;
+#endif
+}
+
 template <Tabellenroutine R>
 Tabellenroutine Auswahl() {
 #if defined(__GNUC__) && defined(__x86_64__)
-  if (__builtin_cpu_supports("avx2")) return MitAvx2<R>;
+  if (Avx2Nutzen()) return MitAvx2<R>;
 #endif
   return Standard<R>;
 }
@@ -478,7 +489,7 @@ template <std::int32_t Q>
 template <std::int32_t Q>
 TabellenFunktion UngeradeFuer() {
 #if defined(__GNUC__) && defined(__x86_64__)
-  if (__builtin_cpu_supports("avx2")) return UngeradeAvx2<Q>;
+  if (Avx2Nutzen()) return UngeradeAvx2<Q>;
 #endif
   return UngeradeStandard<Q>;
 }
