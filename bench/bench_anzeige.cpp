@@ -107,6 +107,18 @@ void BM_GF16384Anzeigen(benchmark::State& state) {
 }
 BENCHMARK(BM_GF16384Anzeigen)->Unit(benchmark::kMillisecond);
 
+// The same refresh with a modulus: the reducible note and the field facts
+// the menu "Ansicht" needs are prepared on every refresh.
+void BM_GF16384MitPolynomAnzeigen(benchmark::State& state) {
+  Umgebung& u = Fenster();
+  u.Zeigen(std::make_unique<C_Galois>(MaxOrdnung, 2, 14, Modul("x^14+x^10+x^6+x+1", 2, 14)));
+  for (auto _ : state) {
+    u.fenster.FeldAnzeigen();
+    benchmark::DoNotOptimize(u.fenster.list_Polynomzuordnung->grab());
+  }
+}
+BENCHMARK(BM_GF16384MitPolynomAnzeigen)->Unit(benchmark::kMillisecond);
+
 // Both tables of GF(4096) complete and painted; one iteration switches the
 // representation (Zahl -> arg) and paints both grids, then switches back and
 // paints again, so each iteration is two switches.

@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -184,25 +185,39 @@ std::optional<Polynom> VergleichsModul(const Vergleichsfeld& f) {
   return ErstesIrreduzibles(f.p, f.q);
 }
 
-double Sekunden(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+// Wall-clock and processor time of this thread (user and kernel, so that
+// page faults count): on a shared machine the second shows what the work
+// itself costs when other processes take turns on the cores.
+struct Zeit {
+  double wand = 0, cpu = 0;
+};
+
+Zeit Jetzt() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return {std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(),
+          static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec)};
+}
+
+Zeit Dauer(const Zeit& von, const Zeit& bis) { return {bis.wand - von.wand, bis.cpu - von.cpu}; }
 
 // Time of one build of the field, both tables, as the program does it.
-double Aufbauzeit(const Vergleichsfeld& f, const std::optional<Polynom>& modul) {
-  const auto t0 = std::chrono::steady_clock::now();
+Zeit Aufbauzeit(const Vergleichsfeld& f, const std::optional<Polynom>& modul) {
+  const Zeit t0 = Jetzt();
   auto feld =
       modul ? std::make_unique<C_Galois>(f.n, f.p, f.q, *modul) : std::make_unique<C_Galois>(f.n, f.p, f.q);
-  const auto t1 = std::chrono::steady_clock::now();
+  const Zeit t1 = Jetzt();
   benchmark::DoNotOptimize(feld->Multiplikation(f.n - 1, f.n - 1));
-  return Sekunden(t1 - t0);
+  return Dauer(t0, t1);
 }
 
 // Time to write the bytes of both tables into fresh huge-page memory.
-double Schrankenzeit(std::int32_t n) {
+Zeit Schrankenzeit(std::int32_t n) {
   constexpr std::size_t Seite = std::size_t{2} << 20;
   const std::size_t bytes = static_cast<std::size_t>(C_Tabelle::Zellenzahl(n)) * sizeof(std::uint16_t);
   const std::size_t laenge = (bytes + Seite - 1) / Seite * Seite + Seite;
   void* bereich[2] = {};
-  const auto t0 = std::chrono::steady_clock::now();
+  const Zeit t0 = Jetzt();
   for (void*& b : bereich) {
     b = mmap(nullptr, laenge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (b == MAP_FAILED) std::abort();
@@ -212,9 +227,9 @@ double Schrankenzeit(std::int32_t n) {
     std::memset(anfang, 0x5a, bytes);
     benchmark::ClobberMemory();
   }
-  const auto t1 = std::chrono::steady_clock::now();
+  const Zeit t1 = Jetzt();
   for (void* b : bereich) munmap(b, laenge);
-  return Sekunden(t1 - t0);
+  return Dauer(t0, t1);
 }
 
 double Median(std::vector<double> werte) {
@@ -224,13 +239,14 @@ double Median(std::vector<double> werte) {
 }
 
 // In a child process, as the first thing it does: one build, or the bound,
-// as "<seconds>".
+// as "<wall seconds> <processor seconds>".
 int ErstesImKind(const char* art, const char* name) {
   for (const Vergleichsfeld& f : Vergleichsfelder)
     if (std::strcmp(f.name, name) == 0) {
       const bool aufbau = std::strcmp(art, "aufbau") == 0;
       const std::optional<Polynom> modul = aufbau ? VergleichsModul(f) : std::nullopt;
-      std::printf("%.9f\n", aufbau ? Aufbauzeit(f, modul) : Schrankenzeit(f.n));
+      const Zeit z = aufbau ? Aufbauzeit(f, modul) : Schrankenzeit(f.n);
+      std::printf("%.9f %.9f\n", z.wand, z.cpu);
       return 0;
     }
   return 2;
@@ -238,7 +254,7 @@ int ErstesImKind(const char* art, const char* name) {
 
 // Runs this program as a child for one first build or bound; false if it
 // failed.
-bool ImKind(const char* art, const Vergleichsfeld& f, double& sekunden) {
+bool ImKind(const char* art, const Vergleichsfeld& f, Zeit& zeit) {
   int rohr[2];
   if (pipe(rohr) != 0) return false;
   posix_spawn_file_actions_t aktionen;
@@ -261,21 +277,31 @@ bool ImKind(const char* art, const Vergleichsfeld& f, double& sekunden) {
   int status = 0;
   if (fehler != 0 || waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     return false;
-  return std::sscanf(ausgabe.c_str(), "%lf", &sekunden) == 1;
+  return std::sscanf(ausgabe.c_str(), "%lf %lf", &zeit.wand, &zeit.cpu) == 2;
 }
 
 struct Verhaeltniszeile {
   std::string name;
-  double erstAufbau, erstSchranke, warmAufbau, warmSchranke;
+  Zeit erstAufbau, erstSchranke, warmAufbau, warmSchranke;
 };
+
+// Medians of wall and processor time, each on its own.
+Zeit Median(const std::vector<Zeit>& zeiten) {
+  std::vector<double> wand, cpu;
+  for (const Zeit& z : zeiten) {
+    wand.push_back(z.wand);
+    cpu.push_back(z.cpu);
+  }
+  return {Median(wand), Median(cpu)};
+}
 std::vector<Verhaeltniszeile> Verhaeltnisse;
 
 void BM_Schranke(benchmark::State& state, const Vergleichsfeld f) {
   const std::optional<Polynom> modul = VergleichsModul(f);
   for (auto _ : state) {
-    std::vector<double> erstA, erstS, warmA, warmS;
+    std::vector<Zeit> erstA, erstS, warmA, warmS;
     for (int r = 0; r < Runden; ++r) {
-      double a = 0, s = 0;
+      Zeit a, s;
       if (!ImKind("schranke", f, s) || !ImKind("aufbau", f, a)) {
         state.SkipWithError("a first build or bound in a child process failed");
         return;
@@ -289,26 +315,31 @@ void BM_Schranke(benchmark::State& state, const Vergleichsfeld f) {
       warmA.push_back(Aufbauzeit(f, modul));
     }
     const Verhaeltniszeile z{f.name, Median(erstA), Median(erstS), Median(warmA), Median(warmS)};
-    state.SetIterationTime(z.warmAufbau);
-    state.counters["erst_ms"] = 1000 * z.erstAufbau;
-    state.counters["erst_Schranke_ms"] = 1000 * z.erstSchranke;
-    state.counters["erst_Faktor"] = z.erstAufbau / z.erstSchranke;
-    state.counters["warm_ms"] = 1000 * z.warmAufbau;
-    state.counters["warm_Schranke_ms"] = 1000 * z.warmSchranke;
-    state.counters["warm_Faktor"] = z.warmAufbau / z.warmSchranke;
+    state.SetIterationTime(z.warmAufbau.wand);
+    state.counters["erst_ms"] = 1000 * z.erstAufbau.wand;
+    state.counters["erst_Schranke_ms"] = 1000 * z.erstSchranke.wand;
+    state.counters["erst_Faktor"] = z.erstAufbau.wand / z.erstSchranke.wand;
+    state.counters["warm_ms"] = 1000 * z.warmAufbau.wand;
+    state.counters["warm_Schranke_ms"] = 1000 * z.warmSchranke.wand;
+    state.counters["warm_Faktor"] = z.warmAufbau.wand / z.warmSchranke.wand;
     Verhaeltnisse.push_back(z);
   }
 }
 
 void VerhaeltnisseDrucken() {
   if (Verhaeltnisse.empty()) return;
-  std::printf("\nBuild against the memory bound (median of %d rounds; first = fresh process)\n", Runden);
-  std::printf("%-10s %12s %12s %7s %12s %12s %7s\n", "field", "first ms", "bound ms", "ratio", "warm ms",
-              "bound ms", "ratio");
-  for (const Verhaeltniszeile& z : Verhaeltnisse)
-    std::printf("%-10s %12.3f %12.3f %7.2f %12.3f %12.3f %7.2f\n", z.name.c_str(), 1000 * z.erstAufbau,
-                1000 * z.erstSchranke, z.erstAufbau / z.erstSchranke, 1000 * z.warmAufbau,
-                1000 * z.warmSchranke, z.warmAufbau / z.warmSchranke);
+  auto tabelle = [](const char* titel, double Zeit::*art) {
+    std::printf("\n%s (median of %d rounds; first = fresh process)\n", titel, Runden);
+    std::printf("%-10s %12s %12s %7s %12s %12s %7s\n", "field", "first ms", "bound ms", "ratio", "warm ms",
+                "bound ms", "ratio");
+    for (const Verhaeltniszeile& z : Verhaeltnisse)
+      std::printf("%-10s %12.3f %12.3f %7.2f %12.3f %12.3f %7.2f\n", z.name.c_str(),
+                  1000 * (z.erstAufbau.*art), 1000 * (z.erstSchranke.*art),
+                  z.erstAufbau.*art / (z.erstSchranke.*art), 1000 * (z.warmAufbau.*art),
+                  1000 * (z.warmSchranke.*art), z.warmAufbau.*art / (z.warmSchranke.*art));
+  };
+  tabelle("Build against the memory bound, wall-clock time", &Zeit::wand);
+  tabelle("The same in processor time of the measuring thread", &Zeit::cpu);
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ class C_Quelle {
 class C_DateiQuelle : public C_Quelle {
  public:
   explicit C_DateiQuelle(const std::string& dateiname) : dateiname_(dateiname) {
-    fd_ = ::open(dateiname.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer forever.
+    fd_ = ::open(dateiname.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0) throw Fehler(LeseFehlerText(dateiname_, SystemfehlerText(errno)));
     struct stat st;
     if (::fstat(fd_, &st) == 0) {
@@ -88,8 +89,15 @@ class C_DateiQuelle : public C_Quelle {
         ::close(fd_);
         throw Fehler(LeseFehlerText(dateiname_, SystemfehlerText(EISDIR)));
       }
+      if (!S_ISREG(st.st_mode)) {
+        ::close(fd_);
+        throw Fehler(LeseFehlerText(dateiname_,
+                                    "Der Name bezeichnet keine gewöhnliche Datei, sondern z. B. "
+                                    "eine benannte Pipe oder ein Gerät."));
+      }
       groesse_ = st.st_size;
     }
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
   }
   ~C_DateiQuelle() override { ::close(fd_); }
   C_DateiQuelle(const C_DateiQuelle&) = delete;

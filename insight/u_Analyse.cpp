@@ -19,9 +19,17 @@ bool FaktorVor(const Flintfaktor& a, const Flintfaktor& b) {
   return false;
 }
 
-// Highest degree analysed: factoring beyond it takes FLINT seconds, and the
-// orders of x need p^d - 1 factored anyway, which fails far earlier.
+// Largest modulus analysed: degree times the bits of p. Beyond it FLINT's
+// factorisation takes seconds, and the order of x would need p^d - 1
+// factored for a factor of large degree, which fails far earlier.
+constexpr std::int32_t MaxAnalysebits = 4096;
 constexpr std::int32_t MaxAnalysegrad = 2000;
+
+std::int32_t HoechsterGrad(std::int32_t p) {
+  std::int32_t bits = 0;
+  for (std::uint32_t r = static_cast<std::uint32_t>(p); r != 0; r >>= 1) ++bits;
+  return std::min(MaxAnalysegrad, MaxAnalysebits / bits);
+}
 
 // The monic polynomial of degree q whose lower coefficients are the base-p
 // digits of nummer.
@@ -48,9 +56,9 @@ std::string FaktorisierungText(const std::vector<Flintfaktor>& faktoren) {
 }
 
 Modulanalyse ModulAnalysieren(const Polynom& m, std::int32_t p) {
-  if (m.Grad() > MaxAnalysegrad)
-    throw Fehler("Der Grad " + std::to_string(m.Grad()) + " ist zu groß für die Analyse (höchstens " +
-                 std::to_string(MaxAnalysegrad) + ").");
+  if (p >= 2 && m.Grad() > HoechsterGrad(p))
+    throw Fehler("Der Grad " + std::to_string(m.Grad()) + " ist über GF(" + std::to_string(p) +
+                 ") zu groß für die Analyse (höchstens " + std::to_string(HoechsterGrad(p)) + ").");
   Modulanalyse a;
   a.p = p;
   a.grad = m.Grad();

@@ -262,14 +262,13 @@ Rechnung Rechner::DurchNull() {
   IntArray tabelle = feld_.Division(0, a_);
   if (a_ == 0) {
     r_.anzahl = feld_.n();
-    Schritt("Weil " + IntToStr(a_) + " = 0 ist, löst jedes der " + IntToStr(feld_.n()) +
-            " Elemente die Gleichung.");
+    Schritt("Die rechte Seite ist 0: jedes der " + IntToStr(feld_.n()) + " Elemente löst die Gleichung.");
     const bool gekuerzt = static_cast<std::int64_t>(tabelle.size()) < r_.anzahl;
     r_.weg.ergebnis = "Ergebnis: 0 / 0 hat " + IntToStr(r_.anzahl) + " Lösungen: " + ListeText(tabelle) +
                       (gekuerzt ? ", ..." : "");
   } else {
     r_.anzahl = 0;
-    Schritt("Weil " + IntToStr(a_) + " nicht 0 ist, gibt es keine Lösung.");
+    Schritt("Die rechte Seite " + IntToStr(a_) + " ist nicht 0: es gibt keine Lösung.");
     r_.weg.ergebnis = "Ergebnis: " + IntToStr(a_) + " / 0 hat keine Lösung.";
   }
   if (static_cast<std::int64_t>(tabelle.size()) !=
@@ -340,7 +339,8 @@ Rechnung Rechner::Durch() {
       const std::string ti = "t(" + IntToStr(i) + ")";
       std::vector<RwTeil> f{Z(b_), O("⁻¹"), O("=")};
       if (c != 1) f.insert(f.end(), {Z(c), O("·"), P(t1), O("=")});
-      f.insert(f.end(), {P(inv), O("="), Z(AlsElement(inv, p_))});
+      if (inv.size() > 1) f.insert(f.end(), {P(inv), O("=")});  // a constant is its own number
+      f.push_back(Z(AlsElement(inv, p_)));
       Schritt("Der Rest r(" + IntToStr(i) + ") ist die Konstante " + IntToStr(r1[0]) +
                   ": ggT = 1, also ist " + IntToStr(b_) + " invertierbar; sein Inverses ist " +
                   (c != 1 ? IntToStr(c) + " · " + ti + " (" + IntToStr(c) + " · " + IntToStr(r1[0]) +

@@ -141,8 +141,9 @@ TEST(C_Galois, FortschrittUndAbbruch) {
   // A cancelled new polynomial leaves the field as it was.
   C_Galois gf8(8, 2, 3, Eingelesen("x^3+x+1", 2, 3));
   const std::int32_t vorher = gf8.Multiplikation(5, 6);
-  EXPECT_THROW(gf8.SetzePolynom(Eingelesen("x^3+x^2+1", 2, 3), [](std::int64_t, std::int64_t) { return false; }),
-               Abbruch);
+  EXPECT_THROW(
+      gf8.SetzePolynom(Eingelesen("x^3+x^2+1", 2, 3), [](std::int64_t, std::int64_t) { return false; }),
+      Abbruch);
   EXPECT_EQ(gf8.IrrPolynom()->AlsText(), "x^3+x+1");
   EXPECT_EQ(gf8.Multiplikation(5, 6), vorher);
 }
@@ -232,6 +233,158 @@ TEST(SchnellerAufbau, IrreduziblesPolynomErgibtEinenKoerper) {
   while (!IstIrreduzibel(Modul(3, 7, k), 3, 7)) ++k;
   const C_Galois gf(2187, 3, 7, Modul(3, 7, k));
   for (std::int32_t a = 1; a < gf.n(); ++a) ASSERT_EQ(gf.Division(a, 1).size(), 1u) << a;
+}
+
+// --- Large fields against independent integer arithmetic ---
+
+// Primes by trial division, independent of the program's prime routines.
+bool PrimDurchProbe(std::int32_t n) {
+  if (n < 2) return false;
+  for (std::int32_t d = 2; d * d <= n; ++d)
+    if (n % d == 0) return false;
+  return true;
+}
+
+std::vector<std::int32_t> PrimzahlenZumPruefen() {
+  std::vector<std::int32_t> primzahlen;
+  for (std::int32_t p = 2; p < 600; ++p)
+    if (PrimDurchProbe(p)) primzahlen.push_back(p);
+  for (std::int32_t p : {1009, 1021, 1031, 2039, 4093, 8191, 16381}) primzahlen.push_back(p);
+  return primzahlen;
+}
+
+class Primkoerper : public testing::TestWithParam<std::int32_t> {};
+
+// Every cell of both tables of GF(p), read back in storage order, so that a
+// cell a row wrote past its end and the next row failed to overwrite shows.
+TEST_P(Primkoerper, JedeZelleIstSummeUndProduktModuloP) {
+  const std::int32_t p = GetParam();
+  ASSERT_TRUE(PrimDurchProbe(p));
+  const C_Galois gf(p, p, 1);
+  const C_Tabelle& add = gf.AddTabelle();
+  const C_Tabelle& mult = *gf.MultTabelle();
+  for (std::int32_t i = 0; i < p; ++i)
+    for (std::int32_t j = i; j < p; ++j) {
+      const std::int64_t summe = (static_cast<std::int64_t>(i) + j) % p;
+      const std::int64_t produkt = static_cast<std::int64_t>(i) * j % p;
+      if (add.Ergebnis(i, j) != summe || mult.Ergebnis(i, j) != produkt) {
+        ADD_FAILURE() << "GF(" << p << ") " << i << "," << j << ": " << add.Ergebnis(i, j) << " / "
+                      << mult.Ergebnis(i, j) << " instead of " << summe << " / " << produkt;
+        return;
+      }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Primzahlen, Primkoerper, testing::ValuesIn(PrimzahlenZumPruefen()),
+                         [](const testing::TestParamInfo<std::int32_t>& info) {
+                           return "p" + std::to_string(info.param);
+                         });
+
+// GF(p^q) done by hand on digit vectors: schoolbook product, reduced by the
+// monic modulus m (coefficients m[0 ... q-1], the leading 1 implied).
+struct Ziffernrechnung {
+  std::int32_t p, q;
+  std::vector<std::int32_t> m;
+
+  std::vector<std::int64_t> Ziffern(std::int32_t e) const {
+    std::vector<std::int64_t> z(static_cast<std::size_t>(q));
+    for (std::int32_t t = 0; t < q; ++t, e /= p) z[static_cast<std::size_t>(t)] = e % p;
+    return z;
+  }
+  std::int32_t Zahl(const std::vector<std::int64_t>& z) const {
+    std::int32_t e = 0;
+    for (std::int32_t t = q - 1; t >= 0; --t)
+      e = e * p + static_cast<std::int32_t>(z[static_cast<std::size_t>(t)]);
+    return e;
+  }
+  std::int32_t Summe(std::int32_t a, std::int32_t b) const {
+    std::vector<std::int64_t> x = Ziffern(a), y = Ziffern(b);
+    for (std::size_t t = 0; t < x.size(); ++t) x[t] = (x[t] + y[t]) % p;
+    return Zahl(x);
+  }
+  std::int32_t Produkt(std::int32_t a, std::int32_t b) const {
+    const std::vector<std::int64_t> x = Ziffern(a), y = Ziffern(b);
+    std::vector<std::int64_t> r(static_cast<std::size_t>(2 * q), 0);
+    for (std::size_t s = 0; s < x.size(); ++s)
+      for (std::size_t t = 0; t < y.size(); ++t) r[s + t] = (r[s + t] + x[s] * y[t]) % p;
+    for (std::int32_t d = 2 * q - 1; d >= q; --d) {
+      const std::int64_t c = r[static_cast<std::size_t>(d)];
+      r[static_cast<std::size_t>(d)] = 0;
+      for (std::int32_t t = 0; t < q; ++t) {
+        std::int64_t& ziel = r[static_cast<std::size_t>(d - q + t)];
+        ziel = ((ziel - c * m[static_cast<std::size_t>(t)]) % p + p) % p;
+      }
+    }
+    r.resize(static_cast<std::size_t>(q));
+    return Zahl(r);
+  }
+};
+
+struct Erweiterung {
+  std::int32_t n, p, q;
+  std::vector<std::int32_t> m;  // m[0 ... q-1] of the monic modulus
+  const char* name;
+};
+
+void PrintTo(const Erweiterung& f, std::ostream* os) { *os << f.name; }
+
+class GrosseErweiterung : public testing::TestWithParam<Erweiterung> {};
+
+// Whole rows at the edges of the blocks the builder works in (0, 1, p-1, p,
+// p^k - 1, p^k, ..., n-1) and about 50 rows spread over the table, each cell against the hand
+// computation.
+TEST_P(GrosseErweiterung, ZeilenWieVonHandGerechnet) {
+  const Erweiterung& f = GetParam();
+  IntArray koeffizienten(f.m.begin(), f.m.end());
+  koeffizienten.push_back(1);
+  const C_Galois gf(f.n, f.p, f.q, Polynom(koeffizienten));
+  const Ziffernrechnung hand{f.p, f.q, f.m};
+  std::vector<std::int32_t> zeilen = {0, 1, f.n - 2, f.n - 1};
+  for (std::int32_t stelle = f.p; stelle < f.n; stelle *= f.p)
+    for (std::int32_t d : {-1, 0, 1}) zeilen.push_back(stelle + d);
+  for (std::int32_t i = 2; i < f.n; i += f.n / 53 + 1) zeilen.push_back(i);
+  for (std::int32_t i : zeilen)
+    for (std::int32_t j = 0; j < f.n; ++j) {
+      if (gf.Addition(i, j) != hand.Summe(i, j) || gf.Multiplikation(i, j) != hand.Produkt(i, j)) {
+        ADD_FAILURE() << f.name << " " << i << "," << j << ": " << gf.Addition(i, j) << " / "
+                      << gf.Multiplikation(i, j) << " instead of " << hand.Summe(i, j) << " / "
+                      << hand.Produkt(i, j);
+        return;
+      }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Felder, GrosseErweiterung,
+    testing::Values(Erweiterung{15625, 5, 6, {2, 0, 1, 0, 0, 0}, "GF5hoch6"},
+                    Erweiterung{15625, 5, 6, {0, 0, 0, 0, 0, 0}, "GF5hoch6_x6"},
+                    Erweiterung{6561, 3, 8, {2, 0, 0, 0, 1, 0, 0, 0}, "GF3hoch8"},
+                    Erweiterung{2187, 3, 7, {1, 2, 0, 0, 0, 0, 0}, "GF3hoch7"},
+                    Erweiterung{16129, 127, 2, {3, 1}, "GF127hoch2"},
+                    Erweiterung{12167, 23, 3, {5, 0, 0}, "GF23hoch3"},
+                    Erweiterung{14641, 11, 4, {2, 1, 0, 0}, "GF11hoch4"},
+                    Erweiterung{3125, 5, 5, {3, 4, 0, 0, 0}, "GF5hoch5"},
+                    Erweiterung{16384, 2, 14, {1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0}, "GF2hoch14"},
+                    Erweiterung{8192, 2, 13, {1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}, "GF2hoch13"},
+                    Erweiterung{2048, 2, 11, {1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, "GF2hoch11"}),
+    [](const testing::TestParamInfo<Erweiterung>& info) { return std::string(info.param.name); });
+
+// A table rebuilt in place keeps its memory and gives the new results; a new
+// polynomial on a large field replaces the table.
+TEST(SchnellerAufbau, NeuaufbauUndNeuesPolynom) {
+  C_Multtabelle t;
+  t.Aufbauen(4093, 4093, 1, nullptr);
+  const std::int32_t vorher = t.Ergebnis(4092, 4092);
+  t.Aufbauen(4093, 4093, 1, nullptr);
+  EXPECT_EQ(t.Ergebnis(4092, 4092), vorher);
+  EXPECT_EQ(vorher, 1);  // (-1)^2
+
+  C_Galois gf(4096, 2, 12, Eingelesen("x^12+x^6+x^4+x+1", 2, 12));
+  gf.SetzePolynom(Eingelesen("x^12+x^3+1", 2, 12));
+  const Ziffernrechnung hand{2, 12, {1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}};
+  for (std::int32_t i : {1, 2, 4095, 2048, 1234})
+    for (std::int32_t j = 0; j < 4096; j += 7)
+      ASSERT_EQ(gf.Multiplikation(i, j), hand.Produkt(i, j)) << i << "*" << j;
 }
 
 // --- The collection ---

@@ -49,6 +49,8 @@ Elementinfo::Elementinfo(Tfrm_GF& haupt, QWidget* eltern) : QWidget(eltern, Qt::
   connect(&haupt_, &Tfrm_GF::AnzeigeGeaendert, this, [this] { Aktualisieren(); });
   connect(&haupt_, &Tfrm_GF::ElementGewaehlt, this, [this](std::int32_t k) { ElementSetzen(k); });
   Aktualisieren();
+  // Opened after a calculation or a cell: start with that element.
+  if (haupt_.LetztesElement() >= 0) ElementSetzen(haupt_.LetztesElement());
 }
 
 void Elementinfo::ElementSetzen(std::int32_t k) {
@@ -60,8 +62,8 @@ void Elementinfo::ElementSetzen(std::int32_t k) {
 
 QString Elementinfo::Element(std::int32_t k) const {
   const QString zahl = QString::number(k);
-  if (haupt_.AktuelleDarstellung() == Darstellung::Zahl) return zahl;
-  return zahl + QStringLiteral(" (") + haupt_.ElementAlsText(k) + QStringLiteral(")");
+  const QString text = haupt_.ElementAlsText(k);
+  return text == zahl ? zahl : zahl + QStringLiteral(" (") + text + QStringLiteral(")");
 }
 
 void Elementinfo::Aktualisieren() {
@@ -81,7 +83,8 @@ void Elementinfo::Aktualisieren() {
     zeilen_.append(name + QStringLiteral(": ") + wert);
   };
 
-  zeile(QStringLiteral("Körper"), QStringLiteral("GF(%1) = GF(%2^%3)").arg(n).arg(feld->p()).arg(feld->q()));
+  zeile(QStringLiteral("Galoisfeld"),
+        QStringLiteral("GF(%1) = GF(%2^%3)").arg(n).arg(feld->p()).arg(feld->q()));
   const C_Feldwissen* wissen = haupt_.Feldwissen();
   if (!wissen) {
     // Only the addition table: what the numbering and the addition say.
@@ -131,7 +134,7 @@ void Elementinfo::Aktualisieren() {
       zeile(QStringLiteral("Anzahl der y mit %1 · y = 0").arg(k), QString::number(*f.annihilatoren));
     if (!wissen->IstKoerper()) {
       zeilen_.append(QString());
-      zeilen_.append(QStringLiteral("Das Polynom ist reduzibel: ein Ring, kein Körper."));
+      zeilen_.append(QStringLiteral("Das Polynom ist reduzibel – ein Ring, kein Körper."));
     }
   }
 

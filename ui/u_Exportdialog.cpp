@@ -31,11 +31,22 @@ void Waehlen(QComboBox* box, T wert) {
   if (i >= 0) box->setCurrentIndex(i);
 }
 
+std::string OhnePolynomText(const C_Galois& feld) {
+  return "GF(" + IntToStr(feld.n()) +
+         ") hat noch kein Polynom; exportieren lässt sich ein Körper erst mit seinem Polynom.";
+}
+
+// The facts need the multiplication; refuse before they are built.
+std::unique_ptr<C_Feldwissen> Wissen(const C_Galois& feld) {
+  if (!feld.HatMultiplikation()) throw Fehler(OhnePolynomText(feld));
+  return std::make_unique<C_Feldwissen>(feld);
+}
+
 }  // namespace
 
 Tfrm_Export::Tfrm_Export(Dialoge& dialoge, const C_Galois& feld, Darstellung d, Reihenfolge r,
                          QWidget* eltern)
-    : QDialog(eltern), dialoge_(dialoge), feld_(feld), wissen_(std::make_unique<C_Feldwissen>(feld)) {
+    : QDialog(eltern), dialoge_(dialoge), feld_(feld), wissen_(Wissen(feld)) {
   setWindowTitle(QStringLiteral("Exportieren"));
   cb_Was = new QComboBox(this);
   for (Exportinhalt w : {Exportinhalt::Addition, Exportinhalt::Multiplikation, Exportinhalt::Elementliste,
@@ -187,9 +198,6 @@ bool Tfrm_Export::Exportieren() {
 void ExportDialogZeigen(Dialoge& dialoge, QWidget* eltern, const C_Galois& feld, Darstellung d,
                         Reihenfolge r) {
   Sicher(dialoge, [&] {
-    if (!feld.HatMultiplikation())
-      throw Fehler("GF(" + IntToStr(feld.n()) +
-                   ") hat noch kein Polynom; exportieren lässt sich ein Körper erst mit seinem Polynom.");
     Tfrm_Export dialog(dialoge, feld, d, r, eltern);
     dialog.exec();
   });

@@ -20,8 +20,9 @@ class Tfrm_Export : public QDialog {
   Q_OBJECT
 
  public:
-  // feld must have its multiplication (HatMultiplikation) and outlive the
-  // dialog; d and r preselect the "Ansicht" menu's choices.
+  // feld must outlive the dialog; without its multiplication (q > 1 and no
+  // polynomial yet) the constructor throws Fehler. d and r preselect the
+  // "Ansicht" menu's choices.
   Tfrm_Export(Dialoge& dialoge, const C_Galois& feld, Darstellung d, Reihenfolge r,
               QWidget* eltern = nullptr);
   ~Tfrm_Export() override;

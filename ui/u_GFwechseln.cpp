@@ -1,6 +1,7 @@
 #include "ui/u_GFwechseln.h"
 
 #include <algorithm>
+#include <exception>
 
 #include <QFocusEvent>
 #include <QFrame>
@@ -112,7 +113,13 @@ Tfrm_wechseln::Tfrm_wechseln(Dialoge& dialoge, QWidget* parent)
   connect(btn_Abbruch, &QPushButton::clicked, this, [this] { reject(); });
   connect(ed_GF, &QLineEdit::textChanged, this, [this] { UrteilAktualisieren(); });
   connect(ed_irrPolynom, &QLineEdit::textChanged, this, [this] { UrteilAktualisieren(); });
-  connect(btn_Vorschlag, &QPushButton::clicked, this, [this] { btn_VorschlagClick(); });
+  connect(btn_Vorschlag, &QPushButton::clicked, this, [this] {
+    try {
+      btn_VorschlagClick();
+    } catch (const std::exception& e) {
+      lb_Urteil->setText(QString::fromUtf8(e.what()));
+    }
+  });
 
   Zuruecksetzen();
 }
@@ -334,9 +341,14 @@ void Tfrm_wechseln::UrteilAktualisieren() {
       // Unreadable or of the wrong degree: say what is wrong, no verdict.
       text = QString::fromStdString(lesung.fehler);
     } else {
-      const Modulanalyse analyse = ModulAnalysieren(*lesung.polynom, p);
-      text = QString::fromStdString(analyse.urteil);
-      rot = !analyse.irreduzibel;
+      try {
+        const Modulanalyse analyse = ModulAnalysieren(*lesung.polynom, p);
+        text = QString::fromStdString(analyse.urteil);
+        rot = !analyse.irreduzibel;
+      } catch (const std::exception& e) {
+        // The verdict is a hint; the dialog goes on without it.
+        text = QString::fromUtf8(e.what());
+      }
     }
   }
   QPalette farbe = lb_Urteil->palette();

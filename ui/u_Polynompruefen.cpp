@@ -137,7 +137,7 @@ void Polynompruefen::Zeigen(bool fehler) {
   QString html;
   for (const QString& z : zeilen_) {
     if (z.isEmpty()) {
-      html += QStringLiteral("<br>");
+      html += QStringLiteral("<div style=\"margin-top:8px\"></div>");
       continue;
     }
     const qsizetype doppelpunkt = z.indexOf(QStringLiteral(": "));

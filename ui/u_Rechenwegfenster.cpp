@@ -59,7 +59,7 @@ Rechenwegfenster::Rechenwegfenster(Tfrm_GF& haupt, QWidget* eltern)
   setObjectName(QStringLiteral("Rechenweg"));
   setWindowTitle(QStringLiteral("Rechenweg"));
   setFont(Schrift(13));
-  resize(620, 460);
+  resize(780, 520);
   tx_Rechenweg = new QTextBrowser(this);
   tx_Rechenweg->setObjectName(QStringLiteral("tx_Rechenweg"));
   tx_Rechenweg->setFont(Schrift(16));

@@ -72,6 +72,8 @@ Taschenrechner::Taschenrechner(Dialoge& dialoge, QWidget* eltern) : QFrame(elter
   // and x * Op1 = Op2, which the buttons alone do not tell.
   lb_Erklaerung = Beschriftung(this, QStringLiteral("−, / lösen x ∘ Op1 = Op2"), 17, 118, 10);
   lb_Erklaerung->setObjectName(QStringLiteral("lb_Erklaerung"));
+  // Between the buttons and the panel's lower frame: as high as the font.
+  lb_Erklaerung->resize(lb_Erklaerung->width(), lb_Erklaerung->fontMetrics().height());
 
   setTabOrder(ed_Op1, ed_Op2);
   setTabOrder(ed_Op2, btn_plus);

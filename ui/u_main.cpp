@@ -238,6 +238,7 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
     return AktuelleDarstellung() == Darstellung::Zahl ? QString() : ElementAlsText(k);
   });
   connect(Panel2, &Taschenrechner::ErgebnisGezeigt, this, &Tfrm_GF::ElementGewaehlt);
+  connect(this, &Tfrm_GF::ElementGewaehlt, this, [this](std::int32_t k) { letztesElement_ = k; });
   connect(Panel2, &Taschenrechner::Gerechnet, this, [this] {
     if (rechenweg_) Sicher(dialoge_, [this] { rechenweg_->Aktualisieren(); });
   });

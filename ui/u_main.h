@@ -86,6 +86,9 @@ class Tfrm_GF : public QMainWindow {
   // Facts of the current field, prepared once per refresh when first asked
   // for; nullptr without multiplication table.
   const C_Feldwissen* Feldwissen() const;
+  // The element last pointed at (calculator result or selected cell); -1
+  // before any.
+  std::int32_t LetztesElement() const { return letztesElement_; }
 
   void MenElementinfoClick();
   void MenRechenwegClick();
@@ -195,6 +198,7 @@ class Tfrm_GF : public QMainWindow {
   Darstellung wunsch_ = Darstellung::Zahl;
   bool einfaerben_ = false;
   bool potenzordnung_ = false;
+  std::int32_t letztesElement_ = -1;
   mutable std::unique_ptr<C_Feldwissen> wissen_;
   mutable bool wissenGeprueft_ = false;
   Elementinfo* elementinfo_ = nullptr;

@@ -154,6 +154,14 @@ TEST(CliRechenweg, Json) {
   EXPECT_NE(l.aus.find("\"latex\":\"\\\\text{ggT}"), std::string::npos) << l.aus;
 }
 
+TEST(CliElement, HilfeAufDerStandardausgabe) {
+  for (const char* befehl : {"element", "rechenweg"}) {
+    const CliLauf l = Cli({befehl, "--help"});
+    EXPECT_EQ(l.code, 0);
+    EXPECT_EQ(l.aus.rfind(std::string("Aufruf: zerlavik-cli ") + befehl + " N [POLYNOM] ", 0), 0u) << l.aus;
+  }
+}
+
 TEST(CliRechenweg, FehlerMitDeutscherMeldungUndExitcode) {
   FehlerPruefen({
       {{"rechenweg", "256", Aes, "87", "%", "131"}, ExitAufruf, "Unbekannte Rechenart \"%\""},

@@ -557,6 +557,14 @@ TEST_F(DateiTest, FehlerBeimOeffnenNennenDieDatei) {
   EXPECT_EQ(FehlerText([&] { FeldLaden(Pfad("leer.xml")); }),
             "Die Datei " + Pfad("leer.xml") +
                 " ist kein wohlgeformtes XML-Dokument: kein Element gefunden (Zeile 1, Spalte 1).");
+  // A FIFO without a writer would block the open; a device is no field file.
+  ASSERT_EQ(::mkfifo(Pfad("pipe").c_str(), 0644), 0);
+  const std::string keine =
+      " konnte nicht gelesen werden: Der Name bezeichnet keine gewöhnliche Datei, sondern z. B. eine "
+      "benannte "
+      "Pipe oder ein Gerät.";
+  EXPECT_EQ(FehlerText([&] { FeldLaden(Pfad("pipe")); }), "Die Datei " + Pfad("pipe") + keine);
+  EXPECT_EQ(FehlerText([&] { FeldLaden("/dev/zero"); }), "Die Datei /dev/zero" + keine);
 }
 
 TEST_F(DateiTest, LadenMeldetFortschrittUndLaesstSichAbbrechen) {

@@ -139,3 +139,84 @@ for p, m in cases:
     prim = irr and o == p ** (len(m) - 1) - 1
     print('{%d, "%s", %s, %s, "%s", %s, %d},' % (p, text(m), str(irr).lower(), str(prim).lower(), ft,
           '"%d"' % o if o is not None else "nullopt", units(m, p)))
+
+# Large cases over GF(2), polynomials as bit masks: x has order 2^q - 1 exactly
+# when x^(2^q-1) = 1 and x^((2^q-1)/r) != 1 for every prime r; that order also
+# proves the modulus irreducible. The primes come from Pollard's rho.
+import math
+import random
+
+
+def mulmod2(a, b, m):
+    dm = m.bit_length() - 1
+    r = 0
+    while b:
+        if b & 1:
+            r ^= a
+        b >>= 1
+        a <<= 1
+        if a >> dm & 1:
+            a ^= m
+    return r
+
+
+def powx2(e, m):
+    r, b = 1, 2
+    while e:
+        if e & 1:
+            r = mulmod2(r, b, m)
+        b = mulmod2(b, b, m)
+        e >>= 1
+    return r
+
+
+def isprime(n):
+    if n < 2:
+        return False
+    small = [2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37]
+    for a in small:
+        if n % a == 0:
+            return n == a
+    d, s = n - 1, 0
+    while d % 2 == 0:
+        d, s = d // 2, s + 1
+    for a in small:
+        x = pow(a, d, n)
+        if x in (1, n - 1):
+            continue
+        for _ in range(s - 1):
+            x = x * x % n
+            if x == n - 1:
+                break
+        else:
+            return False
+    return True
+
+
+def primes_of(n, out):
+    if n == 1:
+        return
+    if isprime(n):
+        out.add(n)
+        return
+    while True:
+        x = y = random.randrange(2, n)
+        c, d = random.randrange(1, n), 1
+        while d == 1:
+            x = (x * x + c) % n
+            y = (y * y + c) % n
+            y = (y * y + c) % n
+            d = math.gcd(abs(x - y), n)
+        if d != n:
+            break
+    primes_of(d, out)
+    primes_of(n // d, out)
+
+
+for q, taps in [(127, [1, 0]), (160, [5, 3, 2, 0])]:
+    m = (1 << q) | sum(1 << t for t in taps)
+    n = 2**q - 1
+    ps = set()
+    primes_of(n, ps)
+    full = powx2(n, m) == 1 and all(powx2(n // r, m) != 1 for r in ps)
+    print("GF(2) degree %d taps %s: order of x %s" % (q, taps, n if full else "smaller"))

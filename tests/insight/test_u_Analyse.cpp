@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "field/u_Galois.h"
 #include "insight/u_Analyse.h"
 #include "insight/u_Polynomtext.h"
 
@@ -23,6 +24,9 @@ struct Fall {
   std::optional<std::string> ordnungX;
   const char* einheiten;
 };
+
+// Readable failure messages: the modulus instead of the bytes of the case.
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.polynom << " über GF(" << f.p << ")"; }
 
 const Fall kFaelle[] = {
     {2, "x^8+x^4+x^3+x+1", "irreduzibel, nicht primitiv", "51", "255"},
@@ -73,13 +77,18 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Analyse, ::testing::ValuesIn(kFaelle), FallNam
 TEST(Analyse, ZuGrosseGruppeGibtKlareMeldung) {
   // A degree above the limit is refused before FLINT starts a factorisation
   // that would not end in reasonable time.
-  IntArray k(2002, 0);
-  k[0] = k[2001] = 1;
-  try {
-    ModulAnalysieren(Polynom(k), 2);
-    FAIL() << "kein Fehler";
-  } catch (const Fehler& e) {
-    EXPECT_NE(std::string(e.what()).find("zu groß"), std::string::npos) << e.what();
+  struct Grenze {
+    std::int32_t p, grad;
+  };
+  for (const Grenze g : {Grenze{2, 2001}, Grenze{127, 586}, Grenze{2147483647, 133}}) {
+    IntArray k(static_cast<std::size_t>(g.grad) + 1, 0);
+    k[0] = k[static_cast<std::size_t>(g.grad)] = 1;
+    try {
+      ModulAnalysieren(Polynom(k), g.p);
+      FAIL() << "kein Fehler für Grad " << g.grad;
+    } catch (const Fehler& e) {
+      EXPECT_NE(std::string(e.what()).find("zu groß für die Analyse"), std::string::npos) << e.what();
+    }
   }
 }
 
@@ -175,5 +184,57 @@ TEST(Vorschlaege, UngueltigeEingabe) {
   EXPECT_THROW(VorschlaegeBerechnen(2, 15), Fehler);
   EXPECT_THROW(VorschlaegeBerechnen(2, 3, -1), Fehler);
 }
+
+}  // namespace
+
+namespace {
+
+// Every monic modulus of a few small orders, against the program's own
+// tables (no FLINT on that route): the order of x by repeated table
+// multiplication of element p, the units as the elements with an inverse.
+class AnalyseGegenTafeln : public ::testing::TestWithParam<std::pair<std::int32_t, std::int32_t>> {};
+
+TEST_P(AnalyseGegenTafeln, JederModul) {
+  const auto [p, q] = GetParam();
+  std::int32_t n = 1;
+  for (std::int32_t i = 0; i < q; ++i) n *= p;
+  for (std::int32_t nummer = 0; nummer < n; ++nummer) {
+    IntArray k(static_cast<std::size_t>(q) + 1, 0);
+    for (std::int32_t i = 0, r = nummer; i < q; ++i, r /= p) k[static_cast<std::size_t>(i)] = r % p;
+    k[static_cast<std::size_t>(q)] = 1;
+    const Polynom m(k);
+    const C_Galois feld(n, p, q, m);
+    std::int64_t einheiten = 0;
+    for (std::int32_t a = 1; a < n; ++a)
+      for (std::int32_t b = 1; b < n; ++b)
+        if (feld.Multiplikation(a, b) == 1) {
+          ++einheiten;
+          break;
+        }
+    std::optional<std::string> ordnung;
+    if (m.Koeffizient(0) != 0) {
+      std::int32_t y = p, o = 1;
+      while (y != 1) y = feld.Multiplikation(y, p), ++o;
+      ordnung = std::to_string(o);
+    }
+    const Modulanalyse a = ModulAnalysieren(m, p);
+    SCOPED_TRACE(m.AlsText());
+    EXPECT_EQ(a.einheiten, std::to_string(einheiten));
+    EXPECT_EQ(a.ordnungX, ordnung);
+    EXPECT_EQ(a.irreduzibel, einheiten == n - 1);
+    EXPECT_EQ(a.primitiv, einheiten == n - 1 && ordnung == std::to_string(n - 1));
+    EXPECT_EQ(a.irreduzibel, FlintIrreduzibel(m, p));
+    EXPECT_EQ(a.primitiv, FlintPrimitiv(m, p));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(KleineOrdnungen, AnalyseGegenTafeln,
+                         ::testing::Values(std::pair{2, 2}, std::pair{2, 4}, std::pair{2, 6}, std::pair{3, 3},
+                                           std::pair{3, 4}, std::pair{5, 3}, std::pair{7, 2},
+                                           std::pair{11, 2}),
+                         [](const auto& info) {
+                           return "GF" + std::to_string(info.param.first) + "_" +
+                                  std::to_string(info.param.second);
+                         });
 
 }  // namespace

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "insight/u_Darstellung.h"
+#include "insight/u_Flint.h"
 
 namespace {
 
@@ -302,6 +305,41 @@ TEST_P(Elementfakten_, AlleWieEinzeln) {
   ASSERT_EQ(alle.size(), static_cast<std::size_t>(feld->n()));
   for (std::int32_t k = 0; k < feld->n(); ++k) {
     EXPECT_TRUE(alle[static_cast<std::size_t>(k)] == ElementfaktenBerechnen(wissen, k)) << k;
+  }
+}
+
+// The tables' answers against FLINT's: the order of x, the number of units,
+// irreducible minimal polynomials, and one primitive polynomial per q
+// primitive elements.
+TEST_P(Elementfakten_, TabellenUndFlintStimmenUeberein) {
+  const Feldfall& fall = GetParam();
+  const auto feld = Bauen(fall);
+  const C_Feldwissen wissen(*feld);
+  const std::vector<Elementfakten> alle = AlleElementfakten(wissen);
+  if (fall.q >= 2) {
+    const std::optional<std::string> ordnungX = FlintOrdnungX(fall.modul, fall.p);
+    const Elementfakten& x = alle[static_cast<std::size_t>(fall.p)];
+    EXPECT_EQ(x.ordnung.has_value(), ordnungX.has_value());
+    if (x.ordnung && ordnungX) {
+      EXPECT_EQ(IntToStr(*x.ordnung), *ordnungX);
+    }
+    const auto einheiten =
+        std::count_if(alle.begin(), alle.end(), [](const Elementfakten& f) { return f.einheit; });
+    EXPECT_EQ(IntToStr(einheiten), FlintEinheiten(FlintFaktorisieren(fall.modul, fall.p), fall.p));
+  }
+  if (!fall.koerper) return;
+  std::set<std::string> primitivePolynome;
+  for (const Elementfakten& f : alle) {
+    const Polynom mp = PolynomAusText(*f.minimalpolynom);
+    EXPECT_TRUE(FlintIrreduzibel(mp, fall.p)) << f.zahl << ": " << *f.minimalpolynom;
+    if (mp.Grad() == fall.q && fall.q >= 2) {
+      EXPECT_EQ(FlintPrimitiv(mp, fall.p), *f.primitiv) << f.zahl << ": " << *f.minimalpolynom;
+    }
+    if (*f.primitiv) primitivePolynome.insert(*f.minimalpolynom);
+  }
+  if (fall.q >= 2) {
+    EXPECT_EQ(IntToStr(static_cast<std::int64_t>(primitivePolynome.size())),
+              FlintAnzahlPrimitiv(fall.p, fall.q));
   }
 }
 

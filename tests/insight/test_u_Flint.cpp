@@ -25,6 +25,9 @@ struct Fall {
   const char* einheiten;
 };
 
+// Readable failure messages: the modulus instead of the bytes of the case.
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.polynom << " über GF(" << f.p << ")"; }
+
 const Fall kFaelle[] = {
     {2, "x^8+x^4+x^3+x+1", true, false, {{"x^8+x^4+x^3+x+1", 1}}, "51", "255"},
     {2, "x^4+x+1", true, true, {{"x^4+x+1", 1}}, "15", "15"},
@@ -87,6 +90,15 @@ TEST(Flint, GrosseOrdnungExakt) {
   EXPECT_TRUE(FlintPrimitiv(m, 2));
   EXPECT_EQ(FlintOrdnungX(m, 2), "170141183460469231731687303715884105727");
   EXPECT_EQ(FlintEinheiten(FlintFaktorisieren(m, 2), 2), "170141183460469231731687303715884105727");
+
+  // x^160+x^5+x^3+x^2+1: x has order 2^160-1 (checked in
+  // analyse_pruefwerte.py with the primes of 2^160-1), so it is primitive.
+  IntArray g(161, 0);
+  g[0] = g[2] = g[3] = g[5] = g[160] = 1;
+  EXPECT_TRUE(FlintPrimitiv(Polynom{g}, 2));
+  EXPECT_EQ(FlintOrdnungX(Polynom{g}, 2), "1461501637330902918203684832716283019655932542975");
+  g[5] = 0;  // x^160+x^3+x^2+1 has an even number of terms: x+1 divides it
+  EXPECT_FALSE(FlintIrreduzibel(Polynom{g}, 2));
 }
 
 TEST(Flint, ConwayAusDerTabelle) {

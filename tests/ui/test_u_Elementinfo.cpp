@@ -82,7 +82,7 @@ class TestElementinfo : public QObject {
       QVERIFY2(z.contains(QString::fromUtf8(zeile)), qPrintable(z.join('|')));
     QVERIFY(!z.join('|').contains(QStringLiteral("Inverses")));
     QVERIFY(!z.join('|').contains(QStringLiteral("Minimalpolynom")));
-    QVERIFY(z.contains(QStringLiteral("Das Polynom ist reduzibel: ein Ring, kein Körper.")));
+    QVERIFY(z.contains(QStringLiteral("Das Polynom ist reduzibel – ein Ring, kein Körper.")));
     // 2 = x is a unit of the ring: x * x = 1.
     e.sb_Element->setValue(2);
     z = e.Zeilen();
@@ -123,6 +123,18 @@ class TestElementinfo : public QObject {
     QCOMPARE(e.sb_Element->maximum(), 4);
     QCOMPARE(e.sb_Element->value(), 4);
     QVERIFY(e.Zeilen().contains(QStringLiteral("Zahl: 4")));
+  }
+
+  // Opened after a calculation, the window starts with its result.
+  void StartetMitLetztemErgebnis() {
+    FeldZeigen(*f, Feld(8, 2, 3, "x^3+x+1"));
+    f->ed_Op1->setText(QStringLiteral("2"));
+    f->ed_Op2->setText(QStringLiteral("3"));
+    f->btn_mal->click();  // x * (x+1) = x^2+x = 6
+    Elementinfo& e = Oeffnen();
+    QCOMPARE(e.sb_Element->value(), 6);
+    QVERIFY(e.Zeilen().contains(QStringLiteral("Polynom: x^2+x")));
+    QVERIFY(e.Zeilen().contains(QStringLiteral("Galoisfeld: GF(8) = GF(2^3)")));
   }
 };
 

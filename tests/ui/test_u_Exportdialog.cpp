@@ -183,6 +183,7 @@ class TestExportdialog : public QObject {
     QCOMPARE(d.Nur("Fehler")[0].zeilen[0],
              QStringLiteral(
                  "GF(16) hat noch kein Polynom; exportieren lässt sich ein Körper erst mit seinem Polynom."));
+    QVERIFY_THROWS_EXCEPTION(Fehler, Tfrm_Export(d, *gf, Darstellung::Zahl, Reihenfolge::Zahlen));
     // The grid's clipboard still gets the addition in numbers.
     QCOMPARE(TabelleAlsTsv(*gf, Exportinhalt::Addition, Darstellung::Polynom, Reihenfolge::Potenzen)
                  .section('\n', 2, 2),

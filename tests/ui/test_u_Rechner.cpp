@@ -336,9 +336,12 @@ class TestRechner : public QObject {
     QCOMPARE(f->Panel2->lb_Erklaerung->parentWidget(), static_cast<QWidget*>(f->Panel2));
     QVERIFY(f->Panel2->lb_Erklaerung->y() >= f->btn_plus->geometry().bottom());
     QVERIFY(f->Panel2->lb_Erklaerung->isVisible());
-    // Inside what the window shows of the panel.
-    const QRect sichtbar = f->Panel2->visibleRegion().boundingRect();
-    QVERIFY(sichtbar.contains(f->Panel2->lb_Erklaerung->geometry()));
+    // Inside the panel's frame, which the window shows whole.
+    QVERIFY2(f->Panel2->contentsRect().contains(f->Panel2->lb_Erklaerung->geometry()),
+             qPrintable(QStringLiteral("%1 %2")
+                            .arg(f->Panel2->lb_Erklaerung->geometry().bottom())
+                            .arg(f->Panel2->contentsRect().bottom())));
+    QVERIFY(f->Panel2->geometry().bottom() < f->centralWidget()->height());
   }
 };
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,7 +8,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -19,8 +22,13 @@
 #include "arithmetic/u_Polynome.h"
 #include "field/u_Galois.h"
 #include "insight/u_Palette.h"
+#include "ui/u_Elementinfo.h"
+#include "ui/u_GFwechseln.h"
 #include "ui/u_Gitter.h"
+#include "ui/u_Koerperinfo.h"
 #include "ui/u_Message.h"
+#include "ui/u_Polynompruefen.h"
+#include "ui/u_Rechenwegfenster.h"
 #include "ui/u_Rechner.h"
 #include "ui/u_Zuordnung.h"
 #include "ui/u_Zustand.h"
@@ -766,6 +774,128 @@ class TestMain : public QObject {
     QCOMPARE(f->lb_Reduzibel->text(), QStringLiteral("(reduzibel – kein Körper)"));
     QVERIFY(f->lb_Reduzibel->x() > f->lb_irrPolynom->x() + f->lb_irrPolynom->width());
     QCOMPARE(f->lb_Reduzibel->palette().color(QPalette::WindowText), QColor(Qt::red));
+  }
+
+  // The grids' context menu collects its entries from whoever registered;
+  // each gets the cell under the mouse. Without entries no menu opens.
+  void KontextmenueHaken() {
+    Wechseln(Feld(8, 2, 3, "x^3+x+1"));
+    TabellenGitter* g = f->StrGrid_Multiplikation;
+    QList<QModelIndex> zellen;
+    g->KontextmenueErgaenzen([&](QMenu& menue, const QModelIndex& zelle) {
+      QCOMPARE(menue.parentWidget(), static_cast<QWidget*>(g));
+      zellen.append(zelle);
+    });
+    const QPoint ort = Mitte(g, 3, 4);
+    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, ort, g->viewport()->mapToGlobal(ort));
+    QApplication::sendEvent(g->viewport(), &ereignis);
+    QCOMPARE(zellen.size(), 1);
+    QCOMPARE(zellen[0], g->model()->index(3, 2));
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    QVERIFY(d->aufrufe.isEmpty());
+  }
+
+  // Alt with the underlined letter opens a menu; "Aktionen" and "Ansicht"
+  // share the A, so a second Alt+A moves on to "Ansicht".
+  void Tastaturmenues() {
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    const auto offen = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    QTest::keyClick(f, Qt::Key_X, Qt::AltModifier);
+    QTRY_COMPARE(offen(), f->MenExtras);
+    while (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    QTest::keyClick(f, Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(offen(), f->MenAktionen);
+    QTest::keyClick(offen(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(offen(), f->MenAnsicht);
+    while (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    QVERIFY(d->aufrufe.isEmpty());
+
+    // The conventional shortcuts reach their commands (Beenden last).
+    const QList<QPair<QAction*, QKeySequence>> kuerzel{{f->MenLaden, QKeySequence(Qt::CTRL | Qt::Key_O)},
+                                                       {f->MenSpeichern, QKeySequence(Qt::CTRL | Qt::Key_S)},
+                                                       {f->MenGFwechseln, QKeySequence(Qt::CTRL | Qt::Key_G)},
+                                                       {f->MenuHandbuch, QKeySequence(Qt::Key_F1)},
+                                                       {f->MenBeenden, QKeySequence(Qt::CTRL | Qt::Key_Q)}};
+    for (const auto& [aktion, taste] : kuerzel) {
+      QSignalSpy ausgeloest(aktion, &QAction::triggered);
+      QTest::keySequence(f, taste);
+      QVERIFY2(ausgeloest.count() == 1, qPrintable(aktion->text()));
+    }
+  }
+
+  // Screen pictures of the insight layer under a real X server (xvfb-run):
+  // ZERLAVIK_BILDSCHIRM names the folder; the whole screen is taken with
+  // ImageMagick's import, as a user would see it.
+  void EinblickBilder() {
+    const QString ordner = qEnvironmentVariable("ZERLAVIK_BILDSCHIRM");
+    if (ordner.isEmpty()) QSKIP("ZERLAVIK_BILDSCHIRM nicht gesetzt");
+    const auto foto = [&](const QString& name) {
+      QTest::qWait(400);
+      QCOMPARE(QProcess::execute(QStringLiteral("import"), {"-window", "root", ordner + "/" + name + ".png"}),
+               0);
+    };
+    f->move(0, 0);
+    Wechseln(Feld(256, 2, 8, "x^8+x^4+x^3+x^2+1"));
+    f->cb_AnzeigeMult->click();
+    f->MenEinfaerben->trigger();
+    f->MenPotenzordnung->trigger();
+    foto("gf256_gefaerbt_potenzen");
+    f->MenPotenz->trigger();
+    foto("gf256_potenz");
+    f->MenZahl->trigger();
+
+    f->ed_Op1->setText("83");
+    f->ed_Op2->setText("202");
+    f->MenPolynom->trigger();
+    f->btn_mal->click();
+    foto("rechner_polynom");
+
+    f->MenElementinfo->trigger();
+    f->ElementinfoFenster()->move(420, 120);
+    foto("elementinfo");
+    f->ElementinfoFenster()->hide();
+    f->MenRechenweg->trigger();
+    f->RechenwegFenster()->move(300, 100);
+    foto("rechenweg");
+    f->RechenwegFenster()->hide();
+    Wechseln(Feld(16, 2, 4, "x^4+x^3+x^2+x+1"));
+    f->MenKoerperinfo->trigger();
+    f->KoerperinfoFenster()->move(380, 100);
+    foto("koerperinfo");
+    f->KoerperinfoFenster()->hide();
+    f->MenPolynompruefen->trigger();
+    Polynompruefen* pp = f->PolynompruefenFenster();
+    pp->move(300, 100);
+    pp->ed_p->setText("3");
+    pp->ed_Polynom->setText("x^4+x^2+2");
+    pp->btn_Pruefen->click();
+    foto("polynompruefen");
+    pp->hide();
+    Wechseln(Feld(4, 2, 2, "x^2+1"));
+    f->MenEinfaerben->trigger();
+    f->MenEinfaerben->trigger();
+    f->MenElementinfo->trigger();
+    f->ElementinfoFenster()->sb_Element->setValue(3);
+    f->ElementinfoFenster()->move(420, 120);
+    foto("ring_nullteiler");
+    f->ElementinfoFenster()->hide();
+
+    Tfrm_wechseln w(*d, f);
+    w.Zuruecksetzen();
+    w.show();
+    w.move(200, 200);
+    w.ed_GF->setText("8");
+    w.ed_GFExit();
+    w.ed_irrPolynom->setText("x^3+x^2+x+1");
+    foto("wechseln_reduzibel");
+    w.ed_GF->setText("256");
+    w.ed_GFExit();
+    w.ed_irrPolynom->setText("x^8+x^4+x^3+x+1");
+    w.btn_Vorschlag->click();
+    foto("wechseln_vorschlag");
+    w.MenVorschlag->hide();
+    w.hide();
   }
 
   void Bilder() {
