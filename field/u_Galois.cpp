@@ -299,22 +299,33 @@ void PrimAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t p, const F
                                                     std::int32_t q, const Fortschritt& fortschritt) {
   const std::int32_t k = (q + 1) / 2, L = Potenz(p, k), H = Potenz(p, q - k);
   // Sum tables of the low and of the high parts; the rows of the low one are
-  // padded to whole bundles.
-  const std::int32_t breite = (L + Buendel - 1) / Buendel * Buendel;
-  auto summe = [p](std::int32_t x, std::int32_t y) {
-    std::int32_t s = 0;
-    for (std::int32_t stelle = 1; x > 0 || y > 0; x /= p, y /= p, stelle *= p)
-      s += ((x % p + y % p) % p) * stelle;
-    return s;
+  // padded to whole bundles. Row x of a table over d digits: x + y less
+  // p^(t+1) for every digit t where x_t + y_t >= p.
+  auto summentabelle = [p](std::int32_t d, std::int32_t breite, std::int32_t faktor) {
+    const std::int32_t groesse = Potenz(p, d);
+    std::vector<std::int16_t> ziffern(static_cast<std::size_t>(d) * breite,
+                                      0);  // digit t of y at t*breite + y
+    for (std::int32_t y = 0; y < groesse; ++y)
+      for (std::int32_t t = 0, rest = y; t < d; ++t, rest /= p)
+        ziffern[static_cast<std::size_t>(t) * breite + y] = static_cast<std::int16_t>(rest % p);
+    std::vector<std::uint16_t> tabelle(static_cast<std::size_t>(groesse) * breite);
+    for (std::int32_t x = 0; x < groesse; ++x) {
+      std::uint16_t* __restrict zeile = &tabelle[static_cast<std::size_t>(x) * breite];
+      for (std::int32_t y = 0; y < breite; ++y) zeile[y] = static_cast<std::uint16_t>(x + y);
+      for (std::int32_t t = 0, rest = x, stelle = p; t < d; ++t, rest /= p, stelle *= p) {
+        const std::int16_t schwelle = static_cast<std::int16_t>(p - 1 - rest % p);
+        const std::uint16_t abzug = static_cast<std::uint16_t>(stelle);
+        const std::int16_t* __restrict z = &ziffern[static_cast<std::size_t>(t) * breite];
+        for (std::int32_t y = 0; y < breite; ++y)
+          zeile[y] = static_cast<std::uint16_t>(zeile[y] - (z[y] > schwelle ? abzug : 0));
+      }
+      for (std::int32_t y = 0; y < breite; ++y) zeile[y] = static_cast<std::uint16_t>(zeile[y] * faktor);
+    }
+    return tabelle;
   };
-  std::vector<std::uint16_t> niedrig(static_cast<std::size_t>(L) * breite);
-  for (std::int32_t x = 0; x < L; ++x)
-    for (std::int32_t y = 0; y < L; ++y)
-      niedrig[static_cast<std::size_t>(x) * breite + y] = static_cast<std::uint16_t>(summe(x, y));
-  std::vector<std::uint16_t> hoch(static_cast<std::size_t>(H) * H);
-  for (std::int32_t x = 0; x < H; ++x)
-    for (std::int32_t y = 0; y < H; ++y)
-      hoch[static_cast<std::size_t>(x) * H + y] = static_cast<std::uint16_t>(summe(x, y) * L);
+  const std::int32_t breite = (L + Buendel - 1) / Buendel * Buendel;
+  const std::vector<std::uint16_t> niedrig = summentabelle(k, breite, 1);
+  const std::vector<std::uint16_t> hoch = summentabelle(q - k, H, L);
 
   std::uint16_t* aus = zellen;
   for (std::int32_t i = 0; i < n; ++i) {
@@ -424,10 +435,21 @@ template <Tabellenroutine R>
 }
 #endif
 
+// ZERLAVIK_OHNE_AVX2 in the environment keeps the baseline loops, so that the
+// tests cover them on a processor that has AVX2 too.
+bool Avx2Nutzen() {
+#if defined(__GNUC__) && defined(__x86_64__)
+  static const bool nutzen = __builtin_cpu_supports("avx2") && std::getenv("ZERLAVIK_OHNE_AVX2") == nullptr;
+  return nutzen;
+#else
+  return false;
+#endif
+}
+
 template <Tabellenroutine R>
 Tabellenroutine Auswahl() {
 #if defined(__GNUC__) && defined(__x86_64__)
-  if (__builtin_cpu_supports("avx2")) return MitAvx2<R>;
+  if (Avx2Nutzen()) return MitAvx2<R>;
 #endif
   return Standard<R>;
 }
@@ -467,7 +489,7 @@ template <std::int32_t Q>
 template <std::int32_t Q>
 TabellenFunktion UngeradeFuer() {
 #if defined(__GNUC__) && defined(__x86_64__)
-  if (__builtin_cpu_supports("avx2")) return UngeradeAvx2<Q>;
+  if (Avx2Nutzen()) return UngeradeAvx2<Q>;
 #endif
   return UngeradeStandard<Q>;
 }
@@ -490,7 +512,7 @@ TabellenFunktion UngeradeFuer(std::int32_t q) {
     case 8:
       return UngeradeFuer<8>();
     default:
-      throw std::invalid_argument("GF(p^q) with odd p and q > 8 exceeds MaxOrdnung");
+      throw std::invalid_argument("Die Ordnung übersteigt die größte, die das Programm aufbaut.");
   }
 }
 

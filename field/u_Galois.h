@@ -10,8 +10,9 @@
 #include "arithmetic/u_Typen.h"
 
 // The largest field order the program builds. Both tables of GF(16384) take
-// 2 x 134 million cells of 2 bytes (512 MiB) and build in about 0.5 s
-// (bench/bench_galois); GF(32768) would need 2 GiB and about 2 s.
+// 2 x 134 million cells of 2 bytes (512 MiB) and build in about 0.1 s, close
+// to the time of merely writing that memory (bench/bench_galois); GF(32768)
+// would need 2 GiB.
 inline constexpr std::int32_t MaxOrdnung = 16384;
 
 // Entry j is the polynomial of element j.

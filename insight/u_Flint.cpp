@@ -216,7 +216,15 @@ struct Modul {
 
 // basis^e mod f; basis is reduced modulo f.
 void Hoch(NmodPoly& ziel, const NmodPoly& basis, const fmpz* e, const Modul& m) {
-  nmod_poly_powmod_fmpz_binexp_preinv(ziel.get(), basis.get(), const_cast<fmpz*>(e), m.f.get(), m.finv.get());
+  const nmod_poly_struct* b = basis.get();
+  // Powers of x itself go through FLINT's sliding window, where each
+  // multiplication by x is a shift.
+  const bool istX =
+      b->length == 2 && b->coeffs[0] == 0 && b->coeffs[1] == 1 && nmod_poly_length(m.f.get()) > 2;
+  if (istX)
+    nmod_poly_powmod_x_fmpz_preinv(ziel.get(), const_cast<fmpz*>(e), m.f.get(), m.finv.get());
+  else
+    nmod_poly_powmod_fmpz_binexp_preinv(ziel.get(), b, const_cast<fmpz*>(e), m.f.get(), m.finv.get());
 }
 
 // For the prime powers teile[a, b) of the group order N, with g = x^(N / the
@@ -301,6 +309,9 @@ std::vector<Flintfaktor> FlintFaktorisieren(const Polynom& m, std::int32_t p) {
   Pruefen(m, p);
   NmodPoly f(static_cast<ulong>(p));
   NachFlint(f, m);
+  // The irreducibility test costs about half a full factorisation, and a
+  // field modulus, the common case, needs no more.
+  if (nmod_poly_is_irreducible(f.get())) return {{m, 1}};
   NmodFaktoren fak;
   nmod_poly_factor(fak.get(), f.get());
   std::vector<Flintfaktor> ergebnis;

@@ -150,6 +150,14 @@ TEST_F(CliDatei, ErzeugenUndPruefenMitDemProgrammLeser) {
   EXPECT_NE(t.aus.find("Körper:  GF(8) = GF(2^3)\n"), std::string::npos) << t.aus;
 }
 
+TEST_F(CliDatei, JsonBleibtUtf8BeiKaputtemDateinamen) {
+  const std::string datei = Pfad("gf\xff\xc3\xa4.xml");
+  const CliLauf e = Cli({"datei", "erzeugen", "4", "x^2+x+1", datei, "--json"});
+  ASSERT_EQ(e.code, 0) << e.fehler;
+  EXPECT_NE(e.aus.find("gf\xef\xbf\xbd\xc3\xa4.xml\""), std::string::npos) << e.aus;
+  EXPECT_EQ(FeldLaden(datei)->n(), 4);
+}
+
 TEST_F(CliDatei, ErsetztVorhandeneDateiOhneFrage) {
   const std::string datei = Pfad("feld.xml");
   ASSERT_EQ(Cli({"datei", "erzeugen", "9", "x^2+1", datei}).code, 0);
