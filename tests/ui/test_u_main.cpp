@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -822,6 +823,54 @@ class TestMain : public QObject {
       QTest::keySequence(f, taste);
       QVERIFY2(ausgeloest.count() == 1, qPrintable(aktion->text()));
     }
+  }
+
+  // Every window, representation, colouring and order on the edge cases:
+  // the smallest field, a prime field, a ring whose x is nilpotent, a square
+  // modulus, a field without polynomial. Nothing fails, every text is there.
+  void EinblickRandfaelle_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<QString>("polynom");
+    QTest::newRow("GF(2)") << 2 << 2 << 1 << "";
+    QTest::newRow("GF(3)") << 3 << 3 << 1 << "";
+    QTest::newRow("GF(16) x^4, x nilpotent") << 16 << 2 << 4 << "x^4";
+    QTest::newRow("GF(9) (x+1)^2") << 9 << 3 << 2 << "x^2+2x+1";
+    QTest::newRow("GF(27) ohne Polynom") << 27 << 3 << 3 << "";
+    QTest::newRow("GF(25) Körper") << 25 << 5 << 2 << "x^2+x+2";
+  }
+  void EinblickRandfaelle() {
+    QFETCH(int, n);
+    QFETCH(int, p);
+    QFETCH(int, q);
+    QFETCH(QString, polynom);
+    Wechseln(Feld(n, p, q, polynom));
+    f->cb_AnzeigeAddition->setChecked(n > 16);
+    f->cb_AnzeigeMult->setChecked(n > 16);
+    f->FeldAnzeigen();
+    for (QAction* a : f->MenExtras->actions()) a->trigger();
+    f->ElementinfoFenster()->sb_Element->setValue(n - 1);
+    f->ed_Op1->setText(QString::number(n - 1));
+    f->ed_Op2->setText(QStringLiteral("1"));
+    for (QPushButton* b : {f->btn_plus, f->btn_minus, f->btn_mal, f->btn_div})
+      if (b->isEnabled()) b->click();
+    for (QAction* art : f->MenDarstellung->actions()) {
+      f->DarstellungWaehlen(static_cast<Darstellung>(art->data().toInt()));
+      for (bool an : {true, false}) {
+        f->EinfaerbenSetzen(an);
+        f->PotenzordnungSetzen(an);
+        const TabellenModell& m = f->AddModell();
+        QVERIFY(!Zelle(m, n, n).isEmpty());
+        QVERIFY(!m.headerData(n - 1, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty());
+        QVERIFY(!Rolle(m, n, n, Qt::ToolTipRole).toString().isEmpty());
+        QVERIFY(f->ElementinfoFenster()->Zeilen().size() >= 4);
+        QVERIFY(f->KoerperinfoFenster()->Zeilen().size() >= 4);
+      }
+    }
+    QVERIFY(!f->RechenwegFenster()->tx_Rechenweg->toPlainText().isEmpty());
+    for (const auto& a : d->aufrufe)
+      QVERIFY2(a.art != QStringLiteral("Fehler"), qPrintable(a.zeilen.join('|')));
   }
 
   // Screen pictures of the insight layer under a real X server (xvfb-run):
