@@ -12,9 +12,10 @@ ZERLAVIK_PAKETE_PROGRAMM=(
   xdg-utils
 )
 
-# Tests, benchmarks, the reader's fuzzing run and the metadata validators.
+# Tests, benchmarks, the reader's fuzzing run, the metadata validators and
+# python3, whose standard readers check what the export writes.
 ZERLAVIK_PAKETE_TEST=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev python3
   clang libclang-rt-14-dev
   desktop-file-utils appstream
 )
