@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -22,7 +24,10 @@
 #include "insight/u_Palette.h"
 #include "ui/u_Dialoge.h"
 #include "ui/u_Elementinfo.h"
+#include "ui/u_ExportBild.h"
+#include "ui/u_Exportdialog.h"
 #include "ui/u_Gitter.h"
+#include "ui/u_GrosserRechner.h"
 #include "ui/u_Koerperinfo.h"
 #include "ui/u_Polynompruefen.h"
 #include "ui/u_Rechenwegfenster.h"
@@ -146,6 +151,9 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
   MenRechenweg = MenExtras->addAction(QStringLiteral("Rechenweg…"));
   MenKoerperinfo = MenExtras->addAction(QStringLiteral("Körperinfo…"));
   MenPolynompruefen = MenExtras->addAction(QStringLiteral("Polynom prüfen…"));
+  MenExtras->addSeparator();
+  MenExportieren = MenExtras->addAction(QStringLiteral("Exportieren…"));
+  MenGrosserRechner = MenExtras->addAction(QStringLiteral("Großer Rechner…"));
 
   MenHilfe = MainMenu1->addMenu(QStringLiteral("&Hilfe"));
   MenDokumentation = MenHilfe->addAction(QStringLiteral("Quellcode-Dokumentation"));
@@ -166,6 +174,8 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
   befehl(MenRechenweg, &Tfrm_GF::MenRechenwegClick);
   befehl(MenKoerperinfo, &Tfrm_GF::MenKoerperinfoClick);
   befehl(MenPolynompruefen, &Tfrm_GF::MenPolynompruefenClick);
+  befehl(MenExportieren, &Tfrm_GF::MenExportierenClick);
+  befehl(MenGrosserRechner, &Tfrm_GF::MenGrosserRechnerClick);
 
   auto* flaeche = new QWidget(this);
   flaeche->setFixedSize(848, 726);
@@ -217,6 +227,18 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
   StrGrid_Multiplikation->setObjectName(QStringLiteral("StrGrid_Multiplikation"));
   StrGrid_Multiplikation->setGeometry(416, 200, 369, 370);
   StrGrid_Multiplikation->setModel(multModell_);
+  // Copying offers itself only where the grid shows its complete table.
+  const auto kopieren = [this](TabellenGitter* gitter, const TabellenModell* modell, Exportinhalt tabelle) {
+    gitter->KontextmenueErgaenzen([this, modell, tabelle](QMenu& menue, const QModelIndex&) {
+      if (!akt_GF || !modell->IstKomplett()) return;
+      menue.addAction(QStringLiteral("Tabelle kopieren"), this,
+                      [this, tabelle] { Sicher(dialoge_, [&] { TabelleKopieren(tabelle); }); });
+      menue.addAction(QStringLiteral("Bild kopieren"), this,
+                      [this, tabelle] { Sicher(dialoge_, [&] { BildKopieren(tabelle); }); });
+    });
+  };
+  kopieren(StrGrid_Addition, addModell_, Exportinhalt::Addition);
+  kopieren(StrGrid_Multiplikation, multModell_, Exportinhalt::Multiplikation);
 
   // Calculator.
   Panel2 = new Taschenrechner(dialoge_, flaeche);
@@ -519,6 +541,36 @@ void Tfrm_GF::MenRechenwegClick() { FensterZeigen(rechenweg_)->Aktualisieren(); 
 void Tfrm_GF::MenKoerperinfoClick() { FensterZeigen(koerperinfo_); }
 
 void Tfrm_GF::MenPolynompruefenClick() { FensterZeigen(polynompruefen_); }
+
+Reihenfolge Tfrm_GF::AktuelleReihenfolge() const {
+  const C_Feldwissen* w = Feldwissen();
+  return potenzordnung_ && w && w->IstKoerper() ? Reihenfolge::Potenzen : Reihenfolge::Zahlen;
+}
+
+void Tfrm_GF::MenExportierenClick() {
+  if (!akt_GF) throw Fehler("Es ist kein Galoisfeld geladen, das exportiert werden könnte.");
+  ExportDialogZeigen(dialoge_, this, *akt_GF, AktuelleDarstellung(), AktuelleReihenfolge());
+}
+
+void Tfrm_GF::MenGrosserRechnerClick() { GrosserRechnerZeigen(this); }
+
+void Tfrm_GF::TabelleKopieren(Exportinhalt tabelle) {
+  if (!akt_GF) throw Fehler("Es ist kein Galoisfeld geladen.");
+  const Darstellung d = AktuelleDarstellung();
+  const Reihenfolge r = AktuelleReihenfolge();
+  const C_Feldwissen* w = Feldwissen();
+  QGuiApplication::clipboard()->setText(w ? TabelleAlsTsv(*w, tabelle, d, r)
+                                          : TabelleAlsTsv(*akt_GF, tabelle, d, r));
+}
+
+void Tfrm_GF::BildKopieren(Exportinhalt tabelle) {
+  if (!akt_GF) throw Fehler("Es ist kein Galoisfeld geladen.");
+  const Darstellung d = AktuelleDarstellung();
+  const Reihenfolge r = AktuelleReihenfolge();
+  const C_Feldwissen* w = Feldwissen();
+  QGuiApplication::clipboard()->setImage(w ? TabellenBild(*w, tabelle, d, r)
+                                           : TabellenBild(*akt_GF, tabelle, d, r));
+}
 
 void Tfrm_GF::CheckboxenZuruecksetzen() {
   cb_AnzeigeAddition->setChecked(false);

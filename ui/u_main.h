@@ -6,6 +6,7 @@
 
 #include "field/u_Galois.h"
 #include "insight/u_Darstellung.h"
+#include "insight/u_Export.h"
 
 class C_Feldwissen;
 class Dialoge;
@@ -94,6 +95,18 @@ class Tfrm_GF : public QMainWindow {
   void MenRechenwegClick();
   void MenKoerperinfoClick();
   void MenPolynompruefenClick();
+  // "Exportieren…": the export dialog for the current field, preset with the
+  // shown representation and order.
+  void MenExportierenClick();
+  // "Großer Rechner…": the non-modal window for fields beyond the tables.
+  void MenGrosserRechnerClick();
+  // The order the grids show: Potenzen while "Nach Potenzen ordnen" is on
+  // and the current ring is a field.
+  Reihenfolge AktuelleReihenfolge() const;
+  // "Tabelle kopieren" / "Bild kopieren" of a grid: the whole table as
+  // tab-separated text or as picture, in the shown representation and order.
+  void TabelleKopieren(Exportinhalt tabelle);
+  void BildKopieren(Exportinhalt tabelle);
   // The windows of "Extras", made when first opened; nullptr before.
   Elementinfo* ElementinfoFenster() const { return elementinfo_; }
   Rechenwegfenster* RechenwegFenster() const { return rechenweg_; }
@@ -131,6 +144,8 @@ class Tfrm_GF : public QMainWindow {
   QAction* MenRechenweg;
   QAction* MenKoerperinfo;
   QAction* MenPolynompruefen;
+  QAction* MenExportieren;
+  QAction* MenGrosserRechner;
   // Red note after the polynomial while the modulus is reducible.
   QLabel* lb_Reduzibel;
   TabellenGitter* StrGrid_Addition;

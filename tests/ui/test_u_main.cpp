@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "SkriptDialoge.h"
 #include "Testfelder.h"
@@ -24,8 +27,10 @@
 #include "field/u_Galois.h"
 #include "insight/u_Palette.h"
 #include "ui/u_Elementinfo.h"
+#include "ui/u_Exportdialog.h"
 #include "ui/u_GFwechseln.h"
 #include "ui/u_Gitter.h"
+#include "ui/u_GrosserRechner.h"
 #include "ui/u_Koerperinfo.h"
 #include "ui/u_Message.h"
 #include "ui/u_Polynompruefen.h"
@@ -64,6 +69,60 @@ class TestMain : public QObject {
 
   QPoint Mitte(const TabellenGitter* g, int ACol, int ARow) {
     return g->visualRect(g->model()->index(ARow - 1, ACol - 1)).center();
+  }
+
+  // Right-clicks cell (ACol, ARow) of g and, once the context menu shows,
+  // triggers its entry wahl (none when empty) and closes it. Returns the
+  // entries; empty when no menu opened. Never waits on an open menu.
+  QStringList Kontextmenue(TabellenGitter* g, int ACol, int ARow, const QString& wahl) {
+    QStringList eintraege;
+    QTimer wache;
+    wache.setInterval(20);
+    connect(&wache, &QTimer::timeout, [&] {
+      auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menue) return;
+      wache.stop();
+      QAction* gewaehlt = nullptr;
+      for (QAction* a : menue->actions()) {
+        eintraege.append(a->text());
+        if (a->text() == wahl) gewaehlt = a;
+      }
+      if (gewaehlt) gewaehlt->trigger();
+      menue->close();
+    });
+    wache.start();
+    const QPoint ort = Mitte(g, ACol, ARow);
+    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, ort, g->viewport()->mapToGlobal(ort));
+    QApplication::sendEvent(g->viewport(), &ereignis);
+    return eintraege;
+  }
+
+  // Triggers "Exportieren…" and closes the modal dialog it opens, after
+  // reading its preset options; nullopt when no dialog opened.
+  std::optional<Exportoptionen> ExportdialogOeffnen() {
+    std::optional<Exportoptionen> optionen;
+    QString titel;
+    QTimer wache;
+    wache.setInterval(20);
+    connect(&wache, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal) return;
+      wache.stop();
+      titel = modal->windowTitle();
+      if (auto* dialog = qobject_cast<Tfrm_Export*>(modal)) optionen = dialog->Optionen();
+      modal->close();
+    });
+    wache.start();
+    f->MenExportieren->trigger();
+    if (optionen) [&] { QCOMPARE(titel, QStringLiteral("Exportieren")); }();
+    return optionen;
+  }
+
+  // Cells of a TSV text: rows by "\n", cells by tabs.
+  static QList<QStringList> TsvZellen(const QString& text) {
+    QList<QStringList> zeilen;
+    for (const QString& z : text.split('\n', Qt::SkipEmptyParts)) zeilen.append(z.split('\t'));
+    return zeilen;
   }
 
  private slots:
@@ -571,8 +630,10 @@ class TestMain : public QObject {
     QVERIFY(!f->MenEinfaerben->isChecked() && !f->MenPotenzordnung->isChecked());
     QCOMPARE(f->MenExtras->title(), QStringLiteral("E&xtras"));
     QStringList extras;
-    for (QAction* a : f->MenExtras->actions()) extras.append(a->text());
-    QCOMPARE(extras, (QStringList{"Elementinfo…", "Rechenweg…", "Körperinfo…", "Polynom prüfen…"}));
+    for (QAction* a : f->MenExtras->actions())
+      extras.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(extras, (QStringList{"Elementinfo…", "Rechenweg…", "Körperinfo…", "Polynom prüfen…", "-",
+                                  "Exportieren…", "Großer Rechner…"}));
   }
 
   // GF(8) with x^3+x+1, where x = alpha: the product of 2 (column) and 3
@@ -781,7 +842,13 @@ class TestMain : public QObject {
   // each gets the cell under the mouse. Without entries no menu opens.
   void KontextmenueHaken() {
     Wechseln(Feld(8, 2, 3, "x^3+x+1"));
-    TabellenGitter* g = f->StrGrid_Multiplikation;
+    TabellenGitter gitter;
+    gitter.setModel(&f->MultModell());
+    gitter.resize(f->StrGrid_Multiplikation->size());
+    gitter.SpaltenbreiteSetzen(f->StrGrid_Multiplikation->columnWidth(0));
+    gitter.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&gitter));
+    TabellenGitter* g = &gitter;
     QList<QModelIndex> zellen;
     g->KontextmenueErgaenzen([&](QMenu& menue, const QModelIndex& zelle) {
       QCOMPARE(menue.parentWidget(), static_cast<QWidget*>(g));
@@ -794,6 +861,156 @@ class TestMain : public QObject {
     QCOMPARE(zellen[0], g->model()->index(3, 2));
     QVERIFY(QApplication::activePopupWidget() == nullptr);
     QVERIFY(d->aufrufe.isEmpty());
+  }
+
+  // "Großer Rechner…" opens the non-modal window once; a second call raises it.
+  void GrosserRechnerOeffnen() {
+    f->MenGrosserRechner->trigger();
+    GrosserRechner* fenster = GrosserRechnerFenster();
+    QVERIFY(fenster != nullptr);
+    QVERIFY(fenster->isWindow() && fenster->isVisible() && !fenster->isModal());
+    QCOMPARE(fenster->windowTitle(), QStringLiteral("Großer Rechner"));
+    QVERIFY(QApplication::topLevelWidgets().contains(fenster));
+    fenster->hide();
+    f->MenGrosserRechner->trigger();
+    QCOMPARE(GrosserRechnerFenster(), fenster);
+    QVERIFY(fenster->isVisible());
+    QVERIFY(d->aufrufe.isEmpty());
+  }
+
+  // "Exportieren…" presets the view's representation and order; a field
+  // that cannot be exported gets a German message instead of the dialog.
+  void Exportieren_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<QString>("polynom");
+    QTest::addColumn<int>("wunsch");
+    QTest::addColumn<bool>("ordnen");
+    QTest::addColumn<int>("darstellung");
+    QTest::addColumn<int>("reihenfolge");
+    const int zahl = int(Darstellung::Zahl), polynom = int(Darstellung::Polynom), hex = int(Darstellung::Hex),
+              potenz = int(Darstellung::Potenz);
+    const int zahlen = int(Reihenfolge::Zahlen), potenzen = int(Reihenfolge::Potenzen);
+    QTest::newRow("GF(4) Zahl") << 4 << 2 << 2 << "x^2+x+1" << zahl << false << zahl << zahlen;
+    QTest::newRow("GF(8) Polynom nach Potenzen")
+        << 8 << 2 << 3 << "x^3+x+1" << polynom << true << polynom << potenzen;
+    QTest::newRow("GF(256) Potenz") << 256 << 2 << 8 << "x^8+x^4+x^3+x^2+1" << potenz << false << potenz
+                                    << zahlen;
+    // Hex needs p = 2, the power order a field: both fall back.
+    QTest::newRow("GF(9) Ring x^2+2, Hex, ordnen") << 9 << 3 << 2 << "x^2+2" << hex << true << zahl << zahlen;
+    QTest::newRow("GF(7)") << 7 << 7 << 1 << "" << zahl << true << zahl << potenzen;
+  }
+  void Exportieren() {
+    QFETCH(int, n);
+    QFETCH(int, p);
+    QFETCH(int, q);
+    QFETCH(QString, polynom);
+    QFETCH(int, wunsch);
+    QFETCH(bool, ordnen);
+    QFETCH(int, darstellung);
+    QFETCH(int, reihenfolge);
+    Wechseln(Feld(n, p, q, polynom));
+    f->DarstellungWaehlen(static_cast<Darstellung>(wunsch));
+    f->PotenzordnungSetzen(ordnen);
+    const std::optional<Exportoptionen> o = ExportdialogOeffnen();
+    QVERIFY2(o.has_value(), "kein Exportdialog");
+    QCOMPARE(int(o->darstellung), darstellung);
+    QCOMPARE(int(o->reihenfolge), reihenfolge);
+    QVERIFY(d->aufrufe.isEmpty());
+  }
+
+  void ExportierenOhnePolynom() {
+    Wechseln(Feld(27, 3, 3, ""));
+    QVERIFY(!ExportdialogOeffnen().has_value());
+    QCOMPARE(d->aufrufe.size(), 1);
+    QCOMPARE(d->aufrufe[0].art, QStringLiteral("Fehler"));
+    QVERIFY2(d->aufrufe[0].zeilen.join(' ').contains(QStringLiteral("Polynom")),
+             qPrintable(d->aufrufe[0].zeilen.join(' ')));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    // The window goes on: the dialog opens for the next field.
+    Wechseln(Feld(4, 2, 2, "x^2+x+1"));
+    QVERIFY(ExportdialogOeffnen().has_value());
+  }
+
+  // GF(4) = GF(2)[x]/(x^2+x+1), 2 = x, 3 = x+1: 2*2 = 3, 2*3 = 1, 3*3 = 2;
+  // sums are the XOR of the numbers. The clipboard gets the grid as TSV.
+  void TabelleKopieren() {
+    Wechseln(Feld(4, 2, 2, "x^2+x+1"));
+    QGuiApplication::clipboard()->clear();
+    const QStringList eintraege =
+        Kontextmenue(f->StrGrid_Multiplikation, 3, 2, QStringLiteral("Tabelle kopieren"));
+    QCOMPARE(eintraege, (QStringList{"Tabelle kopieren", "Bild kopieren"}));
+    const int mal[4][4] = {{0, 0, 0, 0}, {0, 1, 2, 3}, {0, 2, 3, 1}, {0, 3, 1, 2}};
+    QList<QStringList> zellen = TsvZellen(QGuiApplication::clipboard()->text());
+    QCOMPARE(zellen.size(), 5);
+    QCOMPARE(zellen[0].mid(1), (QStringList{"0", "1", "2", "3"}));
+    for (int a = 0; a < 4; ++a) {
+      QCOMPARE(zellen[a + 1].size(), 5);
+      QCOMPARE(zellen[a + 1][0], QString::number(a));
+      for (int b = 0; b < 4; ++b) QCOMPARE(zellen[a + 1][b + 1], QString::number(mal[a][b]));
+    }
+
+    Kontextmenue(f->StrGrid_Addition, 2, 2, QStringLiteral("Tabelle kopieren"));
+    zellen = TsvZellen(QGuiApplication::clipboard()->text());
+    QCOMPARE(zellen.size(), 5);
+    for (int a = 0; a < 4; ++a)
+      for (int b = 0; b < 4; ++b) QCOMPARE(zellen[a + 1][b + 1], QString::number(a ^ b));
+    QVERIFY(d->aufrufe.isEmpty());
+  }
+
+  // In GF(8) = GF(2)[x]/(x^3+x+1) the powers of x are 1, x, x^2, x+1, x^2+x,
+  // x^2+x+1, x^2+1: the copy follows the view's representation and order.
+  void TabelleKopierenWieAngezeigt() {
+    Wechseln(Feld(8, 2, 3, "x^3+x+1"));
+    f->MenPolynom->trigger();
+    f->MenPotenzordnung->trigger();
+    Kontextmenue(f->StrGrid_Multiplikation, 2, 2, QStringLiteral("Tabelle kopieren"));
+    const QList<QStringList> zellen = TsvZellen(QGuiApplication::clipboard()->text());
+    const QStringList potenzen{"1", "x", "x^2", "x+1", "x^2+x", "x^2+x+1", "x^2+1"};
+    QCOMPARE(zellen.size(), 9);
+    QCOMPARE(zellen[0].mid(1), QStringList{"0"} + potenzen);
+    for (int i = 0; i < 7; ++i) {
+      QCOMPARE(zellen[i + 2][0], potenzen[i]);
+      for (int j = 0; j < 7; ++j) QCOMPARE(zellen[i + 2][j + 2], potenzen[(i + j) % 7]);
+    }
+    QVERIFY(d->aufrufe.isEmpty());
+  }
+
+  void BildKopieren() {
+    Wechseln(Feld(4, 2, 2, "x^2+x+1"));
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(QGuiApplication::clipboard()->image().isNull());
+    Kontextmenue(f->StrGrid_Multiplikation, 2, 2, QStringLiteral("Bild kopieren"));
+    const QImage bild = QGuiApplication::clipboard()->image();
+    QVERIFY(!bild.isNull());
+    QVERIFY(bild.width() > 4 * 8 && bild.height() > 4 * 8);
+    QVERIFY(d->aufrufe.isEmpty());
+  }
+
+  // Copying offers itself only for a complete table; a table too large for
+  // the clipboard gets a German message and the clipboard keeps its text.
+  void KopierenGrenzen() {
+    Wechseln(Feld(8, 2, 3, ""));
+    QVERIFY(Kontextmenue(f->StrGrid_Multiplikation, 2, 2, QStringLiteral("Tabelle kopieren")).isEmpty());
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    Kontextmenue(f->StrGrid_Addition, 2, 2, QStringLiteral("Tabelle kopieren"));
+    const QList<QStringList> zellen = TsvZellen(QGuiApplication::clipboard()->text());
+    QCOMPARE(zellen.size(), 9);
+    QCOMPARE(zellen[8][8], QString::number(7 ^ 7));
+    QCOMPARE(zellen[6][4], QString::number(5 ^ 3));
+
+    Wechseln(Feld(2048, 2, 11, ""));
+    f->cb_AnzeigeAddition->click();
+    QVERIFY(f->AddModell().IstKomplett());
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    QCOMPARE(Kontextmenue(f->StrGrid_Addition, 2, 2, QStringLiteral("Tabelle kopieren")),
+             (QStringList{"Tabelle kopieren", "Bild kopieren"}));
+    QCOMPARE(d->aufrufe.size(), 1);
+    QCOMPARE(d->aufrufe[0].art, QStringLiteral("Fehler"));
+    QVERIFY2(d->aufrufe[0].zeilen.join(' ').contains(QStringLiteral("zu groß")),
+             qPrintable(d->aufrufe[0].zeilen.join(' ')));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
   }
 
   // Alt with the underlined letter opens a menu; "Aktionen" and "Ansicht"
@@ -849,7 +1066,9 @@ class TestMain : public QObject {
     f->cb_AnzeigeAddition->setChecked(n > 16);
     f->cb_AnzeigeMult->setChecked(n > 16);
     f->FeldAnzeigen();
-    for (QAction* a : f->MenExtras->actions()) a->trigger();
+    // The export dialog is modal; it has tests of its own below.
+    for (QAction* a : f->MenExtras->actions())
+      if (a != f->MenExportieren) a->trigger();
     f->ElementinfoFenster()->sb_Element->setValue(n - 1);
     f->ed_Op1->setText(QString::number(n - 1));
     f->ed_Op2->setText(QStringLiteral("1"));
