@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -74,7 +75,8 @@ class TestMain : public QObject {
   // Right-clicks cell (ACol, ARow) of g and, once the context menu shows,
   // triggers its entry wahl (none when empty) and closes it. Returns the
   // entries; empty when no menu opened. Never waits on an open menu.
-  QStringList Kontextmenue(TabellenGitter* g, int ACol, int ARow, const QString& wahl) {
+  QStringList Kontextmenue(TabellenGitter* g, int ACol, int ARow, const QString& wahl,
+                           const std::function<void()>& beiOffen = {}) {
     QStringList eintraege;
     QTimer wache;
     wache.setInterval(20);
@@ -82,6 +84,7 @@ class TestMain : public QObject {
       auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       if (!menue) return;
       wache.stop();
+      if (beiOffen) beiOffen();
       QAction* gewaehlt = nullptr;
       for (QAction* a : menue->actions()) {
         eintraege.append(a->text());
@@ -1112,6 +1115,11 @@ class TestMain : public QObject {
     f->MenPotenz->trigger();
     foto("gf256_potenz");
     f->MenZahl->trigger();
+    Kontextmenue(f->StrGrid_Multiplikation, 6, 5, QString(), [&] { foto("kontextmenue"); });
+    f->MenExtras->popup(
+        f->MainMenu1->mapToGlobal(f->MainMenu1->actionGeometry(f->MenExtras->menuAction()).bottomLeft()));
+    foto("extras");
+    f->MenExtras->close();
 
     f->ed_Op1->setText("83");
     f->ed_Op2->setText("202");
