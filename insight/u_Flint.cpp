@@ -383,6 +383,8 @@ std::string FlintEinheiten(const std::vector<Flintfaktor>& faktoren, std::int32_
 }
 
 std::string FlintAnzahlIrreduzibel(std::int32_t p, std::int32_t q) {
+  if (p < 2 || !n_is_prime(static_cast<ulong>(p))) throw Fehler(std::to_string(p) + " ist keine Primzahl.");
+  if (q < 1) throw Fehler("Der Grad muss mindestens 1 sein.");
   // (1/q) * sum over d | q of mu(d) p^(q/d).
   Ganz summe, term;
   for (std::int32_t d = 1; d <= q; ++d) {
@@ -401,6 +403,8 @@ std::string FlintAnzahlIrreduzibel(std::int32_t p, std::int32_t q) {
 }
 
 std::string FlintAnzahlPrimitiv(std::int32_t p, std::int32_t q) {
+  if (p < 2 || !n_is_prime(static_cast<ulong>(p))) throw Fehler(std::to_string(p) + " ist keine Primzahl.");
+  if (q < 1) throw Fehler("Der Grad muss mindestens 1 sein.");
   // phi(p^q - 1) / q, phi from the prime factorisation of the group order.
   const std::shared_ptr<const Primzerlegung> zerlegung = GruppenordnungZerlegen(p, q);
   Ganz phi(1), teil;

@@ -39,6 +39,7 @@ std::string FlintEinheiten(const std::vector<Flintfaktor>& faktoren, std::int32_
 // Number of monic irreducible polynomials of degree q over GF(p), exact.
 std::string FlintAnzahlIrreduzibel(std::int32_t p, std::int32_t q);
 // Number of primitive polynomials of degree q over GF(p): phi(p^q - 1) / q.
+// Throws Fehler like FlintOrdnungX when p^q - 1 is too large to factor.
 std::string FlintAnzahlPrimitiv(std::int32_t p, std::int32_t q);
 // The factorisations of p^d - 1 are kept for the next call with the same
 // (p, d). Forgets them, for measuring the first call.

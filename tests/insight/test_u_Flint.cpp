@@ -136,7 +136,10 @@ TEST(Flint, AnzahlenNachMoebiusUndPhi) {
 TEST(Flint, FalscheEingabeGibtFehler) {
   EXPECT_THROW(FlintIrreduzibel(Polynom{1, 1, 2}, 3), Fehler);  // not monic
   EXPECT_THROW(FlintFaktorisieren(Polynom{5, 1}, 3), Fehler);   // coefficient too big
-  EXPECT_THROW(FlintOrdnungX(Polynom{1}, 3), Fehler);           // degree 0
+  EXPECT_THROW(FlintOrdnungX(Polynom{1}, 3), Fehler);
+  EXPECT_THROW(FlintAnzahlIrreduzibel(2, 0), Fehler);
+  EXPECT_THROW(FlintAnzahlPrimitiv(9, 2), Fehler);
+  EXPECT_THROW(FlintPrimitiv(Polynom{1, 1}, 4), Fehler);  // 4 is no prime           // degree 0
 }
 
 }  // namespace
