@@ -65,6 +65,8 @@ class TestMain : public QObject {
  private:
   SkriptDialoge* d = nullptr;
   Tfrm_GF* f = nullptr;
+  // Title of the modal dialog ExportdialogOeffnen closed last.
+  QString exportTitel;
 
   void Wechseln(std::unique_ptr<C_Galois> feld) { FeldZeigen(*f, std::move(feld)); }
 
@@ -104,7 +106,8 @@ class TestMain : public QObject {
   // reading its preset options; nullopt when no dialog opened.
   std::optional<Exportoptionen> ExportdialogOeffnen() {
     std::optional<Exportoptionen> optionen;
-    QString titel;
+    QString& titel = exportTitel;
+    titel.clear();
     QTimer wache;
     wache.setInterval(20);
     connect(&wache, &QTimer::timeout, [&] {
@@ -117,7 +120,6 @@ class TestMain : public QObject {
     });
     wache.start();
     f->MenExportieren->trigger();
-    if (optionen) [&] { QCOMPARE(titel, QStringLiteral("Exportieren")); }();
     return optionen;
   }
 
@@ -917,7 +919,8 @@ class TestMain : public QObject {
     f->DarstellungWaehlen(static_cast<Darstellung>(wunsch));
     f->PotenzordnungSetzen(ordnen);
     const std::optional<Exportoptionen> o = ExportdialogOeffnen();
-    QVERIFY2(o.has_value(), "kein Exportdialog");
+    QVERIFY2(o.has_value(), qPrintable(QStringLiteral("kein Exportdialog: ") + exportTitel));
+    QCOMPARE(exportTitel, QStringLiteral("Exportieren"));
     QCOMPARE(int(o->darstellung), darstellung);
     QCOMPARE(int(o->reihenfolge), reihenfolge);
     QVERIFY(d->aufrufe.isEmpty());
