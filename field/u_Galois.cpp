@@ -259,6 +259,24 @@ void PrimAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t p, const F
   }
 }
 
+// One block of a GF(2^q) row: cells start ... L-1 of the run r, each xor hv,
+// written from aus on in whole bundles; returns where the next block begins.
+[[gnu::always_inline]] inline std::uint16_t* ZweiBlockSchreiben(std::uint16_t* aus,
+                                                                const std::uint16_t* __restrict r,
+                                                                std::uint16_t hv, std::int32_t start,
+                                                                std::int32_t L) {
+  std::uint16_t* __restrict ziel = aus - start;
+  std::int32_t c = start / Buendel * Buendel;
+  if (c < start) {
+    // The cells before start belong to the row before: left alone.
+    for (std::int32_t x = start; x < c + Buendel && x < L; ++x) ziel[x] = static_cast<std::uint16_t>(hv ^ r[x]);
+    c += Buendel;
+  }
+  for (; c < L; c += Buendel)
+    for (std::int32_t l = 0; l < Buendel; ++l) ziel[c + l] = static_cast<std::uint16_t>(hv ^ r[c + l]);
+  return aus + (L - start);
+}
+
 // The addition table of GF(2^q): the exclusive or of the element numbers.
 // With j split into a high part jh and a low part jl of k bits, block jh of
 // row i is the run il xor jl, xor (ih xor jh) * 2^k.
@@ -274,21 +292,8 @@ void PrimAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t p, const F
     const std::int32_t ih = i / L, il = i % L;
     std::uint16_t* __restrict r = lauf.data();
     for (std::int32_t x = 0; x < L; ++x) r[x] = static_cast<std::uint16_t>(il ^ x);
-    for (std::int32_t jh = ih; jh < H; ++jh) {
-      const std::uint16_t hv = static_cast<std::uint16_t>((ih ^ jh) << k);
-      const std::int32_t start = jh == ih ? il : 0;
-      std::uint16_t* __restrict ziel = aus - start;
-      std::int32_t c = start / Buendel * Buendel;
-      if (c < start) {
-        // The cells before start belong to the row before: left alone.
-        for (std::int32_t x = start; x < c + Buendel && x < L; ++x)
-          ziel[x] = static_cast<std::uint16_t>(hv ^ r[x]);
-        c += Buendel;
-      }
-      for (; c < L; c += Buendel)
-        for (std::int32_t l = 0; l < Buendel; ++l) ziel[c + l] = static_cast<std::uint16_t>(hv ^ r[c + l]);
-      aus += L - start;
-    }
+    for (std::int32_t jh = ih; jh < H; ++jh)
+      aus = ZweiBlockSchreiben(aus, r, static_cast<std::uint16_t>((ih ^ jh) << k), jh == ih ? il : 0, L);
   }
 }
 
@@ -400,20 +405,8 @@ void PrimAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t p, const F
     }
     const std::uint16_t* __restrict r = lauf.data();
     const std::int32_t ih = i / L, il = i % L;
-    for (std::int32_t jh = ih; jh < H; ++jh) {
-      const std::uint16_t hv = block[static_cast<std::size_t>(jh)];
-      const std::int32_t start = jh == ih ? il : 0;
-      std::uint16_t* __restrict ziel = aus - start;
-      std::int32_t c = start / Buendel * Buendel;
-      if (c < start) {
-        for (std::int32_t x = start; x < c + Buendel && x < L; ++x)
-          ziel[x] = static_cast<std::uint16_t>(hv ^ r[x]);
-        c += Buendel;
-      }
-      for (; c < L; c += Buendel)
-        for (std::int32_t l = 0; l < Buendel; ++l) ziel[c + l] = static_cast<std::uint16_t>(hv ^ r[c + l]);
-      aus += L - start;
-    }
+    for (std::int32_t jh = ih; jh < H; ++jh)
+      aus = ZweiBlockSchreiben(aus, r, block[static_cast<std::size_t>(jh)], jh == ih ? il : 0, L);
   }
 }
 
