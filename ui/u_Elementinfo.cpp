@@ -39,6 +39,7 @@ Elementinfo::Elementinfo(Tfrm_GF& haupt, QWidget* eltern) : QWidget(eltern, Qt::
   tx_Fakten = new QTextBrowser(this);
   tx_Fakten->setObjectName(QStringLiteral("tx_Fakten"));
   tx_Fakten->setFont(Schrift(14));
+  tx_Fakten->setAccessibleName(QStringLiteral("Angaben zum Element"));
 
   auto* spalte = new QVBoxLayout(this);
   spalte->addLayout(oben);

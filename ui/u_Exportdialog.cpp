@@ -87,6 +87,8 @@ Tfrm_Export::Tfrm_Export(Dialoge& dialoge, const C_Galois& feld, Darstellung d, 
   // Room for a two-line reason, so the dialog does not jump while choosing.
   lb_Hinweis->setMinimumHeight(2 * lb_Hinweis->fontMetrics().lineSpacing() + 4);
   lb_Hinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // A fixed name; the changing text is read as its description.
+  lb_Hinweis->setAccessibleName(QStringLiteral("Hinweis"));
 
   auto* formular = new QFormLayout;
   formular->addRow(QStringLiteral("&Was:"), cb_Was);
@@ -166,6 +168,7 @@ void Tfrm_Export::Aktualisieren() {
     lb_Hinweis->setText(QStringLiteral("Vorschlag: %1")
                             .arg(QString::fromStdString(Dateivorschlag(feld_.n(), o.was, o.format))));
   }
+  lb_Hinweis->setAccessibleDescription(lb_Hinweis->text());
 }
 
 bool Tfrm_Export::Exportieren() {

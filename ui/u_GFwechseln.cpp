@@ -81,6 +81,11 @@ Tfrm_wechseln::Tfrm_wechseln(Dialoge& dialoge, QWidget* parent)
   Label6 = NeuesLabel(Panel1, QStringLiteral("q"), 134, 94, 11);
   Label3 = NeuesLabel(Panel1, QStringLiteral("irreduzibles Polynom:"), 24, 145, 16);
   ed_irrPolynom = NeuesEdit(Panel1, 24, 184, 361, 33);
+  // The prompt above ed_GF is a sentence over two labels; a reader gets a
+  // short name instead.
+  ed_GF->setAccessibleName(QStringLiteral("Galoisfeld"));
+  ed_GF->setAccessibleDescription(QStringLiteral("Ordnung n = p^q des Galoisfelds"));
+  Label3->setBuddy(ed_irrPolynom);
 
   btn_OK = NeuerKnopf(Panel1, QStringLiteral("OK"), 231, 248);
   btn_OK->setDefault(true);
@@ -94,6 +99,8 @@ Tfrm_wechseln::Tfrm_wechseln(Dialoge& dialoge, QWidget* parent)
   lb_Urteil->setWordWrap(true);
   lb_Urteil->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lb_Urteil->setGeometry(24, 219, 361, 28);
+  // A fixed name, so a reader says what the changing text (its description) is.
+  lb_Urteil->setAccessibleName(QStringLiteral("Urteil"));
   btn_Vorschlag = NeuerKnopf(Panel1, QStringLiteral("Vorschlag"), 24, 248);
   btn_Vorschlag->setObjectName(QStringLiteral("btn_Vorschlag"));
   btn_Vorschlag->setAutoDefault(false);
@@ -101,6 +108,7 @@ Tfrm_wechseln::Tfrm_wechseln(Dialoge& dialoge, QWidget* parent)
   btn_Vorschlag->setEnabled(false);
   MenVorschlag = new QMenu(this);
   MenVorschlag->setObjectName(QStringLiteral("MenVorschlag"));
+  MenVorschlag->setAccessibleName(QStringLiteral("Vorschlag"));
 
   setTabOrder(ed_GF, ed_irrPolynom);
   setTabOrder(ed_irrPolynom, btn_OK);
@@ -118,6 +126,7 @@ Tfrm_wechseln::Tfrm_wechseln(Dialoge& dialoge, QWidget* parent)
       btn_VorschlagClick();
     } catch (const std::exception& e) {
       lb_Urteil->setText(QString::fromUtf8(e.what()));
+      lb_Urteil->setAccessibleDescription(lb_Urteil->text());
     }
   });
 
@@ -356,6 +365,7 @@ void Tfrm_wechseln::UrteilAktualisieren() {
   lb_Urteil->setPalette(farbe);
   lb_Urteil->setText(text);
   lb_Urteil->setToolTip(text);
+  lb_Urteil->setAccessibleDescription(text);
 }
 
 void Tfrm_wechseln::btn_VorschlagClick() {

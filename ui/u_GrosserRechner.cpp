@@ -59,6 +59,13 @@ struct Sanduhr {
   Sanduhr& operator=(const Sanduhr&) = delete;
 };
 
+// A caption that names its control for screen readers too.
+QLabel* Beschriftung(const QString& text, QWidget* eltern, QWidget* fuer) {
+  auto* label = new QLabel(text, eltern);
+  label->setBuddy(fuer);
+  return label;
+}
+
 struct Knopfbeschriftung {
   GkOp op;
   const char* text;
@@ -110,16 +117,19 @@ GrosserRechner::GrosserRechner(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     connect(a, &QAction::triggered, this, [this, art] { Vorschlagen(art); });
   }
   btn_Vorschlag->setMenu(menue);
+  menue->setAccessibleName(QStringLiteral("Vorschlag"));
   lb_Urteil = new QLabel(feld);
   lb_Urteil->setWordWrap(true);
   lb_Urteil->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  fg->addWidget(new QLabel(QStringLiteral("Vorlage:"), feld), 0, 0);
+  // A fixed name, so a reader says what the changing text (its description) is.
+  lb_Urteil->setAccessibleName(QStringLiteral("Urteil"));
+  fg->addWidget(Beschriftung(QStringLiteral("Vorlage:"), feld, cb_Vorlage), 0, 0);
   fg->addWidget(cb_Vorlage, 0, 1, 1, 4);
-  fg->addWidget(new QLabel(QStringLiteral("p:"), feld), 1, 0);
+  fg->addWidget(Beschriftung(QStringLiteral("p:"), feld, ed_P), 1, 0);
   fg->addWidget(ed_P, 1, 1, 1, 4);
-  fg->addWidget(new QLabel(QStringLiteral("Modul m:"), feld), 2, 0);
+  fg->addWidget(Beschriftung(QStringLiteral("Modul m:"), feld, ed_Modul), 2, 0);
   fg->addWidget(ed_Modul, 2, 1);
-  fg->addWidget(new QLabel(QStringLiteral("Grad:"), feld), 2, 2);
+  fg->addWidget(Beschriftung(QStringLiteral("Grad:"), feld, sp_Grad), 2, 2);
   fg->addWidget(sp_Grad, 2, 3);
   fg->addWidget(btn_Vorschlag, 2, 4);
   fg->addWidget(lb_Urteil, 3, 0, 1, 5);
@@ -134,9 +144,9 @@ GrosserRechner::GrosserRechner(QWidget* eltern) : QWidget(eltern, Qt::Window) {
   ed_B->setPlaceholderText(QStringLiteral("zweiter Operand; bei a^b der Exponent"));
   ed_A->setFont(fest);
   ed_B->setFont(fest);
-  rg->addWidget(new QLabel(QStringLiteral("a:"), rechnen), 0, 0);
+  rg->addWidget(Beschriftung(QStringLiteral("a:"), rechnen, ed_A), 0, 0);
   rg->addWidget(ed_A, 0, 1);
-  rg->addWidget(new QLabel(QStringLiteral("b:"), rechnen), 1, 0);
+  rg->addWidget(Beschriftung(QStringLiteral("b:"), rechnen, ed_B), 1, 0);
   rg->addWidget(ed_B, 1, 1);
   auto* zeile1 = new QHBoxLayout;
   auto* zeile2 = new QHBoxLayout;
@@ -156,7 +166,7 @@ GrosserRechner::GrosserRechner(QWidget* eltern) : QWidget(eltern, Qt::Window) {
   cb_Form->setToolTip(QStringLiteral("Form des Ergebnisses"));
   zeile1->addStretch();
   zeile2->addStretch();
-  zeile2->addWidget(new QLabel(QStringLiteral("Ausgabe:"), rechnen));
+  zeile2->addWidget(Beschriftung(QStringLiteral("Ausgabe:"), rechnen, cb_Form));
   zeile2->addWidget(cb_Form);
   rg->addLayout(zeile1, 2, 0, 1, 2);
   rg->addLayout(zeile2, 3, 0, 1, 2);
@@ -168,6 +178,7 @@ GrosserRechner::GrosserRechner(QWidget* eltern) : QWidget(eltern, Qt::Window) {
   ed_Ergebnis->setReadOnly(true);
   ed_Ergebnis->setFont(fest);
   ed_Ergebnis->setMaximumHeight(90);
+  ed_Ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));
   btn_Kopieren = new QPushButton(QStringLiteral("Kopieren"), ergebnis);
   btn_Kopieren->setToolTip(QStringLiteral("Das Ergebnis in die Zwischenablage kopieren"));
   btn_Kopieren->setEnabled(false);
@@ -181,11 +192,14 @@ GrosserRechner::GrosserRechner(QWidget* eltern) : QWidget(eltern, Qt::Window) {
   lst_Historie->setFont(fest);
   lst_Historie->setWordWrap(true);
   lst_Historie->setToolTip(QStringLiteral("Doppelklick übernimmt das Ergebnis als a"));
+  // Item views take no name from a buddy label.
+  lst_Historie->setAccessibleName(QStringLiteral("Verlauf"));
+  lst_Historie->setAccessibleDescription(lst_Historie->toolTip());
   eg->addWidget(ed_Ergebnis, 0, 0);
   eg->addWidget(btn_Kopieren, 0, 1, Qt::AlignTop);
-  eg->addWidget(new QLabel(QStringLiteral("Rechenweg:"), ergebnis), 1, 0, 1, 2);
+  eg->addWidget(Beschriftung(QStringLiteral("Rechenweg:"), ergebnis, ed_Rechenweg), 1, 0, 1, 2);
   eg->addWidget(ed_Rechenweg, 2, 0, 1, 2);
-  eg->addWidget(new QLabel(QStringLiteral("Verlauf:"), ergebnis), 3, 0, 1, 2);
+  eg->addWidget(Beschriftung(QStringLiteral("Verlauf:"), ergebnis, lst_Historie), 3, 0, 1, 2);
   eg->addWidget(lst_Historie, 4, 0, 1, 2);
   eg->setRowStretch(2, 3);
   eg->setRowStretch(4, 2);
@@ -220,6 +234,7 @@ GrosserRechner::~GrosserRechner() = default;
 
 void GrosserRechner::Melden(QLabel* ziel, const QString& text, bool fehler) {
   ziel->setText(text);
+  ziel->setAccessibleDescription(text);
   ziel->setStyleSheet(fehler ? QStringLiteral("color: #b00000;") : QString());
 }
 

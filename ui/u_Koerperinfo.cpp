@@ -19,6 +19,7 @@ Koerperinfo::Koerperinfo(Tfrm_GF& haupt, QWidget* eltern) : QWidget(eltern, Qt::
   tx_Info = new QTextBrowser(this);
   tx_Info->setObjectName(QStringLiteral("tx_Info"));
   tx_Info->setFont(Schrift(14));
+  tx_Info->setAccessibleName(QStringLiteral("Angaben zum Körper"));
   auto* spalte = new QVBoxLayout(this);
   spalte->addWidget(tx_Info);
   connect(&haupt_, &Tfrm_GF::FeldGeaendert, this, [this] { Aktualisieren(); });

@@ -47,6 +47,7 @@ Polynompruefen::Polynompruefen(Tfrm_GF&, QWidget* eltern) : QWidget(eltern, Qt::
   tx_Ergebnis = new QTextBrowser(this);
   tx_Ergebnis->setObjectName(QStringLiteral("tx_Ergebnis"));
   tx_Ergebnis->setFont(Schrift(14));
+  tx_Ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));
 
   auto* gitter = new QGridLayout;
   gitter->addWidget(Label1, 0, 0);

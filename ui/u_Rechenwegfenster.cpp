@@ -63,6 +63,7 @@ Rechenwegfenster::Rechenwegfenster(Tfrm_GF& haupt, QWidget* eltern)
   tx_Rechenweg = new QTextBrowser(this);
   tx_Rechenweg->setObjectName(QStringLiteral("tx_Rechenweg"));
   tx_Rechenweg->setFont(Schrift(16));
+  tx_Rechenweg->setAccessibleName(QStringLiteral("Rechenweg"));
   btn_Latex = new QPushButton(QStringLiteral("&LaTeX kopieren"), this);
   btn_Latex->setObjectName(QStringLiteral("btn_Latex"));
   btn_Latex->setAutoDefault(false);

@@ -121,6 +121,9 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
 
   MenAnsicht = MainMenu1->addMenu(QStringLiteral("&Ansicht"));
   MenDarstellung = MenAnsicht->addMenu(QStringLiteral("Darstellung"));
+  // An open menu is announced by its accessible name, not by its title.
+  MenAnsicht->setAccessibleName(QStringLiteral("Ansicht"));
+  MenDarstellung->setAccessibleName(QStringLiteral("Darstellung"));
   DarstellungGruppe = new QActionGroup(this);
   DarstellungGruppe->setExclusive(true);
   const auto darstellungsAktion = [this](Darstellung d) {
@@ -147,6 +150,7 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
           [this](bool an) { Sicher(dialoge_, [&] { PotenzordnungSetzen(an); }); });
 
   MenExtras = MainMenu1->addMenu(QStringLiteral("E&xtras"));
+  MenExtras->setAccessibleName(QStringLiteral("Extras"));
   MenElementinfo = MenExtras->addAction(QStringLiteral("Elementinfo…"));
   MenRechenweg = MenExtras->addAction(QStringLiteral("Rechenweg…"));
   MenKoerperinfo = MenExtras->addAction(QStringLiteral("Körperinfo…"));
@@ -200,6 +204,7 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
     lb_Reduzibel->setPalette(rot);
   }
   lb_Reduzibel->hide();
+  lb_Reduzibel->setAccessibleDescription(QStringLiteral("Hinweis zum irreduziblen Polynom"));
   Label2 = Beschriftung(Panel1, QStringLiteral("Polynomzuordnung:"), 32, 87, 19);
 
   zuordnungModell_ = new ZuordnungsModell(this);
@@ -211,6 +216,8 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
   list_Polynomzuordnung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_Polynomzuordnung->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_Polynomzuordnung->setModel(zuordnungModell_);
+  // Item views take no name from a buddy label.
+  list_Polynomzuordnung->setAccessibleName(QStringLiteral("Polynomzuordnung"));
 
   Label5 = Beschriftung(Panel1, QStringLiteral("Additionstabelle:"), 17, 171, 19);
   cb_AnzeigeAddition = Kontrollkaestchen(Panel1, 251);
@@ -219,6 +226,7 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
   StrGrid_Addition->setObjectName(QStringLiteral("StrGrid_Addition"));
   StrGrid_Addition->setGeometry(16, 200, 369, 370);
   StrGrid_Addition->setModel(addModell_);
+  StrGrid_Addition->setAccessibleName(QStringLiteral("Additionstabelle"));
 
   Label6 = Beschriftung(Panel1, QStringLiteral("Multiplikationstabelle:"), 416, 171, 19);
   cb_AnzeigeMult = Kontrollkaestchen(Panel1, 651);
@@ -227,6 +235,7 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
   StrGrid_Multiplikation->setObjectName(QStringLiteral("StrGrid_Multiplikation"));
   StrGrid_Multiplikation->setGeometry(416, 200, 369, 370);
   StrGrid_Multiplikation->setModel(multModell_);
+  StrGrid_Multiplikation->setAccessibleName(QStringLiteral("Multiplikationstabelle"));
   // Copying offers itself only where the grid shows its complete table.
   const auto kopieren = [this](TabellenGitter* gitter, const TabellenModell* modell, Exportinhalt tabelle) {
     gitter->KontextmenueErgaenzen([this, modell, tabelle](QMenu& menue, const QModelIndex&) {
