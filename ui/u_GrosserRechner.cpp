@@ -70,21 +70,22 @@ struct Knopfbeschriftung {
   GkOp op;
   const char* text;
   const char* tipp;
+  const char* name;  // what a screen reader says instead of the symbol
 };
 
 const Knopfbeschriftung Knopftexte[] = {
-    {GkOp::Plus, "+", "a + b"},
-    {GkOp::Minus, "−", "a − b"},
-    {GkOp::Mal, "·", "a · b (mit Rechenweg bei q ≤ 16)"},
-    {GkOp::Durch, "/", "a · b⁻¹"},
-    {GkOp::Hoch, "a^b", "a hoch b; b ist eine ganze Zahl, negativ für Potenzen des Inversen"},
-    {GkOp::Inv, "a⁻¹", "das Inverse von a (mit Rechenweg bei q ≤ 16)"},
-    {GkOp::Wurzel, "√a", "beide Quadratwurzeln von a oder keine"},
-    {GkOp::Ordnung, "Ordnung", "multiplikative Ordnung von a, und ob a primitiv ist"},
-    {GkOp::Spur, "Spur", "Spur von a in GF(p)"},
-    {GkOp::Norm, "Norm", "Norm von a in GF(p)"},
-    {GkOp::Minpoly, "Minimalpolynom", "Minimalpolynom von a über GF(p)"},
-    {GkOp::Frob, "a^p", "Frobenius: a hoch p"},
+    {GkOp::Plus, "+", "a + b", "a plus b"},
+    {GkOp::Minus, "−", "a − b", "a minus b"},
+    {GkOp::Mal, "·", "a · b (mit Rechenweg bei q ≤ 16)", "a mal b"},
+    {GkOp::Durch, "/", "a · b⁻¹", "a durch b"},
+    {GkOp::Hoch, "a^b", "a hoch b; b ist eine ganze Zahl, negativ für Potenzen des Inversen", "a hoch b"},
+    {GkOp::Inv, "a⁻¹", "das Inverse von a (mit Rechenweg bei q ≤ 16)", "Inverses von a"},
+    {GkOp::Wurzel, "√a", "beide Quadratwurzeln von a oder keine", "Quadratwurzel von a"},
+    {GkOp::Ordnung, "Ordnung", "multiplikative Ordnung von a, und ob a primitiv ist", "Ordnung"},
+    {GkOp::Spur, "Spur", "Spur von a in GF(p)", "Spur"},
+    {GkOp::Norm, "Norm", "Norm von a in GF(p)", "Norm"},
+    {GkOp::Minpoly, "Minimalpolynom", "Minimalpolynom von a über GF(p)", "Minimalpolynom"},
+    {GkOp::Frob, "a^p", "Frobenius: a hoch p", "Frobenius, a hoch p"},
 };
 
 }  // namespace
@@ -154,6 +155,7 @@ GrosserRechner::GrosserRechner(QWidget* eltern) : QWidget(eltern, Qt::Window) {
   for (const Knopfbeschriftung& k : Knopftexte) {
     auto* b = new QPushButton(QString::fromUtf8(k.text), rechnen);
     b->setToolTip(QString::fromUtf8(k.tipp));
+    b->setAccessibleName(QString::fromUtf8(k.name));
     b->setAutoDefault(false);
     const GkOp op = k.op;
     connect(b, &QPushButton::clicked, this, [this, op] { Ausfuehren(op, true); });

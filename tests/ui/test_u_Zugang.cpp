@@ -151,6 +151,17 @@ class TestZugang : public QObject {
     QCOMPARE(Beschreibung(g->lb_Urteil), g->lb_Urteil->text());
     QCOMPARE(Name(g->ed_Ergebnis), QStringLiteral("Ergebnis"));
     QCOMPARE(Name(g->lst_Historie), QStringLiteral("Verlauf"));
+    // The operation buttons show symbols (+, −, ·, /, a⁻¹, √a) that readers
+    // skip or spell out; their names are words, one per operation.
+    QSet<QString> knopfnamen;
+    for (const auto& [op, knopf] : g->knoepfe) {
+      const QString name = Name(knopf);
+      QVERIFY2(name.contains(QRegularExpression(QStringLiteral("\\p{L}{2,}"))),
+               qPrintable(knopf->text() + QStringLiteral(" heißt ") + name));
+      QVERIFY2(!name.contains(QRegularExpression(QStringLiteral("[·−⁻√/+^]"))), qPrintable(name));
+      knopfnamen.insert(name);
+    }
+    QCOMPARE(knopfnamen.size(), int(g->knoepfe.size()));
     // A bad p changes the verdict; the reader gets the new text.
     g->ed_P->setText(QStringLiteral("4"));
     g->KoerperAufbauen();
