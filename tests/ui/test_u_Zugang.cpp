@@ -55,6 +55,13 @@ bool Innenteil(const QWidget* w, const QWidget* fenster) {
   return false;
 }
 
+// Whether a label (not merely the enclosing group box) names w.
+bool Beschriftet(QWidget* w) {
+  for (const auto& [wer, art] : QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Label))
+    if (qobject_cast<QLabel*>(wer->object())) return true;
+  return false;
+}
+
 bool Bedienelement(const QWidget* w) {
   return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
          qobject_cast<const QComboBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
@@ -78,7 +85,13 @@ QStringList Maengel(QWidget* fenster) {
       maengel.append(Bezeichnung(w) + QStringLiteral(" ohne Namen"));
       continue;
     }
-    if (bedien) {
+    // On Linux a combo box reports its current text as its name; what it is
+    // for comes from the label it is related to, its buddy.
+    if (qobject_cast<QComboBox*>(w) && w->accessibleName().isEmpty() && !Beschriftet(w)) {
+      maengel.append(Bezeichnung(w) + QStringLiteral(" ohne Beschriftung"));
+      continue;
+    }
+    if (bedien && !qobject_cast<QComboBox*>(w)) {
       if (vergeben.contains(name))
         maengel.append(Bezeichnung(w) + QStringLiteral(" heißt wie ") + vergeben[name] + ": " + name);
       vergeben.insert(name, Bezeichnung(w));
