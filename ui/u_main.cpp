@@ -1,5 +1,6 @@
 #include "ui/u_main.h"
 
+#include <QAccessibleWidget>
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QClipboard>
@@ -48,6 +49,18 @@ QLabel* Beschriftung(QWidget* eltern, const QString& text, int links, int oben, 
   l->move(links, oben);
   l->adjustSize();
   return l;
+}
+
+// Qt reports a plain QWidget window as a "filler"; a screen reader looks
+// for a window role to say where the user is. The insight windows are
+// windows of their own, so they get that role.
+QAccessibleInterface* FensterZugang(const QString& klasse, QObject* objekt) {
+  auto* w = qobject_cast<QWidget*>(objekt);
+  if (!w || klasse != QLatin1String(objekt->metaObject()->className())) return nullptr;
+  if (!qobject_cast<GrosserRechner*>(w) && !qobject_cast<Elementinfo*>(w) && !qobject_cast<Koerperinfo*>(w) &&
+      !qobject_cast<Rechenwegfenster*>(w) && !qobject_cast<Polynompruefen*>(w))
+    return nullptr;
+  return new QAccessibleWidget(w, QAccessible::Window);
 }
 
 QCheckBox* Kontrollkaestchen(QWidget* eltern, int links) {
@@ -104,6 +117,8 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
     : QMainWindow(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), dialoge_(dialoge) {
   setObjectName(QStringLiteral("frm_GF"));
   setWindowTitle(QStringLiteral("Zerlavik"));
+  static const bool fensterZugang = (QAccessible::installFactory(FensterZugang), true);
+  Q_UNUSED(fensterZugang);
   setFont(Schrift(11));
 
   // Main menu.

@@ -158,6 +158,8 @@ class TestZugang : public QObject {
     GrosserRechner* g = GrosserRechnerFenster();
     QVERIFY(g);
     ZUGAENGLICH(g);
+    QCOMPARE(QAccessible::queryAccessibleInterface(g)->role(), QAccessible::Window);
+    QCOMPARE(Name(g), QStringLiteral("Großer Rechner"));
     // A verdict and a result are announced as such, whatever they say.
     QCOMPARE(Name(g->lb_Urteil), QStringLiteral("Urteil"));
     QVERIFY(!g->lb_Urteil->text().isEmpty());
@@ -264,6 +266,9 @@ class TestZugang : public QObject {
     QVERIFY(w);
     QVERIFY(w->isVisible());
     ZUGAENGLICH(w);
+    // Announced as a window of its own, by its title.
+    QCOMPARE(QAccessible::queryAccessibleInterface(w)->role(), QAccessible::Window);
+    QCOMPARE(Name(w), w->windowTitle());
     // The text views hold the answer; their name says what it is about.
     for (QTextBrowser* t : w->findChildren<QTextBrowser*>()) {
       QVERIFY2(!t->toPlainText().isEmpty(), qPrintable(Bezeichnung(t)));

@@ -121,8 +121,7 @@ def main():
         except gi.repository.GLib.Error:
             pass
         Atspi.set_timeout(-1, -1)
-        # A top-level window; Qt gives a plain QWidget window the role
-        # "filler", a QDialog "dialog", a main window "frame".
+        # A top-level window of the program: "frame" or "dialog".
         fenster = warten(lambda: next((k for k in kinder(app) if k.get_name() == titel), None))
         if fenster is None:
             print(f"Das Fenster \"{titel}\" erscheint nicht.", file=sys.stderr)
