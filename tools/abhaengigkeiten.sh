@@ -13,13 +13,11 @@ ZERLAVIK_PAKETE_PROGRAMM=(
 )
 
 # Tests, benchmarks, the reader's fuzzing run, the metadata validators and
-# python3, whose standard readers check what the export writes; the
-# accessibility bus and its python bindings for the screen-reader check.
+# python3, whose standard readers check what the export writes.
 ZERLAVIK_PAKETE_TEST=(
   libgtest-dev libgmock-dev libbenchmark-dev python3
   clang libclang-rt-14-dev
   desktop-file-utils appstream
-  at-spi2-core dbus python3-gi gir1.2-atspi-2.0
 )
 
 # True when every given package is installed.
