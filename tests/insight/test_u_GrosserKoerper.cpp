@@ -49,7 +49,7 @@ std::string GcmBlock(const std::string& hex) {
 
 }  // namespace
 
-// The GHASH multiplications of the GCM specification's test case 2 (key and
+// The GHASH multiplications of the published GCM test case 2 (key and
 // plaintext zero): H = E_K(0), C the one ciphertext block, L the length
 // block; X1 = C·H and GHASH = (X1 ⊕ L)·H, which equals the published tag
 // ab6e47d4… xor E_K(Y0) = 58e2fcce… (the tag of test case 1).
