@@ -292,19 +292,28 @@ bool GkOpZweistellig(GkOp op) {
 
 // ------------------------------------------------------------- p, presets, suggestions
 
-FgZahl GkPrimzahlLesen(std::string_view text) {
+namespace {
+
+// The prime and the verdict of its test; the test (a proof up to 600 bits)
+// is the costly part of reading p and runs once.
+std::pair<FgZahl, FgPrimurteil> PrimzahlMitUrteilLesen(std::string_view text) {
   const std::string t = Saeubern(text);
-  const FgZahl p = Ausdruck(t, text).Lesen();
+  FgZahl p = Ausdruck(t, text).Lesen();
   const std::string zitat = "„" + Kurz(text) + "“";
   if (p.Bits() > GkMaxBits)
     throw Fehler(zitat + " ist zu groß: p darf höchstens " + IntToStr(GkMaxBits) + " Bits haben.");
   if (p < FgZahl(2))
     throw Fehler("p = " + Kurz(p.Dezimal()) + " ist keine Primzahl: p muss mindestens 2 sein.");
-  if (FgPrimzahltest(p) != FgPrimurteil::Zusammengesetzt) return p;
+  const FgPrimurteil urteil = FgPrimzahltest(p);
+  if (urteil != FgPrimurteil::Zusammengesetzt) return {std::move(p), urteil};
   if (const auto teiler = FgKleinerFaktor(p))
     throw Fehler(zitat + " ist keine Primzahl: sie ist durch " + teiler->Dezimal() + " teilbar.");
   throw Fehler(zitat + " ist keine Primzahl (sie hat keinen kleinen Teiler, ist aber zusammengesetzt).");
 }
+
+}  // namespace
+
+FgZahl GkPrimzahlLesen(std::string_view text) { return PrimzahlMitUrteilLesen(text).first; }
 
 const std::vector<GkVorlage>& GkVorlagen() {
   static const std::vector<GkVorlage> vorlagen = {
@@ -433,8 +442,8 @@ FgPolynom ModulLesen(const FgZahl& p, std::string_view text) {
 }  // namespace
 
 C_GrosserKoerper::C_GrosserKoerper(std::string_view p, std::string_view modul) {
-  const FgZahl primzahl = GkPrimzahlLesen(p);
-  wahrscheinlich_ = FgPrimzahltest(primzahl) == FgPrimurteil::Wahrscheinlich;
+  const auto [primzahl, urteil] = PrimzahlMitUrteilLesen(p);
+  wahrscheinlich_ = urteil == FgPrimurteil::Wahrscheinlich;
   ring_ = std::make_unique<FgRing>(primzahl, ModulLesen(primzahl, modul));
 }
 
