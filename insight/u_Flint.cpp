@@ -4,7 +4,6 @@
 #include <flint/fmpz.h>
 #include <flint/fmpz_factor.h>
 #include <flint/fmpz_poly.h>
-#include <flint/fq_nmod.h>
 #include <flint/nmod_poly.h>
 #include <flint/nmod_poly_factor.h>
 #include <flint/ulong_extras.h>
@@ -16,6 +15,7 @@
 #include <utility>
 
 #include "arithmetic/u_Typen.h"
+#include "insight/u_FlintGross.h"
 
 namespace {
 
@@ -89,27 +89,6 @@ class FmpzPoly {
 
  private:
   fmpz_poly_t poly_;
-};
-
-class FqKontext {
- public:
-  // Initialised only through the factories, so clear runs exactly when init did.
-  FqKontext() = default;
-  FqKontext(const FqKontext&) = delete;
-  FqKontext& operator=(const FqKontext&) = delete;
-  ~FqKontext() {
-    if (bereit_) fq_nmod_ctx_clear(ctx_);
-  }
-  bool MitConway(ulong p, slong d) {
-    Ganz pz(p);
-    bereit_ = _fq_nmod_ctx_init_conway(ctx_, pz.get(), d, "x") != 0;
-    return bereit_;
-  }
-  fq_nmod_ctx_struct* get() { return ctx_; }
-
- private:
-  fq_nmod_ctx_t ctx_;
-  bool bereit_ = false;
 };
 
 void Pruefen(const Polynom& m, std::int32_t p) {
@@ -322,9 +301,11 @@ std::vector<Flintfaktor> FlintFaktorisieren(const Polynom& m, std::int32_t p) {
 
 std::optional<Polynom> FlintConway(std::int32_t p, std::int32_t q) {
   if (p < 2 || q < 1) return std::nullopt;
-  FqKontext k;
-  if (!k.MitConway(static_cast<ulong>(p), q)) return std::nullopt;
-  return AusFlint(fq_nmod_ctx_modulus(k.get()));
+  const std::optional<FgPolynom> conway = FgConway(FgZahl(p), q);
+  if (!conway) return std::nullopt;
+  IntArray k;
+  for (const FgZahl& c : *conway) k.push_back(static_cast<std::int32_t>(*c.AlsInt64()));
+  return Polynom(std::move(k));
 }
 
 std::optional<std::string> FlintOrdnungX(const Polynom& m, std::int32_t p) {
