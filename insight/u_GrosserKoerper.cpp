@@ -820,13 +820,8 @@ Rechenweg C_GrosserKoerper::RechenwegInverses(const FgElement& aE) const {
   }
   const FgZahl c = rAlt[0];
   const FgZahl cInv = ring.ZahlInvers(c);
-  FgPolynom inv;
-  if (zahlen) {
-    inv = Trimmen({(sAlt.empty() ? FgZahl(0) : sAlt[0]) * cInv});
-    inv = Trimmen({inv.empty() ? FgZahl(0) : inv[0].Rest(P())});
-  } else {
-    inv = ring.PolyMal(sAlt, {cInv});
-  }
+  const FgPolynom inv = zahlen ? Trimmen({((sAlt.empty() ? FgZahl(0) : sAlt[0]) * cInv).Rest(P())})
+                               : ring.PolyMal(sAlt, {cInv});
   weg.schritte.push_back({"Der letzte Rest " + c.Dezimal() + " ist konstant; mit seinem Inversen " +
                               cInv.Dezimal() + " malnehmen",
                           {teil(a), RwTeil::Op("⁻¹"), RwTeil::Op("="), RwTeil::Zahl(cInv.Dezimal()),
