@@ -305,12 +305,6 @@ std::optional<FgZahl> FgKleinerFaktor(const FgZahl& n) {
   return kleinster;
 }
 
-std::optional<std::vector<FgFaktor>> FgFaktorisieren(const FgZahl& n) {
-  std::map<FgZahl, std::uint32_t> m;
-  if (!FaktorisierenIn(m, ZC(n))) return std::nullopt;
-  return AlsListe(m);
-}
-
 std::optional<std::vector<FgFaktor>> FgFaktorisierenPotenzMinusEins(const FgZahl& p, std::int64_t q) {
   if (q < 1) return std::nullopt;
   std::map<FgZahl, std::uint32_t> m;

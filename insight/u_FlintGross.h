@@ -79,12 +79,11 @@ struct FgFaktor {
   FgZahl primzahl;
   std::uint32_t exponent = 1;
 };
-// The complete factorisation of n >= 1 when FLINT finds it in reasonable
-// time (small factors, then a cofactor that is prime or small enough for the
-// quadratic sieve); nothing otherwise. Ascending by prime.
-std::optional<std::vector<FgFaktor>> FgFaktorisieren(const FgZahl& n);
-// p^q - 1 (p >= 2, q >= 1), split along the cyclotomic values Phi_d(p), d | q,
-// which makes numbers such as 2^128 - 1 easy.
+// The complete factorisation of p^q - 1 (p >= 2, q >= 1) when FLINT finds it
+// in reasonable time (small factors, then a cofactor that is prime or small
+// enough for the quadratic sieve); nothing otherwise. Ascending by prime. The
+// number is split along the cyclotomic values Phi_d(p), d | q, which makes
+// numbers such as 2^128 - 1 easy.
 std::optional<std::vector<FgFaktor>> FgFaktorisierenPotenzMinusEins(const FgZahl& p, std::int64_t q);
 
 // Polynomials over GF(p) (p prime), coefficients in [0, p).
