@@ -461,9 +461,7 @@ std::string C_GrosserKoerper::Name() const {
 std::string C_GrosserKoerper::Urteil() const {
   const std::string bpsw =
       wahrscheinlich_ ? " (p ist wahrscheinlich prim: BPSW-Test bestanden, nicht bewiesen)" : "";
-  if (!IstKoerper())
-    return "reduzibel: " + GkFaktorisierungText(FgFaktorisierenPolynom(P(), Ring().Modul())) +
-           " – kein Körper" + bpsw;
+  if (!IstKoerper()) return "reduzibel: " + GkFaktorisierungText(Modulfaktoren()) + " – kein Körper" + bpsw;
   if (Q() == 1) return "Primkörper GF(p), kein Polynom nötig" + bpsw;
   const auto& faktoren = Gruppenfaktoren();
   if (!faktoren)
@@ -473,6 +471,11 @@ std::string C_GrosserKoerper::Urteil() const {
   const FgElement x = Ring().AusPolynom({FgZahl(0), FgZahl(1)});
   const bool primitiv = OrdnungIn(Ring(), x, *gruppenordnung_, *faktoren) == *gruppenordnung_;
   return std::string(primitiv ? "irreduzibel und primitiv" : "irreduzibel, nicht primitiv") + bpsw;
+}
+
+const std::vector<FgPolyfaktor>& C_GrosserKoerper::Modulfaktoren() const {
+  if (!modulfaktoren_) modulfaktoren_ = FgFaktorisierenPolynom(P(), Ring().Modul());
+  return *modulfaktoren_;
 }
 
 const std::optional<std::vector<FgFaktor>>& C_GrosserKoerper::Gruppenfaktoren() const {
@@ -485,7 +488,7 @@ const std::optional<std::vector<FgFaktor>>& C_GrosserKoerper::Gruppenfaktoren() 
     std::map<FgZahl, std::uint32_t> alle;
     std::int64_t pExponent = 0;
     bool ok = true;
-    for (const FgPolyfaktor& f : FgFaktorisierenPolynom(P(), Ring().Modul())) {
+    for (const FgPolyfaktor& f : Modulfaktoren()) {
       const auto d = static_cast<std::int64_t>(f.polynom.size()) - 1;
       pExponent += d * (f.exponent - 1);
       const auto teil = FgFaktorisierenPotenzMinusEins(P(), d);

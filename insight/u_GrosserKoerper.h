@@ -121,6 +121,9 @@ class C_GrosserKoerper {
   Rechenweg RechenwegInverses(const FgElement& a) const;
 
  private:
+  // The factorisation of a reducible modulus, for the verdict and the unit
+  // group; factored once (seconds for large degrees).
+  const std::vector<FgPolyfaktor>& Modulfaktoren() const;
   FgZahl Elementnummer(const FgElement& a) const;
   std::string KeinInversesText(const FgElement& a, const char* name) const;
   FgElement Inverses(const FgElement& a, const char* name) const;
@@ -131,4 +134,5 @@ class C_GrosserKoerper {
   mutable bool gruppeBerechnet_ = false;
   mutable std::optional<std::vector<FgFaktor>> gruppe_;
   mutable std::optional<FgZahl> gruppenordnung_;
+  mutable std::optional<std::vector<FgPolyfaktor>> modulfaktoren_;
 };
