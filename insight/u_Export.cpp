@@ -108,38 +108,25 @@ struct Listenzeile {
 };
 
 // Order and inverse of every element. In a field from the logarithms; in a
-// ring from the multiplication table (inverse by a row scan, order by
-// powering units).
+// ring from the element facts, which read the multiplication table once.
 std::vector<Listenzeile> Listenzeilen(const C_Feldwissen& w, const std::vector<std::int32_t>& folge,
                                       Zaehler& z) {
-  const C_Galois& f = w.Feld();
-  const std::int32_t n = f.n();
+  const std::int32_t n = w.Feld().n();
+  std::vector<Elementfakten> ring;
+  if (!w.IstKoerper()) ring = AlleElementfakten(w);
   std::vector<Listenzeile> zeilen;
   zeilen.reserve(folge.size());
   for (std::int32_t k : folge) {
     Listenzeile l;
     l.k = k;
-    if (w.IstKoerper()) {
-      if (k != 0) {
-        const std::int32_t lg = w.Log(k);
-        l.ordnung = (n - 1) / std::gcd(lg, n - 1);
-        l.inverses = w.Exp((n - 1 - lg) % (n - 1));
-      }
+    if (!ring.empty()) {
+      const Elementfakten& f = ring[static_cast<std::size_t>(k)];
+      l.ordnung = f.ordnung;
+      l.inverses = f.inverses;
     } else if (k != 0) {
-      for (std::int32_t y = 1; y < n; ++y) {
-        if (f.Multiplikation(k, y) == 1) {
-          l.inverses = y;
-          break;
-        }
-      }
-      if (l.inverses) {
-        std::int32_t potenz = k, ord = 1;
-        while (potenz != 1) {
-          potenz = f.Multiplikation(potenz, k);
-          ++ord;
-        }
-        l.ordnung = ord;
-      }
+      const std::int32_t lg = w.Log(k);
+      l.ordnung = (n - 1) / std::gcd(lg, n - 1);
+      l.inverses = w.Exp((n - 1 - lg) % (n - 1));
     }
     zeilen.push_back(l);
     z.Schritt();
