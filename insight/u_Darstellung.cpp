@@ -39,27 +39,32 @@ bool DarstellungMoeglich(Darstellung d, const C_Feldwissen& wissen) {
   }
 }
 
-std::string ElementText(const C_Feldwissen& wissen, std::int32_t k, Darstellung d) {
-  const C_Galois& feld = wissen.Feld();
-  if (!DarstellungMoeglich(d, wissen) || k < 0 || k >= feld.n()) d = Darstellung::Zahl;
+std::string ElementText(const C_Galois& feld, std::int32_t k, Darstellung d) {
+  if (k < 0 || k >= feld.n()) return IntToStr(k);
   switch (d) {
     case Darstellung::Polynom:
       return Elementpolynom(k, feld.p()).AlsText();
     case Darstellung::Vektor:
       return VektorText(feld, k);
     case Darstellung::Hex:
-      return HexText(k);
-    case Darstellung::Potenz: {
-      const std::int32_t e = Exponent(wissen, k);
-      if (e < 0) return "0";
-      if (e == 0) return "1";
-      if (e == 1) return "α";
-      return "α^" + IntToStr(e);
-    }
+      if (feld.p() == 2) return HexText(k);
+      break;
+    case Darstellung::Potenz:
     case Darstellung::Zahl:
       break;
   }
   return IntToStr(k);
+}
+
+std::string ElementText(const C_Feldwissen& wissen, std::int32_t k, Darstellung d) {
+  const C_Galois& feld = wissen.Feld();
+  if (d != Darstellung::Potenz || !wissen.IstKoerper() || k < 0 || k >= feld.n())
+    return ElementText(feld, k, d);
+  const std::int32_t e = Exponent(wissen, k);
+  if (e < 0) return "0";
+  if (e == 0) return "1";
+  if (e == 1) return "α";
+  return "α^" + IntToStr(e);
 }
 
 std::string ElementLatex(const C_Feldwissen& wissen, std::int32_t k, Darstellung d) {

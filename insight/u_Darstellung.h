@@ -18,6 +18,11 @@ bool DarstellungMoeglich(Darstellung d, const C_Feldwissen& wissen);
 // "0" / "1" / "α" / "α^5", "0xc1". An impossible representation falls back to Zahl.
 std::string ElementText(const C_Feldwissen& wissen, std::int32_t k, Darstellung d);
 
+// The same for a field without its facts, e.g. before the polynomial of
+// GF(p^q) is given: Zahl, Polynom, Vektor and Hex (p = 2) need only the
+// element number; Potenz falls back to Zahl.
+std::string ElementText(const C_Galois& feld, std::int32_t k, Darstellung d);
+
 // The same for LaTeX math mode: "x^{7}+x^{6}+1", "\alpha^{5}", "(1,0,1)".
 std::string ElementLatex(const C_Feldwissen& wissen, std::int32_t k, Darstellung d);
 

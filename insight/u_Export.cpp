@@ -108,38 +108,25 @@ struct Listenzeile {
 };
 
 // Order and inverse of every element. In a field from the logarithms; in a
-// ring from the multiplication table (inverse by a row scan, order by
-// powering units).
+// ring from the element facts, which read the multiplication table once.
 std::vector<Listenzeile> Listenzeilen(const C_Feldwissen& w, const std::vector<std::int32_t>& folge,
                                       Zaehler& z) {
-  const C_Galois& f = w.Feld();
-  const std::int32_t n = f.n();
+  const std::int32_t n = w.Feld().n();
+  std::vector<Elementfakten> ring;
+  if (!w.IstKoerper()) ring = AlleElementfakten(w);
   std::vector<Listenzeile> zeilen;
   zeilen.reserve(folge.size());
   for (std::int32_t k : folge) {
     Listenzeile l;
     l.k = k;
-    if (w.IstKoerper()) {
-      if (k != 0) {
-        const std::int32_t lg = w.Log(k);
-        l.ordnung = (n - 1) / std::gcd(lg, n - 1);
-        l.inverses = w.Exp((n - 1 - lg) % (n - 1));
-      }
+    if (!ring.empty()) {
+      const Elementfakten& f = ring[static_cast<std::size_t>(k)];
+      l.ordnung = f.ordnung;
+      l.inverses = f.inverses;
     } else if (k != 0) {
-      for (std::int32_t y = 1; y < n; ++y) {
-        if (f.Multiplikation(k, y) == 1) {
-          l.inverses = y;
-          break;
-        }
-      }
-      if (l.inverses) {
-        std::int32_t potenz = k, ord = 1;
-        while (potenz != 1) {
-          potenz = f.Multiplikation(potenz, k);
-          ++ord;
-        }
-        l.ordnung = ord;
-      }
+      const std::int32_t lg = w.Log(k);
+      l.ordnung = (n - 1) / std::gcd(lg, n - 1);
+      l.inverses = w.Exp((n - 1 - lg) % (n - 1));
     }
     zeilen.push_back(l);
     z.Schritt();
@@ -458,16 +445,6 @@ std::vector<Exportinhalt> Tabellen(Exportinhalt was) {
   return {was};
 }
 
-std::string Hex(std::int32_t v) {
-  static constexpr char Z[] = "0123456789abcdef";
-  std::string s;
-  do {
-    s.insert(s.begin(), Z[v & 0xf]);
-    v >>= 4;
-  } while (v);
-  return "0x" + s;
-}
-
 std::string PythonText(std::string_view s) {
   std::string r = "\"";
   for (char c : s) {
@@ -487,16 +464,11 @@ void Arrays(const C_Feldwissen& w, const Exportoptionen& o, const std::vector<st
   const C_Galois& f = w.Feld();
   const bool c = o.format == Exportformat::C;
   const std::int32_t n = f.n();
-  std::vector<std::string> werte(static_cast<std::size_t>(n));
-  for (std::int32_t k = 0; k < n; ++k) {
-    std::string& s = werte[static_cast<std::size_t>(k)];
-    if (o.darstellung == Darstellung::Zahl)
-      s = IntToStr(k);
-    else if (o.darstellung == Darstellung::Hex)
-      s = Hex(k);
-    else
-      s = PythonText(texte[static_cast<std::size_t>(k)]);
-  }
+  // Zahl and Hex texts are literals already; the others become Python strings.
+  const bool literal = o.darstellung == Darstellung::Zahl || o.darstellung == Darstellung::Hex;
+  std::vector<std::string> werte(texte);
+  if (!literal)
+    for (std::string& s : werte) s = PythonText(s);
   const std::string kommentarAnfang = c ? "/* " : "# ";
   const std::string kommentarEnde = c ? " */\n" : "\n";
   const bool potenzen = o.reihenfolge == Reihenfolge::Potenzen;
@@ -515,7 +487,7 @@ void Arrays(const C_Feldwissen& w, const Exportoptionen& o, const std::vector<st
         aus << name << "_elemente = [";
       // Element numbers, whatever the cells show.
       for (std::size_t i = 0; i < folge.size(); ++i)
-        aus << (i ? ", " : "") << (o.darstellung == Darstellung::Hex ? Hex(folge[i]) : IntToStr(folge[i]));
+        aus << (i ? ", " : "") << (literal ? texte[static_cast<std::size_t>(folge[i])] : IntToStr(folge[i]));
       aus << (c ? "};\n" : "]\n");
     }
     if (c)

@@ -161,7 +161,10 @@ void Tfrm_Export::Aktualisieren() {
   if (!hindernis.isEmpty()) {
     lb_Hinweis->setText(hindernis);
   } else if ((o.format == Exportformat::Svg || o.format == Exportformat::Png) &&
-             feld_.n() > (o.format == Exportformat::Svg ? MaxSvgFelder : MaxBildPixel - 256)) {
+             BildPlanen(feld_.n(), 0, MaxBildPixel,
+                        o.format == Exportformat::Svg ? MaxSvgFelder : MaxBildPixel)
+                     .gruppe > 1) {
+    // Grouping does not depend on the text width: labelled tables are never grouped.
     lb_Hinweis->setText(
         QStringLiteral("Großer Körper: im Bild steht ein Feld für mehrere Zellen (die Zelle links oben)."));
   } else {

@@ -123,4 +123,20 @@ TEST(Darstellung, NummerAusserhalbWirdZahl) {
   EXPECT_EQ(ElementLatex(W256(), -1, Darstellung::Potenz), "-1");
 }
 
+// A field before its polynomial is given: no multiplication table, no facts.
+// 13 = 1101 in base 2, 7 = 21 in base 3.
+TEST(Darstellung, OhneFeldwissen) {
+  const C_Galois gf16(16, 2, 4);
+  const C_Galois gf9(9, 3, 2);
+  EXPECT_EQ(ElementText(gf16, 13, Darstellung::Zahl), "13");
+  EXPECT_EQ(ElementText(gf16, 13, Darstellung::Polynom), "x^3+x^2+1");
+  EXPECT_EQ(ElementText(gf16, 13, Darstellung::Vektor), "(1,0,1,1)");
+  EXPECT_EQ(ElementText(gf16, 13, Darstellung::Hex), "0xd");
+  EXPECT_EQ(ElementText(gf16, 13, Darstellung::Potenz), "13");
+  EXPECT_EQ(ElementText(gf9, 7, Darstellung::Polynom), "2x+1");
+  EXPECT_EQ(ElementText(gf9, 7, Darstellung::Vektor), "(1,2)");
+  EXPECT_EQ(ElementText(gf9, 7, Darstellung::Hex), "7");
+  EXPECT_EQ(ElementText(gf16, 16, Darstellung::Polynom), "16");
+}
+
 }  // namespace

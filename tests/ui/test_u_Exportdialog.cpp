@@ -175,6 +175,28 @@ class TestExportdialog : public QObject {
              QColor(f.r, f.g, f.b));
   }
 
+  // The hint about grouped squares follows the picture's layout: GF(3847)
+  // still fits a PNG square by square, GF(4096) does not; SVG groups above 512.
+  void HinweisGrosserKoerper() {
+    SkriptDialoge d;
+    const QString gross =
+        QStringLiteral("Großer Körper: im Bild steht ein Feld für mehrere Zellen (die Zelle links oben).");
+    const auto gf3847 = Feld(3847, 3847, 1);
+    Tfrm_Export prim(d, *gf3847, Darstellung::Zahl, Reihenfolge::Zahlen);
+    Setzen(prim.cb_Format, "PNG");
+    QCOMPARE(prim.lb_Hinweis->text(), QStringLiteral("Vorschlag: GF_3847_mult.png"));
+    Setzen(prim.cb_Format, "SVG");
+    QCOMPARE(prim.lb_Hinweis->text(), gross);
+    const auto gf512 = Feld(512, 2, 9, QStringLiteral("x^9+x^4+1"));
+    Tfrm_Export klein(d, *gf512, Darstellung::Zahl, Reihenfolge::Zahlen);
+    Setzen(klein.cb_Format, "SVG");
+    QCOMPARE(klein.lb_Hinweis->text(), QStringLiteral("Vorschlag: GF_512_mult.svg"));
+    const auto gf4096 = Feld(4096, 2, 12, QStringLiteral("x^12+x^6+x^4+x+1"));
+    Tfrm_Export riesig(d, *gf4096, Darstellung::Zahl, Reihenfolge::Zahlen);
+    Setzen(riesig.cb_Format, "PNG");
+    QCOMPARE(riesig.lb_Hinweis->text(), gross);
+  }
+
   void FeldOhnePolynom() {
     SkriptDialoge d;
     const auto gf = Feld(16, 2, 4);
