@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "insight/u_Export.h"
 #include "tests/cli/CliLauf.h"
 #include "ui/u_ExportBild.h"
@@ -17,7 +19,8 @@ class CliExport : public testing::Test {
   void SetUp() override {
     ordner_ =
         fs::temp_directory_path() /
-        ("zerlavik_cli_export_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("zerlavik_cli_export_" + std::to_string(::getpid()) + "_" +
+         std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(ordner_);
     fs::create_directories(ordner_);
   }
