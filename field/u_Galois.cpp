@@ -259,21 +259,24 @@ void PrimAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t p, const F
   }
 }
 
-// One block of a GF(2^q) row: cells start ... L-1 of the run r, each xor hv,
-// written from aus on in whole bundles; returns where the next block begins.
-[[gnu::always_inline]] inline std::uint16_t* ZweiBlockSchreiben(std::uint16_t* aus,
-                                                                const std::uint16_t* __restrict r,
-                                                                std::uint16_t hv, std::int32_t start,
-                                                                std::int32_t L) {
+// One block of a row: cells start ... L-1 of the run r, each combined with
+// the block value hv (exclusive or for p = 2, a sum otherwise), written from
+// aus on in whole bundles; returns where the next block begins.
+template <bool Exklusiv>
+[[gnu::always_inline]] inline std::uint16_t* BlockSchreiben(std::uint16_t* aus,
+                                                            const std::uint16_t* __restrict r,
+                                                            std::uint16_t hv, std::int32_t start,
+                                                            std::int32_t L) {
+  const auto zelle = [hv](std::uint16_t x) { return static_cast<std::uint16_t>(Exklusiv ? hv ^ x : hv + x); };
   std::uint16_t* __restrict ziel = aus - start;
   std::int32_t c = start / Buendel * Buendel;
   if (c < start) {
     // The cells before start belong to the row before: left alone.
-    for (std::int32_t x = start; x < c + Buendel && x < L; ++x) ziel[x] = static_cast<std::uint16_t>(hv ^ r[x]);
+    for (std::int32_t x = start; x < c + Buendel && x < L; ++x) ziel[x] = zelle(r[x]);
     c += Buendel;
   }
   for (; c < L; c += Buendel)
-    for (std::int32_t l = 0; l < Buendel; ++l) ziel[c + l] = static_cast<std::uint16_t>(hv ^ r[c + l]);
+    for (std::int32_t l = 0; l < Buendel; ++l) ziel[c + l] = zelle(r[c + l]);
   return aus + (L - start);
 }
 
@@ -293,7 +296,7 @@ void PrimAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t p, const F
     std::uint16_t* __restrict r = lauf.data();
     for (std::int32_t x = 0; x < L; ++x) r[x] = static_cast<std::uint16_t>(il ^ x);
     for (std::int32_t jh = ih; jh < H; ++jh)
-      aus = ZweiBlockSchreiben(aus, r, static_cast<std::uint16_t>((ih ^ jh) << k), jh == ih ? il : 0, L);
+      aus = BlockSchreiben<true>(aus, r, static_cast<std::uint16_t>((ih ^ jh) << k), jh == ih ? il : 0, L);
   }
 }
 
@@ -338,22 +341,8 @@ void PrimAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t p, const F
     const std::int32_t ih = i / L, il = i % L;
     const std::uint16_t* __restrict lauf = &niedrig[static_cast<std::size_t>(il) * breite];
     const std::uint16_t* zeileH = &hoch[static_cast<std::size_t>(ih) * H];
-    for (std::int32_t jh = ih; jh < H; ++jh) {
-      const std::uint16_t basis = zeileH[jh];
-      const std::int32_t start = jh == ih ? il : 0;
-      std::uint16_t* __restrict ziel = aus - start;
-      std::int32_t c = start / Buendel * Buendel;
-      if (c < start) {
-        // The lanes before start are cells of the row before: left alone.
-        for (std::int32_t x = start; x < c + Buendel && x < L; ++x)
-          ziel[x] = static_cast<std::uint16_t>(basis + lauf[x]);
-        c += Buendel;
-      }
-      for (; c < L; c += Buendel)
-        for (std::int32_t l = 0; l < Buendel; ++l)
-          ziel[c + l] = static_cast<std::uint16_t>(basis + lauf[c + l]);
-      aus += L - start;
-    }
+    for (std::int32_t jh = ih; jh < H; ++jh)
+      aus = BlockSchreiben<false>(aus, lauf, zeileH[jh], jh == ih ? il : 0, L);
   }
 }
 
@@ -406,7 +395,7 @@ void PrimAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t p, const F
     const std::uint16_t* __restrict r = lauf.data();
     const std::int32_t ih = i / L, il = i % L;
     for (std::int32_t jh = ih; jh < H; ++jh)
-      aus = ZweiBlockSchreiben(aus, r, block[static_cast<std::size_t>(jh)], jh == ih ? il : 0, L);
+      aus = BlockSchreiben<true>(aus, r, block[static_cast<std::size_t>(jh)], jh == ih ? il : 0, L);
   }
 }
 
