@@ -223,7 +223,7 @@ void PrimAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t p, const F
 // so that each step is a few vector operations; from row to row the lanes
 // move on by (i*(i+l) - (i-1)*(i-1+l)) = 2i - 1 + l.
 [[gnu::always_inline]] inline void PrimMultiplikation(std::uint16_t* zellen, std::int32_t n, std::int32_t p,
-                                                      std::int32_t, const Fortschritt& fortschritt) {
+                                                      const Fortschritt& fortschritt) {
   constexpr std::int32_t Breite = 32;
   static_assert(Breite <= Reserve, "a bundle runs at most Reserve cells beyond the table");
   // p < 2^14, so a lane plus a step stays inside int16.
@@ -283,8 +283,8 @@ template <bool Exklusiv>
 // The addition table of GF(2^q): the exclusive or of the element numbers.
 // With j split into a high part jh and a low part jl of k bits, block jh of
 // row i is the run il xor jl, xor (ih xor jh) * 2^k.
-[[gnu::always_inline]] inline void ZweiAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t,
-                                                std::int32_t q, const Fortschritt& fortschritt) {
+[[gnu::always_inline]] inline void ZweiAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t q,
+                                                const Fortschritt& fortschritt) {
   const std::int32_t k = std::min(q, 6);
   const std::int32_t L = std::int32_t{1} << k, H = n / L;
   const std::int32_t breite = (L + Buendel - 1) / Buendel * Buendel;
@@ -399,21 +399,17 @@ template <bool Exklusiv>
   }
 }
 
-// Every table routine once for the baseline and once for AVX2, chosen when
-// the program runs.
-using Tabellenroutine = void (*)(std::uint16_t*, std::int32_t, std::int32_t, std::int32_t,
-                                 const Fortschritt&);
-
-template <Tabellenroutine R>
-void Standard(std::uint16_t* zellen, std::int32_t n, std::int32_t a, std::int32_t b, const Fortschritt& f) {
-  R(zellen, n, a, b, f);
+// Every table routine once for the baseline and once with the twice as wide
+// vectors of AVX2, chosen when the program runs.
+template <auto R, class... A>
+void Standard(A... a) {
+  R(a...);
 }
 
 #if defined(__GNUC__) && defined(__x86_64__)
-template <Tabellenroutine R>
-[[gnu::target("avx2")]] void MitAvx2(std::uint16_t* zellen, std::int32_t n, std::int32_t a, std::int32_t b,
-                                     const Fortschritt& f) {
-  R(zellen, n, a, b, f);
+template <auto R, class... A>
+[[gnu::target("avx2")]] void MitAvx2(A... a) {
+  R(a...);
 }
 #endif
 
@@ -428,12 +424,18 @@ bool Avx2Nutzen() {
 #endif
 }
 
-template <Tabellenroutine R>
-Tabellenroutine Auswahl() {
+template <auto R, class... A>
+auto Waehlen(void (*)(A...)) -> void (*)(A...) {
 #if defined(__GNUC__) && defined(__x86_64__)
-  if (Avx2Nutzen()) return MitAvx2<R>;
+  if (Avx2Nutzen()) return MitAvx2<R, A...>;
 #endif
-  return Standard<R>;
+  return Standard<R, A...>;
+}
+
+// The variant of the routine R for this processor, with the signature of R.
+template <auto R>
+auto Auswahl() {
+  return Waehlen<R>(R);
 }
 
 // The multiplication table of GF(p^Q), odd p, row after row into zellen.
@@ -453,46 +455,23 @@ template <std::int32_t Q>
 using TabellenFunktion = void (*)(std::uint16_t*, std::int32_t, std::int32_t, const Polynom&,
                                   const Fortschritt&);
 
-template <std::int32_t Q>
-void UngeradeStandard(std::uint16_t* zellen, std::int32_t n, std::int32_t p, const Polynom& modul,
-                      const Fortschritt& fortschritt) {
-  UngeradeTabelle<Q>(zellen, n, p, modul, fortschritt);
-}
-
-#if defined(__GNUC__) && defined(__x86_64__)
-// The same loops with twice the lanes where the processor has them.
-template <std::int32_t Q>
-[[gnu::target("avx2")]] void UngeradeAvx2(std::uint16_t* zellen, std::int32_t n, std::int32_t p,
-                                          const Polynom& modul, const Fortschritt& fortschritt) {
-  UngeradeTabelle<Q>(zellen, n, p, modul, fortschritt);
-}
-#endif
-
-template <std::int32_t Q>
-TabellenFunktion UngeradeFuer() {
-#if defined(__GNUC__) && defined(__x86_64__)
-  if (Avx2Nutzen()) return UngeradeAvx2<Q>;
-#endif
-  return UngeradeStandard<Q>;
-}
-
 // GF(3^8) has the most digits among odd p within MaxOrdnung.
 TabellenFunktion UngeradeFuer(std::int32_t q) {
   switch (q) {
     case 2:
-      return UngeradeFuer<2>();
+      return Auswahl<UngeradeTabelle<2>>();
     case 3:
-      return UngeradeFuer<3>();
+      return Auswahl<UngeradeTabelle<3>>();
     case 4:
-      return UngeradeFuer<4>();
+      return Auswahl<UngeradeTabelle<4>>();
     case 5:
-      return UngeradeFuer<5>();
+      return Auswahl<UngeradeTabelle<5>>();
     case 6:
-      return UngeradeFuer<6>();
+      return Auswahl<UngeradeTabelle<6>>();
     case 7:
-      return UngeradeFuer<7>();
+      return Auswahl<UngeradeTabelle<7>>();
     case 8:
-      return UngeradeFuer<8>();
+      return Auswahl<UngeradeTabelle<8>>();
     default:
       throw std::invalid_argument("Die Ordnung übersteigt die größte, die das Programm aufbaut.");
   }
@@ -558,7 +537,7 @@ void C_Addtabelle::Aufbauen(std::int32_t n, std::int32_t p, std::int32_t q, cons
   if (q == 1)
     PrimAddition(Zeile(0), n, p, fortschritt);
   else if (p == 2)
-    Auswahl<ZweiAddition>()(Zeile(0), n, p, q, fortschritt);
+    Auswahl<ZweiAddition>()(Zeile(0), n, q, fortschritt);
   else
     Auswahl<UngeradeAddition>()(Zeile(0), n, p, q, fortschritt);
   Melden(fortschritt, n, n);
@@ -584,7 +563,7 @@ void C_Multtabelle::Aufbauen(std::int32_t n, std::int32_t p, std::int32_t q, con
   // i*j = i*(jh x^k) + i*jl. Both halves come from the images of the powers
   // of x, and a row follows from the one before by one more linear step.
   if (q == 1) {
-    Auswahl<PrimMultiplikation>()(Zeile(0), n, p, q, fortschritt);
+    Auswahl<PrimMultiplikation>()(Zeile(0), n, p, fortschritt);
   } else if (p == 2) {
     std::int32_t m = 0;  // x^q reduced modulo the polynomial
     for (std::int32_t t = 0; t < q; ++t)
