@@ -48,8 +48,8 @@ std::int32_t Potenz(std::int32_t p, std::int32_t e) {
 template <std::int32_t Q>
 class Ziffernzeilen {
  public:
-  Ziffernzeilen(std::int32_t p, std::int32_t k, const Polynom& modul)
-      : p_(p), k_(k), L_(Potenz(p, k)), H_(Potenz(p, Q - k)), buendel_((L_ + Buendel - 1) / Buendel) {
+  Ziffernzeilen(std::int32_t p, const Polynom& modul)
+      : p_(p), L_(Potenz(p, K)), H_(Potenz(p, Q - K)), buendel_((L_ + Buendel - 1) / Buendel) {
     for (std::int32_t t = 0; t < Q; ++t) {
       std::int64_t mt = modul.Koeffizient(t) % p;
       if (mt < 0) mt += p;
@@ -155,11 +155,9 @@ class Ziffernzeilen {
     z.hochZ.assign(static_cast<std::size_t>(Q) * H_, 0);
     for (std::int32_t x = 0; x < L_; ++x)
       for (std::int32_t t = 0; t < Q; ++t)
-        z.kette[(static_cast<std::size_t>(x / Buendel) * Q + t) * Buendel + x % Buendel] =
-            ziffer(x, 0, k_, t);
+        z.kette[(static_cast<std::size_t>(x / Buendel) * Q + t) * Buendel + x % Buendel] = ziffer(x, 0, K, t);
     for (std::int32_t x = 0; x < H_; ++x)
-      for (std::int32_t t = 0; t < Q; ++t)
-        z.hochZ[static_cast<std::size_t>(t) * H_ + x] = ziffer(x, k_, Q, t);
+      for (std::int32_t t = 0; t < Q; ++t) z.hochZ[static_cast<std::size_t>(t) * H_ + x] = ziffer(x, K, Q, t);
     Werte(z);
     return z;
   }
@@ -195,7 +193,8 @@ class Ziffernzeilen {
     }
   }
 
-  std::int32_t p_, k_, L_, H_, buendel_;
+  static constexpr std::int32_t K = (Q + 1) / 2;  // digits of the low part
+  std::int32_t p_, L_, H_, buendel_;
   std::int16_t minusM_[Q] = {};        // -m_t mod p: x^q = sum of minusM_[t] x^t
   std::int16_t stelle_[Q] = {};        // p^t
   std::int16_t gewicht_[Q] = {};       // p^(t+1)
@@ -442,7 +441,7 @@ auto Auswahl() {
 template <std::int32_t Q>
 [[gnu::always_inline]] inline void UngeradeTabelle(std::uint16_t* zellen, std::int32_t n, std::int32_t p,
                                                    const Polynom& modul, const Fortschritt& fortschritt) {
-  Ziffernzeilen<Q> zeilen(p, (Q + 1) / 2, modul);
+  Ziffernzeilen<Q> zeilen(p, modul);
   std::uint16_t* aus = zellen;
   for (std::int32_t i = 0; i < n; ++i) {
     Melden(fortschritt, i, n);
