@@ -48,8 +48,8 @@ std::int32_t Potenz(std::int32_t p, std::int32_t e) {
 template <std::int32_t Q>
 class Ziffernzeilen {
  public:
-  Ziffernzeilen(std::int32_t p, std::int32_t k, const Polynom& modul)
-      : p_(p), k_(k), L_(Potenz(p, k)), H_(Potenz(p, Q - k)), buendel_((L_ + Buendel - 1) / Buendel) {
+  Ziffernzeilen(std::int32_t p, const Polynom& modul)
+      : p_(p), L_(Potenz(p, K)), H_(Potenz(p, Q - K)), buendel_((L_ + Buendel - 1) / Buendel) {
     for (std::int32_t t = 0; t < Q; ++t) {
       std::int64_t mt = modul.Koeffizient(t) % p;
       if (mt < 0) mt += p;
@@ -155,11 +155,9 @@ class Ziffernzeilen {
     z.hochZ.assign(static_cast<std::size_t>(Q) * H_, 0);
     for (std::int32_t x = 0; x < L_; ++x)
       for (std::int32_t t = 0; t < Q; ++t)
-        z.kette[(static_cast<std::size_t>(x / Buendel) * Q + t) * Buendel + x % Buendel] =
-            ziffer(x, 0, k_, t);
+        z.kette[(static_cast<std::size_t>(x / Buendel) * Q + t) * Buendel + x % Buendel] = ziffer(x, 0, K, t);
     for (std::int32_t x = 0; x < H_; ++x)
-      for (std::int32_t t = 0; t < Q; ++t)
-        z.hochZ[static_cast<std::size_t>(t) * H_ + x] = ziffer(x, k_, Q, t);
+      for (std::int32_t t = 0; t < Q; ++t) z.hochZ[static_cast<std::size_t>(t) * H_ + x] = ziffer(x, K, Q, t);
     Werte(z);
     return z;
   }
@@ -195,7 +193,8 @@ class Ziffernzeilen {
     }
   }
 
-  std::int32_t p_, k_, L_, H_, buendel_;
+  static constexpr std::int32_t K = (Q + 1) / 2;  // digits of the low part
+  std::int32_t p_, L_, H_, buendel_;
   std::int16_t minusM_[Q] = {};        // -m_t mod p: x^q = sum of minusM_[t] x^t
   std::int16_t stelle_[Q] = {};        // p^t
   std::int16_t gewicht_[Q] = {};       // p^(t+1)
@@ -223,7 +222,7 @@ void PrimAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t p, const F
 // so that each step is a few vector operations; from row to row the lanes
 // move on by (i*(i+l) - (i-1)*(i-1+l)) = 2i - 1 + l.
 [[gnu::always_inline]] inline void PrimMultiplikation(std::uint16_t* zellen, std::int32_t n, std::int32_t p,
-                                                      std::int32_t, const Fortschritt& fortschritt) {
+                                                      const Fortschritt& fortschritt) {
   constexpr std::int32_t Breite = 32;
   static_assert(Breite <= Reserve, "a bundle runs at most Reserve cells beyond the table");
   // p < 2^14, so a lane plus a step stays inside int16.
@@ -259,29 +258,32 @@ void PrimAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t p, const F
   }
 }
 
-// One block of a GF(2^q) row: cells start ... L-1 of the run r, each xor hv,
-// written from aus on in whole bundles; returns where the next block begins.
-[[gnu::always_inline]] inline std::uint16_t* ZweiBlockSchreiben(std::uint16_t* aus,
-                                                                const std::uint16_t* __restrict r,
-                                                                std::uint16_t hv, std::int32_t start,
-                                                                std::int32_t L) {
+// One block of a row: cells start ... L-1 of the run r, each combined with
+// the block value hv (exclusive or for p = 2, a sum otherwise), written from
+// aus on in whole bundles; returns where the next block begins.
+template <bool Exklusiv>
+[[gnu::always_inline]] inline std::uint16_t* BlockSchreiben(std::uint16_t* aus,
+                                                            const std::uint16_t* __restrict r,
+                                                            std::uint16_t hv, std::int32_t start,
+                                                            std::int32_t L) {
+  const auto zelle = [hv](std::uint16_t x) { return static_cast<std::uint16_t>(Exklusiv ? hv ^ x : hv + x); };
   std::uint16_t* __restrict ziel = aus - start;
   std::int32_t c = start / Buendel * Buendel;
   if (c < start) {
     // The cells before start belong to the row before: left alone.
-    for (std::int32_t x = start; x < c + Buendel && x < L; ++x) ziel[x] = static_cast<std::uint16_t>(hv ^ r[x]);
+    for (std::int32_t x = start; x < c + Buendel && x < L; ++x) ziel[x] = zelle(r[x]);
     c += Buendel;
   }
   for (; c < L; c += Buendel)
-    for (std::int32_t l = 0; l < Buendel; ++l) ziel[c + l] = static_cast<std::uint16_t>(hv ^ r[c + l]);
+    for (std::int32_t l = 0; l < Buendel; ++l) ziel[c + l] = zelle(r[c + l]);
   return aus + (L - start);
 }
 
 // The addition table of GF(2^q): the exclusive or of the element numbers.
 // With j split into a high part jh and a low part jl of k bits, block jh of
 // row i is the run il xor jl, xor (ih xor jh) * 2^k.
-[[gnu::always_inline]] inline void ZweiAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t,
-                                                std::int32_t q, const Fortschritt& fortschritt) {
+[[gnu::always_inline]] inline void ZweiAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t q,
+                                                const Fortschritt& fortschritt) {
   const std::int32_t k = std::min(q, 6);
   const std::int32_t L = std::int32_t{1} << k, H = n / L;
   const std::int32_t breite = (L + Buendel - 1) / Buendel * Buendel;
@@ -293,7 +295,7 @@ void PrimAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t p, const F
     std::uint16_t* __restrict r = lauf.data();
     for (std::int32_t x = 0; x < L; ++x) r[x] = static_cast<std::uint16_t>(il ^ x);
     for (std::int32_t jh = ih; jh < H; ++jh)
-      aus = ZweiBlockSchreiben(aus, r, static_cast<std::uint16_t>((ih ^ jh) << k), jh == ih ? il : 0, L);
+      aus = BlockSchreiben<true>(aus, r, static_cast<std::uint16_t>((ih ^ jh) << k), jh == ih ? il : 0, L);
   }
 }
 
@@ -338,22 +340,8 @@ void PrimAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t p, const F
     const std::int32_t ih = i / L, il = i % L;
     const std::uint16_t* __restrict lauf = &niedrig[static_cast<std::size_t>(il) * breite];
     const std::uint16_t* zeileH = &hoch[static_cast<std::size_t>(ih) * H];
-    for (std::int32_t jh = ih; jh < H; ++jh) {
-      const std::uint16_t basis = zeileH[jh];
-      const std::int32_t start = jh == ih ? il : 0;
-      std::uint16_t* __restrict ziel = aus - start;
-      std::int32_t c = start / Buendel * Buendel;
-      if (c < start) {
-        // The lanes before start are cells of the row before: left alone.
-        for (std::int32_t x = start; x < c + Buendel && x < L; ++x)
-          ziel[x] = static_cast<std::uint16_t>(basis + lauf[x]);
-        c += Buendel;
-      }
-      for (; c < L; c += Buendel)
-        for (std::int32_t l = 0; l < Buendel; ++l)
-          ziel[c + l] = static_cast<std::uint16_t>(basis + lauf[c + l]);
-      aus += L - start;
-    }
+    for (std::int32_t jh = ih; jh < H; ++jh)
+      aus = BlockSchreiben<false>(aus, lauf, zeileH[jh], jh == ih ? il : 0, L);
   }
 }
 
@@ -406,25 +394,21 @@ void PrimAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t p, const F
     const std::uint16_t* __restrict r = lauf.data();
     const std::int32_t ih = i / L, il = i % L;
     for (std::int32_t jh = ih; jh < H; ++jh)
-      aus = ZweiBlockSchreiben(aus, r, block[static_cast<std::size_t>(jh)], jh == ih ? il : 0, L);
+      aus = BlockSchreiben<true>(aus, r, block[static_cast<std::size_t>(jh)], jh == ih ? il : 0, L);
   }
 }
 
-// Every table routine once for the baseline and once for AVX2, chosen when
-// the program runs.
-using Tabellenroutine = void (*)(std::uint16_t*, std::int32_t, std::int32_t, std::int32_t,
-                                 const Fortschritt&);
-
-template <Tabellenroutine R>
-void Standard(std::uint16_t* zellen, std::int32_t n, std::int32_t a, std::int32_t b, const Fortschritt& f) {
-  R(zellen, n, a, b, f);
+// Every table routine once for the baseline and once with the twice as wide
+// vectors of AVX2, chosen when the program runs.
+template <auto R, class... A>
+void Standard(A... a) {
+  R(a...);
 }
 
 #if defined(__GNUC__) && defined(__x86_64__)
-template <Tabellenroutine R>
-[[gnu::target("avx2")]] void MitAvx2(std::uint16_t* zellen, std::int32_t n, std::int32_t a, std::int32_t b,
-                                     const Fortschritt& f) {
-  R(zellen, n, a, b, f);
+template <auto R, class... A>
+[[gnu::target("avx2")]] void MitAvx2(A... a) {
+  R(a...);
 }
 #endif
 
@@ -439,19 +423,25 @@ bool Avx2Nutzen() {
 #endif
 }
 
-template <Tabellenroutine R>
-Tabellenroutine Auswahl() {
+template <auto R, class... A>
+auto Waehlen(void (*)(A...)) -> void (*)(A...) {
 #if defined(__GNUC__) && defined(__x86_64__)
-  if (Avx2Nutzen()) return MitAvx2<R>;
+  if (Avx2Nutzen()) return MitAvx2<R, A...>;
 #endif
-  return Standard<R>;
+  return Standard<R, A...>;
+}
+
+// The variant of the routine R for this processor, with the signature of R.
+template <auto R>
+auto Auswahl() {
+  return Waehlen<R>(R);
 }
 
 // The multiplication table of GF(p^Q), odd p, row after row into zellen.
 template <std::int32_t Q>
 [[gnu::always_inline]] inline void UngeradeTabelle(std::uint16_t* zellen, std::int32_t n, std::int32_t p,
                                                    const Polynom& modul, const Fortschritt& fortschritt) {
-  Ziffernzeilen<Q> zeilen(p, (Q + 1) / 2, modul);
+  Ziffernzeilen<Q> zeilen(p, modul);
   std::uint16_t* aus = zellen;
   for (std::int32_t i = 0; i < n; ++i) {
     Melden(fortschritt, i, n);
@@ -464,46 +454,23 @@ template <std::int32_t Q>
 using TabellenFunktion = void (*)(std::uint16_t*, std::int32_t, std::int32_t, const Polynom&,
                                   const Fortschritt&);
 
-template <std::int32_t Q>
-void UngeradeStandard(std::uint16_t* zellen, std::int32_t n, std::int32_t p, const Polynom& modul,
-                      const Fortschritt& fortschritt) {
-  UngeradeTabelle<Q>(zellen, n, p, modul, fortschritt);
-}
-
-#if defined(__GNUC__) && defined(__x86_64__)
-// The same loops with twice the lanes where the processor has them.
-template <std::int32_t Q>
-[[gnu::target("avx2")]] void UngeradeAvx2(std::uint16_t* zellen, std::int32_t n, std::int32_t p,
-                                          const Polynom& modul, const Fortschritt& fortschritt) {
-  UngeradeTabelle<Q>(zellen, n, p, modul, fortschritt);
-}
-#endif
-
-template <std::int32_t Q>
-TabellenFunktion UngeradeFuer() {
-#if defined(__GNUC__) && defined(__x86_64__)
-  if (Avx2Nutzen()) return UngeradeAvx2<Q>;
-#endif
-  return UngeradeStandard<Q>;
-}
-
 // GF(3^8) has the most digits among odd p within MaxOrdnung.
 TabellenFunktion UngeradeFuer(std::int32_t q) {
   switch (q) {
     case 2:
-      return UngeradeFuer<2>();
+      return Auswahl<UngeradeTabelle<2>>();
     case 3:
-      return UngeradeFuer<3>();
+      return Auswahl<UngeradeTabelle<3>>();
     case 4:
-      return UngeradeFuer<4>();
+      return Auswahl<UngeradeTabelle<4>>();
     case 5:
-      return UngeradeFuer<5>();
+      return Auswahl<UngeradeTabelle<5>>();
     case 6:
-      return UngeradeFuer<6>();
+      return Auswahl<UngeradeTabelle<6>>();
     case 7:
-      return UngeradeFuer<7>();
+      return Auswahl<UngeradeTabelle<7>>();
     case 8:
-      return UngeradeFuer<8>();
+      return Auswahl<UngeradeTabelle<8>>();
     default:
       throw std::invalid_argument("Die Ordnung übersteigt die größte, die das Programm aufbaut.");
   }
@@ -569,7 +536,7 @@ void C_Addtabelle::Aufbauen(std::int32_t n, std::int32_t p, std::int32_t q, cons
   if (q == 1)
     PrimAddition(Zeile(0), n, p, fortschritt);
   else if (p == 2)
-    Auswahl<ZweiAddition>()(Zeile(0), n, p, q, fortschritt);
+    Auswahl<ZweiAddition>()(Zeile(0), n, q, fortschritt);
   else
     Auswahl<UngeradeAddition>()(Zeile(0), n, p, q, fortschritt);
   Melden(fortschritt, n, n);
@@ -595,7 +562,7 @@ void C_Multtabelle::Aufbauen(std::int32_t n, std::int32_t p, std::int32_t q, con
   // i*j = i*(jh x^k) + i*jl. Both halves come from the images of the powers
   // of x, and a row follows from the one before by one more linear step.
   if (q == 1) {
-    Auswahl<PrimMultiplikation>()(Zeile(0), n, p, q, fortschritt);
+    Auswahl<PrimMultiplikation>()(Zeile(0), n, p, fortschritt);
   } else if (p == 2) {
     std::int32_t m = 0;  // x^q reduced modulo the polynomial
     for (std::int32_t t = 0; t < q; ++t)

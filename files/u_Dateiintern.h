@@ -14,6 +14,10 @@
 std::string SpeicherFehlerText(const std::string& dateiname, const std::string& ursache);
 std::string LeseFehlerText(const std::string& dateiname, const std::string& ursache);
 
+// The cause given when a name is neither a plain file nor a folder.
+inline constexpr char KeineGewoehnlicheDatei[] =
+    "Der Name bezeichnet keine gewöhnliche Datei, sondern z. B. eine benannte Pipe oder ein Gerät";
+
 // Reports progress; throws Abbruch when the user cancels.
 void Melden(const Fortschritt& fortschritt, std::int64_t erledigt, std::int64_t gesamt);
 

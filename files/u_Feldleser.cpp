@@ -91,9 +91,7 @@ class C_DateiQuelle : public C_Quelle {
       }
       if (!S_ISREG(st.st_mode)) {
         ::close(fd_);
-        throw Fehler(LeseFehlerText(dateiname_,
-                                    "Der Name bezeichnet keine gewöhnliche Datei, sondern z. B. "
-                                    "eine benannte Pipe oder ein Gerät."));
+        throw Fehler(LeseFehlerText(dateiname_, std::string(KeineGewoehnlicheDatei) + "."));
       }
       groesse_ = st.st_size;
     }

@@ -157,22 +157,13 @@ void FeldSpeichern(const std::string& dateiname, const C_Galois& feld, const For
     dokument.Element("Polynom", feld.IrrPolynom() ? feld.IrrPolynom()->AlsText() : std::string());
     dokument.Schreiben("<Zuordnungen>");
     const PolyArray& zuordnungen = feld.Zuordnungen();
-    std::string stueck;
     for (std::int32_t i = 0; i < n; ++i) {
-      stueck.assign("<Zuordnung>");
-      stueck += "<Index>" + IntToStr(i) + "</Index>";
-      const std::string text = static_cast<std::size_t>(i) < zuordnungen.size()
-                                   ? zuordnungen[static_cast<std::size_t>(i)].AlsText()
-                                   : "";
-      if (text.empty()) {
-        stueck += "<Polynom/>";
-      } else {
-        stueck += "<Polynom>";
-        TextMaskieren(text, stueck);
-        stueck += "</Polynom>";
-      }
-      stueck += "</Zuordnung>";
-      dokument.Schreiben(stueck);
+      dokument.Schreiben("<Zuordnung>");
+      dokument.Element("Index", IntToStr(i));
+      dokument.Element("Polynom", static_cast<std::size_t>(i) < zuordnungen.size()
+                                      ? zuordnungen[static_cast<std::size_t>(i)].AlsText()
+                                      : std::string());
+      dokument.Schreiben("</Zuordnung>");
     }
     dokument.Schreiben("</Zuordnungen></Felder>");
     erledigt += n;

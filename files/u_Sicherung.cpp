@@ -57,9 +57,7 @@ void ZielPruefen(const std::string& dateiname, const std::string& ziel, const st
   if (S_ISDIR(st.st_mode)) Scheitern(dateiname, EISDIR);
   if (!S_ISREG(st.st_mode))
     throw Fehler(SpeicherFehlerText(
-        dateiname,
-        "Der Name bezeichnet keine gewöhnliche Datei, sondern z. B. eine benannte Pipe oder ein "
-        "Gerät; dorthin wird nicht gespeichert."));
+        dateiname, std::string(KeineGewoehnlicheDatei) + "; dorthin wird nicht gespeichert."));
   if (st.st_nlink > 1)
     throw Fehler(
         SpeicherFehlerText(dateiname, "Die Datei hat " + IntToStr(static_cast<std::int64_t>(st.st_nlink)) +

@@ -8,11 +8,11 @@
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/files/Dateihilfen.h"
 
 void PrintTo(const Polynom& p, std::ostream* os) { *os << p.AlsText(); }
 
@@ -26,18 +26,6 @@ Polynom Eingelesen(const char* text, std::int32_t p, std::int32_t q) {
   Polynom polynom;
   EXPECT_TRUE(PolynomEinlesen(polynom, text, p, q)) << text;
   return polynom;
-}
-
-std::string Inhalt(const fs::path& datei) {
-  std::ifstream ein(datei, std::ios::binary);
-  std::ostringstream s;
-  s << ein.rdbuf();
-  return s.str();
-}
-
-void Schreiben(const fs::path& datei, const std::string& inhalt) {
-  std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
-  aus << inhalt;
 }
 
 std::string Ersetzt(std::string text, const std::string& alt, const std::string& neu) {
@@ -65,15 +53,6 @@ void ErwarteGleich(const C_Galois& a, const C_Galois& b) {
         ASSERT_EQ(a.Multiplikation(i, j), b.Multiplikation(i, j)) << i << "*" << j;
       }
     }
-}
-
-std::string FehlerText(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Fehler& e) {
-    return e.what();
-  }
-  return "(kein Fehler)";
 }
 
 // A fresh folder per test.

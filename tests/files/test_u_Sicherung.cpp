@@ -7,37 +7,15 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "files/u_Datei.h"
+#include "tests/files/Dateihilfen.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Inhalt(const fs::path& datei) {
-  std::ifstream ein(datei, std::ios::binary);
-  std::ostringstream s;
-  s << ein.rdbuf();
-  return s.str();
-}
-
-void Schreiben(const fs::path& datei, const std::string& inhalt) {
-  std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
-  aus << inhalt;
-}
-
-std::string FehlerText(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Fehler& e) {
-    return e.what();
-  }
-  return "(kein Fehler)";
-}
 
 struct stat Status(const std::string& datei) {
   struct stat st {};
