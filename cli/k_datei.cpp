@@ -21,35 +21,6 @@ constexpr const char* kHilfe =
     "  --json  ein JSON-Objekt mit den Schlüsseln datei, n, p, q, polynom,\n"
     "          multiplikation, urteil\n";
 
-// A file name as valid UTF-8 for the JSON output: the system may hand over
-// any bytes, and every byte of a broken sequence becomes U+FFFD.
-std::string AlsUtf8(const std::string& name) {
-  std::string aus;
-  const auto* z = reinterpret_cast<const unsigned char*>(name.data());
-  const std::size_t n = name.size();
-  for (std::size_t i = 0; i < n;) {
-    const unsigned char c = z[i];
-    std::size_t laenge = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    bool gut = laenge > 0 && i + laenge <= n;
-    for (std::size_t k = 1; gut && k < laenge; ++k) gut = (z[i + k] & 0xC0) == 0x80;
-    if (gut && laenge > 1) {
-      // Overlong forms, surrogates and values above U+10FFFF are not UTF-8.
-      std::uint32_t wert = c & (0x7F >> laenge);
-      for (std::size_t k = 1; k < laenge; ++k) wert = (wert << 6) | (z[i + k] & 0x3F);
-      const std::uint32_t mindestens[] = {0, 0, 0x80, 0x800, 0x10000};
-      gut = wert >= mindestens[laenge] && wert <= 0x10FFFF && (wert < 0xD800 || wert > 0xDFFF);
-    }
-    if (gut) {
-      aus.append(name, i, laenge);
-      i += laenge;
-    } else {
-      aus += "\xEF\xBF\xBD";
-      ++i;
-    }
-  }
-  return aus;
-}
-
 // The verdict on the field polynomial, absent for a prime field or a field
 // without polynomial.
 std::optional<std::string> Urteil(const C_Galois& feld) {
@@ -63,7 +34,7 @@ void Beschreiben(const std::string& datei, const C_Galois& feld, bool json, std:
     JsonSchreiber j(aus);
     j.ObjektBeginnen();
     j.Schluessel("datei");
-    j.Text(AlsUtf8(datei));
+    j.Text(datei);
     j.Schluessel("n");
     j.Zahl(feld.n());
     j.Schluessel("p");

@@ -1,5 +1,6 @@
 #include "cli/u_Json.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "arithmetic/u_Typen.h"
@@ -74,9 +75,43 @@ void JsonSchreiber::Null() {
   aus_ << "null";
 }
 
+namespace {
+
+// Texts reach JSON from anywhere (file names are any bytes the system hands
+// over); every byte of a broken UTF-8 sequence becomes U+FFFD so that the
+// document stays valid.
+std::string AlsUtf8(std::string_view text) {
+  std::string aus;
+  const auto* z = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n;) {
+    const unsigned char c = z[i];
+    std::size_t laenge = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    bool gut = laenge > 0 && i + laenge <= n;
+    for (std::size_t k = 1; gut && k < laenge; ++k) gut = (z[i + k] & 0xC0) == 0x80;
+    if (gut && laenge > 1) {
+      // Overlong forms, surrogates and values above U+10FFFF are not UTF-8.
+      std::uint32_t wert = c & (0x7F >> laenge);
+      for (std::size_t k = 1; k < laenge; ++k) wert = (wert << 6) | (z[i + k] & 0x3F);
+      const std::uint32_t mindestens[] = {0, 0, 0x80, 0x800, 0x10000};
+      gut = wert >= mindestens[laenge] && wert <= 0x10FFFF && (wert < 0xD800 || wert > 0xDFFF);
+    }
+    if (gut) {
+      aus.append(text.substr(i, laenge));
+      i += laenge;
+    } else {
+      aus += "\xEF\xBF\xBD";
+      ++i;
+    }
+  }
+  return aus;
+}
+
+}  // namespace
+
 std::string JsonSchreiber::Zitiert(std::string_view wert) {
   std::string ergebnis = "\"";
-  for (unsigned char c : wert) {
+  for (unsigned char c : AlsUtf8(wert)) {
     switch (c) {
       case '"': ergebnis += "\\\""; break;
       case '\\': ergebnis += "\\\\"; break;

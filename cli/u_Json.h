@@ -27,7 +27,8 @@ class JsonSchreiber {
   void Wahrheitswert(bool wert);
   void Null();
 
-  // The escaped JSON form of a string, quotes included.
+  // The escaped JSON form of a string, quotes included; bytes that are not
+  // UTF-8 come out as U+FFFD.
   static std::string Zitiert(std::string_view wert);
 
  private:

@@ -47,6 +47,21 @@ TEST(Json, VerschachtelungUndZeichen) {
             "null,{}],\"wahr\":true}");
 }
 
+// Any text may reach the writer (file names are bytes); the document must
+// stay UTF-8: each byte of a broken sequence becomes U+FFFD, valid ones stay.
+TEST(Json, KaputtesUtf8WirdErsetzt) {
+  struct Fall {
+    const char* ein;
+    const char* aus;
+  };
+  for (const Fall& f : {Fall{"gf\xff.xml", "\"gf\xEF\xBF\xBD.xml\""},
+                        Fall{"\xc3\xa4\xc3", "\"\xc3\xa4\xEF\xBF\xBD\""},  // cut off
+                        Fall{"\xc0\xaf", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},  // overlong '/'
+                        Fall{"\xed\xa0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},  // surrogate
+                        Fall{"\xf0\x9d\x94\xbd", "\"\xf0\x9d\x94\xbd\""}})                   // U+1D53D
+    EXPECT_EQ(JsonSchreiber::Zitiert(f.ein), f.aus) << f.ein;
+}
+
 TEST(Json, KeineZahlWirdAbgewiesen) {
   std::ostringstream aus;
   JsonSchreiber j(aus);
