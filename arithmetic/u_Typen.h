@@ -26,6 +26,11 @@ class Abbruch : public Fehler {
 // asks the operation to stop; it then throws Abbruch.
 using Fortschritt = std::function<bool(std::int64_t erledigt, std::int64_t gesamt)>;
 
+// Reports progress to fortschritt, if any; throws Abbruch when it asks to stop.
+inline void FortschrittMelden(const Fortschritt& fortschritt, std::int64_t erledigt, std::int64_t gesamt) {
+  if (fortschritt && !fortschritt(erledigt, gesamt)) throw Abbruch();
+}
+
 // Strict text-to-integer conversion: leading blanks, an optional sign, then
 // decimal digits within the 32-bit signed range, or a hexadecimal number of at
 // most eight significant digits after "$", "x", "X", "0x" or "0X", read as a

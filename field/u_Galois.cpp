@@ -18,10 +18,6 @@ namespace {
 constexpr std::size_t Grossseite = std::size_t{2} << 20;
 constexpr std::size_t GrossseitenAb = std::size_t{512} << 10;
 
-void Melden(const Fortschritt& fortschritt, std::int64_t erledigt, std::int64_t gesamt) {
-  if (fortschritt && !fortschritt(erledigt, gesamt)) throw Abbruch();
-}
-
 // Cells are computed in bundles of a fixed number of lanes, one or two
 // vectors, and a bundle may run over the end of a block or row into cells
 // that are written later. Every table has Reserve spare cells at its end.
@@ -210,7 +206,7 @@ void PrimAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t p, const F
     lauf[static_cast<std::size_t>(x)] = static_cast<std::uint16_t>(x % p);
   std::uint16_t* aus = zellen;
   for (std::int32_t i = 0; i < n; ++i) {
-    Melden(fortschritt, i, n);
+    FortschrittMelden(fortschritt, i, n);
     std::memcpy(aus, &lauf[static_cast<std::size_t>(2 * i % p)],
                 static_cast<std::size_t>(n - i) * sizeof *aus);
     aus += n - i;
@@ -233,7 +229,7 @@ void PrimAddition(std::uint16_t* zellen, std::int32_t n, std::int32_t p, const F
   std::int32_t schritt = 0;  // Breite*i mod p
   std::uint16_t* aus = zellen;
   for (std::int32_t i = 0; i < n; ++i) {
-    Melden(fortschritt, i, n);
+    FortschrittMelden(fortschritt, i, n);
     if (i > 0) {
       const std::int16_t d = static_cast<std::int16_t>((2 * i - 1) % p - p);
       for (std::int32_t l = 0; l < Breite; ++l) {
@@ -290,7 +286,7 @@ template <bool Exklusiv>
   std::vector<std::uint16_t> lauf(static_cast<std::size_t>(breite), 0);
   std::uint16_t* aus = zellen;
   for (std::int32_t i = 0; i < n; ++i) {
-    Melden(fortschritt, i, n);
+    FortschrittMelden(fortschritt, i, n);
     const std::int32_t ih = i / L, il = i % L;
     std::uint16_t* __restrict r = lauf.data();
     for (std::int32_t x = 0; x < L; ++x) r[x] = static_cast<std::uint16_t>(il ^ x);
@@ -336,7 +332,7 @@ template <bool Exklusiv>
 
   std::uint16_t* aus = zellen;
   for (std::int32_t i = 0; i < n; ++i) {
-    Melden(fortschritt, i, n);
+    FortschrittMelden(fortschritt, i, n);
     const std::int32_t ih = i / L, il = i % L;
     const std::uint16_t* __restrict lauf = &niedrig[static_cast<std::size_t>(il) * breite];
     const std::uint16_t* zeileH = &hoch[static_cast<std::size_t>(ih) * H];
@@ -381,7 +377,7 @@ template <bool Exklusiv>
 
   std::uint16_t* aus = zellen;
   for (std::int32_t i = 0; i < n; ++i) {
-    Melden(fortschritt, i, n);
+    FortschrittMelden(fortschritt, i, n);
     if (i > 0) {
       const std::int32_t t = __builtin_ctz(static_cast<unsigned>(i));
       const std::uint16_t* __restrict sl = &schrittLauf[static_cast<std::size_t>(t) * breite];
@@ -444,7 +440,7 @@ template <std::int32_t Q>
   Ziffernzeilen<Q> zeilen(p, modul);
   std::uint16_t* aus = zellen;
   for (std::int32_t i = 0; i < n; ++i) {
-    Melden(fortschritt, i, n);
+    FortschrittMelden(fortschritt, i, n);
     if (i > 0) zeilen.Weiter(i);
     zeilen.Schreiben(aus, i);
     aus += n - i;
@@ -539,7 +535,7 @@ void C_Addtabelle::Aufbauen(std::int32_t n, std::int32_t p, std::int32_t q, cons
     Auswahl<ZweiAddition>()(Zeile(0), n, q, fortschritt);
   else
     Auswahl<UngeradeAddition>()(Zeile(0), n, p, q, fortschritt);
-  Melden(fortschritt, n, n);
+  FortschrittMelden(fortschritt, n, n);
 }
 
 void C_Addtabelle::AufbauenReferenz(std::int32_t n, std::int32_t p, const PolyArray& Zuordnungen) {
@@ -571,7 +567,7 @@ void C_Multtabelle::Aufbauen(std::int32_t n, std::int32_t p, std::int32_t q, con
   } else {
     UngeradeFuer(q)(Zeile(0), n, p, *IrrPolynom, fortschritt);
   }
-  Melden(fortschritt, n, n);
+  FortschrittMelden(fortschritt, n, n);
 }
 
 void C_Multtabelle::AufbauenReferenz(std::int32_t n, std::int32_t p, std::int32_t q,

@@ -18,9 +18,6 @@ std::string LeseFehlerText(const std::string& dateiname, const std::string& ursa
 inline constexpr char KeineGewoehnlicheDatei[] =
     "Der Name bezeichnet keine gewöhnliche Datei, sondern z. B. eine benannte Pipe oder ein Gerät";
 
-// Reports progress; throws Abbruch when the user cancels.
-void Melden(const Fortschritt& fortschritt, std::int64_t erledigt, std::int64_t gesamt);
-
 // Appends text with the characters that must not appear literally in element
 // text escaped.
 void TextMaskieren(std::string_view text, std::string& aus);

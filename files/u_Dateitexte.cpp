@@ -54,10 +54,6 @@ std::string LeseFehlerText(const std::string& dateiname, const std::string& ursa
   return "Die Datei " + dateiname + " konnte nicht gelesen werden: " + ursache;
 }
 
-void Melden(const Fortschritt& fortschritt, std::int64_t erledigt, std::int64_t gesamt) {
-  if (fortschritt && !fortschritt(erledigt, gesamt)) throw Abbruch();
-}
-
 void TextMaskieren(std::string_view text, std::string& aus) {
   for (char c : text) {
     switch (c) {

@@ -261,7 +261,7 @@ class C_FeldLeser {
                      IntToStr(static_cast<std::int64_t>(XML_GetCurrentColumnNumber(parser_)) + 1) + ").");
       }
       if (ende) break;
-      Melden(fortschritt_, std::min(gelesen, gesamt), gesamt);
+      FortschrittMelden(fortschritt_, std::min(gelesen, gesamt), gesamt);
     }
     parser_ = nullptr;
   }

@@ -167,13 +167,13 @@ void FeldSpeichern(const std::string& dateiname, const C_Galois& feld, const For
     }
     dokument.Schreiben("</Zuordnungen></Felder>");
     erledigt += n;
-    Melden(fortschritt, erledigt, gesamt);
+    FortschrittMelden(fortschritt, erledigt, gesamt);
 
     if (n >= 1) {
       const C_Zahltexte zahlen(n);
       const auto zeileFertig = [&](std::int32_t i) {
         erledigt += n - i;
-        Melden(fortschritt, erledigt, gesamt);
+        FortschrittMelden(fortschritt, erledigt, gesamt);
       };
       TabelleSchreiben(dokument, "Addition", feld, zahlen, zeileFertig);
       if (mitMult) TabelleSchreiben(dokument, "Multiplikation", feld, zahlen, zeileFertig);

@@ -41,7 +41,7 @@ class Zaehler {
   Zaehler(const Fortschritt& f, std::int64_t gesamt) : f_(f), gesamt_(gesamt) {}
   void Schritt() {
     ++erledigt_;
-    if (f_ && !f_(erledigt_, gesamt_)) throw Abbruch();
+    FortschrittMelden(f_, erledigt_, gesamt_);
   }
   void Gesamt(std::int64_t g) { gesamt_ = g; }
 

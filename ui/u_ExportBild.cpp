@@ -96,7 +96,7 @@ QImage Zeichnen(const C_Galois& feld, Exportinhalt t, const Beschriftung& b, con
       auto* ziel = reinterpret_cast<QRgb*>(bild.scanLine(y0 + r * p.zelle + y)) + x0;
       std::copy(zeile.begin(), zeile.end(), ziel);
     }
-    if (fortschritt && !fortschritt(r + 1, p.felder)) throw Abbruch();
+    FortschrittMelden(fortschritt, r + 1, p.felder);
   }
 
   QPainter maler(&bild);
