@@ -88,14 +88,16 @@ QVariant TabellenModell::data(const QModelIndex& index, int rolle) const {
     default:
       return {};
   }
-  const int z = Zahl(index.row(), index.column());
+  // Elements of column and row looked up once for every role a paint asks.
+  const int a = Element(index.column()), b = Element(index.row());
+  if (a < 0 || b < 0) return {};
+  const int z = Wert(a, b);
   if (z < 0) return {};
   const Elementanzeige* anz = anzeige_.get();
   const bool texte = anz && anz->texte.size() == n_;
   const auto text = [&](int k) { return texte ? anz->texte[k] : QString::number(k); };
   const bool farbig =
       anz && static_cast<int>(anz->farben.size()) == n_ && static_cast<int>(anz->textfarben.size()) == n_;
-  const int a = Element(index.column()), b = Element(index.row());
   const bool nullteiler =
       op_ == Operation::Multiplikation && anz && anz->nullteilerMarkieren && z == 0 && a != 0 && b != 0;
   switch (rolle) {
