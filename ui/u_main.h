@@ -30,7 +30,6 @@ class Rechenwegfenster;
 class Taschenrechner;
 class Tfrm_wechseln;
 class ZuordnungsModell;
-struct Elementanzeige;
 
 // The main window: the current field akt_GF with its order, polynomial, both
 // operation tables and the assignment list, the calculator below, and the
