@@ -467,6 +467,12 @@ QString Tfrm_GF::ElementAlsText(std::int32_t k) const {
   return Text(*akt_GF, Feldwissen(), k, d);
 }
 
+QString Tfrm_GF::ElementMitText(std::int32_t k) const {
+  const QString zahl = QString::number(k);
+  const QString text = ElementAlsText(k);
+  return text == zahl ? zahl : zahl + QStringLiteral(" (") + text + QStringLiteral(")");
+}
+
 void Tfrm_GF::DarstellungWaehlen(Darstellung d) {
   wunsch_ = d;
   AnzeigeAktualisieren();
