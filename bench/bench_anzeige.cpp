@@ -59,10 +59,22 @@ Polynom Modul(const char* text, std::int32_t p, std::int32_t q) {
   return m;
 }
 
+std::unique_ptr<C_Galois> GF4096() {
+  return std::make_unique<C_Galois>(4096, 2, 12, Modul("x^12+x^6+x^4+x+1", 2, 12));
+}
+
+// GF(4096) made current, its boxes set as given, the display refreshed.
+void GF4096Zeigen(Umgebung& u, bool addition, bool multiplikation) {
+  u.Zeigen(GF4096());
+  u.fenster.cb_AnzeigeAddition->setChecked(addition);
+  u.fenster.cb_AnzeigeMult->setChecked(multiplikation);
+  u.fenster.FeldAnzeigen();
+}
+
 // Both boxes checked for GF(4096), then the field display painted once.
 void BM_GF4096KomplettBisGemalt(benchmark::State& state) {
   Umgebung& u = Fenster();
-  u.Zeigen(std::make_unique<C_Galois>(4096, 2, 12, Modul("x^12+x^6+x^4+x+1", 2, 12)));
+  u.Zeigen(GF4096());
   for (auto _ : state) {
     state.PauseTiming();
     u.fenster.CheckboxenZuruecksetzen();
@@ -81,9 +93,7 @@ BENCHMARK(BM_GF4096KomplettBisGemalt)->Unit(benchmark::kMillisecond);
 // GF(4096), painted.
 void BM_GF4096Blaettern(benchmark::State& state) {
   Umgebung& u = Fenster();
-  u.Zeigen(std::make_unique<C_Galois>(4096, 2, 12, Modul("x^12+x^6+x^4+x+1", 2, 12)));
-  u.fenster.cb_AnzeigeMult->setChecked(true);
-  u.fenster.FeldAnzeigen();
+  GF4096Zeigen(u, false, true);
   TabellenGitter* g = u.fenster.StrGrid_Multiplikation;
   for (auto _ : state) {
     QScrollBar* v = g->verticalScrollBar();
@@ -124,10 +134,7 @@ BENCHMARK(BM_GF16384MitPolynomAnzeigen)->Unit(benchmark::kMillisecond);
 // paints again, so each iteration is two switches.
 void BM_GF4096DarstellungWechseln(benchmark::State& state) {
   Umgebung& u = Fenster();
-  u.Zeigen(std::make_unique<C_Galois>(4096, 2, 12, Modul("x^12+x^6+x^4+x+1", 2, 12)));
-  u.fenster.cb_AnzeigeAddition->setChecked(true);
-  u.fenster.cb_AnzeigeMult->setChecked(true);
-  u.fenster.FeldAnzeigen();
+  GF4096Zeigen(u, true, true);
   u.fenster.Panel1->grab();
   const auto d = static_cast<Darstellung>(state.range(0));
   for (auto _ : state) {
@@ -147,10 +154,7 @@ BENCHMARK(BM_GF4096DarstellungWechseln)
 // Colouring on and off (two switches an iteration), painted.
 void BM_GF4096Einfaerben(benchmark::State& state) {
   Umgebung& u = Fenster();
-  u.Zeigen(std::make_unique<C_Galois>(4096, 2, 12, Modul("x^12+x^6+x^4+x+1", 2, 12)));
-  u.fenster.cb_AnzeigeAddition->setChecked(true);
-  u.fenster.cb_AnzeigeMult->setChecked(true);
-  u.fenster.FeldAnzeigen();
+  GF4096Zeigen(u, true, true);
   u.fenster.Panel1->grab();
   for (auto _ : state) {
     u.fenster.EinfaerbenSetzen(true);
@@ -164,9 +168,7 @@ BENCHMARK(BM_GF4096Einfaerben)->Unit(benchmark::kMillisecond);
 // Ordering by powers on and off (two switches an iteration), painted.
 void BM_GF4096NachPotenzen(benchmark::State& state) {
   Umgebung& u = Fenster();
-  u.Zeigen(std::make_unique<C_Galois>(4096, 2, 12, Modul("x^12+x^6+x^4+x+1", 2, 12)));
-  u.fenster.cb_AnzeigeMult->setChecked(true);
-  u.fenster.FeldAnzeigen();
+  GF4096Zeigen(u, false, true);
   u.fenster.Panel1->grab();
   for (auto _ : state) {
     u.fenster.PotenzordnungSetzen(true);

@@ -61,12 +61,6 @@ void Elementinfo::ElementSetzen(std::int32_t k) {
     sb_Element->setValue(k);  // refreshes through valueChanged
 }
 
-QString Elementinfo::Element(std::int32_t k) const {
-  const QString zahl = QString::number(k);
-  const QString text = haupt_.ElementAlsText(k);
-  return text == zahl ? zahl : zahl + QStringLiteral(" (") + text + QStringLiteral(")");
-}
-
 void Elementinfo::Aktualisieren() {
   zeilen_.clear();
   const C_Galois* feld = akt_GF;
@@ -118,16 +112,17 @@ void Elementinfo::Aktualisieren() {
     zeile(QStringLiteral("Additive Ordnung"), QString::number(f.additiveOrdnung));
     zeile(QStringLiteral("Einheit"), JaNein(f.einheit));
     if (f.ordnung) zeile(QStringLiteral("Multiplikative Ordnung"), QString::number(*f.ordnung));
-    if (f.inverses) zeile(QStringLiteral("Inverses"), Element(*f.inverses));
+    if (f.inverses) zeile(QStringLiteral("Inverses"), haupt_.ElementMitText(*f.inverses));
     if (f.primitiv) zeile(QStringLiteral("Primitiv"), JaNein(*f.primitiv));
     if (f.alpha && f.log)
-      zeile(QStringLiteral("Logarithmus zur Basis α = %1").arg(Element(*f.alpha)), QString::number(*f.log));
+      zeile(QStringLiteral("Logarithmus zur Basis α = %1").arg(haupt_.ElementMitText(*f.alpha)),
+            QString::number(*f.log));
     if (f.minimalpolynom) zeile(QStringLiteral("Minimalpolynom"), QString::fromStdString(*f.minimalpolynom));
     if (f.spur) zeile(QStringLiteral("Spur"), QString::number(*f.spur));
     if (f.norm) zeile(QStringLiteral("Norm"), QString::number(*f.norm));
     if (f.konjugierte) {
       QStringList k2;
-      for (std::int32_t c : *f.konjugierte) k2.append(Element(c));
+      for (std::int32_t c : *f.konjugierte) k2.append(haupt_.ElementMitText(c));
       zeile(QStringLiteral("Konjugierte"), k2.join(QStringLiteral(", ")));
     }
     if (f.nullteiler) zeile(QStringLiteral("Nullteiler"), JaNein(*f.nullteiler));

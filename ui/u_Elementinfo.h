@@ -29,8 +29,6 @@ class Elementinfo : public QWidget {
   QTextBrowser* tx_Fakten;
 
  private:
-  QString Element(std::int32_t k) const;
-
   Tfrm_GF& haupt_;
   QStringList zeilen_;
 };

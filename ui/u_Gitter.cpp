@@ -88,19 +88,19 @@ QVariant TabellenModell::data(const QModelIndex& index, int rolle) const {
     default:
       return {};
   }
-  const int z = Zahl(index.row(), index.column());
+  // Elements of column and row looked up once for every role a paint asks.
+  const int a = Element(index.column()), b = Element(index.row());
+  if (a < 0 || b < 0) return {};
+  const int z = Wert(a, b);
   if (z < 0) return {};
   const Elementanzeige* anz = anzeige_.get();
-  const bool texte = anz && anz->texte.size() == n_;
-  const auto text = [&](int k) { return texte ? anz->texte[k] : QString::number(k); };
   const bool farbig =
       anz && static_cast<int>(anz->farben.size()) == n_ && static_cast<int>(anz->textfarben.size()) == n_;
-  const int a = Element(index.column()), b = Element(index.row());
   const bool nullteiler =
       op_ == Operation::Multiplikation && anz && anz->nullteilerMarkieren && z == 0 && a != 0 && b != 0;
   switch (rolle) {
     case Qt::DisplayRole:
-      return text(z);
+      return Text(z);
     case Qt::BackgroundRole:
       if (!farbig) return {};
       return nullteiler ? anz->nullteilerFarbe : anz->farben[static_cast<std::size_t>(z)];
@@ -111,12 +111,12 @@ QVariant TabellenModell::data(const QModelIndex& index, int rolle) const {
       const QString op = op_ == Operation::Addition ? QStringLiteral(" + ") : QStringLiteral(" · ");
       // A sum as an operand of a product needs its brackets: x · (x+1).
       const auto operand = [&](int k) {
-        const QString t = text(k);
+        const QString t = Text(k);
         return op_ == Operation::Multiplikation && t.contains('+')
                    ? QStringLiteral("(") + t + QStringLiteral(")")
                    : t;
       };
-      QString tipp = operand(a) + op + operand(b) + QStringLiteral(" = ") + text(z);
+      QString tipp = operand(a) + op + operand(b) + QStringLiteral(" = ") + Text(z);
       if (nullteiler) tipp += QStringLiteral("\nNullteiler: Produkt 0 zweier Elemente ≠ 0");
       if (farbig && !anz->legende.isEmpty()) tipp += QStringLiteral("\n") + anz->legende;
       return tipp;
@@ -129,8 +129,12 @@ QVariant TabellenModell::headerData(int abschnitt, Qt::Orientation, int rolle) c
   if (rolle != Qt::DisplayRole || n_ == 0) return {};
   const int k = Element(abschnitt);
   if (k < 0) return {};
-  if (anzeige_ && anzeige_->texte.size() == n_) return anzeige_->texte[k];
-  return QString::number(k);
+  return Text(k);
+}
+
+QString TabellenModell::Text(int element) const {
+  if (anzeige_ && anzeige_->texte.size() == n_) return anzeige_->texte[element];
+  return QString::number(element);
 }
 
 Qt::ItemFlags TabellenModell::flags(const QModelIndex& index) const {

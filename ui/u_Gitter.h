@@ -61,7 +61,6 @@ class TabellenModell : public QAbstractTableModel {
 
   // Texts, order and colours of the elements; nullptr for the plain numbers.
   void AnzeigeSetzen(std::shared_ptr<const Elementanzeige> anzeige);
-  const Elementanzeige* Anzeige() const { return anzeige_.get(); }
 
   int rowCount(const QModelIndex& eltern = QModelIndex()) const override;
   int columnCount(const QModelIndex& eltern = QModelIndex()) const override;
@@ -72,6 +71,8 @@ class TabellenModell : public QAbstractTableModel {
  private:
   // The value of the cell with the elements of column a and row b.
   int Wert(int a, int b) const;
+  // The text of an element in cells and headers.
+  QString Text(int element) const;
 
   Operation op_;
   int n_ = 0;

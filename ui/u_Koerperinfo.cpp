@@ -38,11 +38,7 @@ void Koerperinfo::Aktualisieren() {
   const auto zeile = [this](const QString& name, const QString& wert) {
     zeilen_.append(name + QStringLiteral(": ") + wert);
   };
-  const auto element = [this](std::int32_t k) {
-    const QString zahl = QString::number(k);
-    const QString text = haupt_.ElementAlsText(k);
-    return text == zahl ? zahl : zahl + QStringLiteral(" (") + text + QStringLiteral(")");
-  };
+  const auto element = [this](std::int32_t k) { return haupt_.ElementMitText(k); };
 
   zeile(QStringLiteral("p"), QString::number(p));
   zeile(QStringLiteral("q"), QString::number(q));

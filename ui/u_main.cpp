@@ -111,6 +111,17 @@ bool OhneWissenMoeglich(const C_Galois& feld, Darstellung d) {
          (d == Darstellung::Hex && feld.p() == 2);
 }
 
+// Whether the menu offers d for feld: by its facts where there are any.
+bool Moeglich(const C_Galois* feld, const C_Feldwissen* wissen, Darstellung d) {
+  if (!feld) return d == Darstellung::Zahl;
+  return wissen ? DarstellungMoeglich(d, *wissen) : OhneWissenMoeglich(*feld, d);
+}
+
+// The text of element k (0 <= k < n) in a representation d the field can show.
+QString Text(const C_Galois& feld, const C_Feldwissen* wissen, std::int32_t k, Darstellung d) {
+  return wissen ? QString::fromStdString(ElementText(*wissen, k, d)) : OhneWissenText(feld, k, d);
+}
+
 }  // namespace
 
 Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
@@ -447,16 +458,19 @@ const C_Feldwissen* Tfrm_GF::Feldwissen() const {
 
 Darstellung Tfrm_GF::AktuelleDarstellung() const {
   if (wunsch_ == Darstellung::Zahl || !akt_GF) return Darstellung::Zahl;
-  if (const C_Feldwissen* w = Feldwissen())
-    return DarstellungMoeglich(wunsch_, *w) ? wunsch_ : Darstellung::Zahl;
-  return OhneWissenMoeglich(*akt_GF, wunsch_) ? wunsch_ : Darstellung::Zahl;
+  return Moeglich(akt_GF, Feldwissen(), wunsch_) ? wunsch_ : Darstellung::Zahl;
 }
 
 QString Tfrm_GF::ElementAlsText(std::int32_t k) const {
   const Darstellung d = AktuelleDarstellung();
   if (d == Darstellung::Zahl || !akt_GF || k < 0 || k >= akt_GF->n()) return QString::number(k);
-  if (const C_Feldwissen* w = Feldwissen()) return QString::fromStdString(ElementText(*w, k, d));
-  return OhneWissenText(*akt_GF, k, d);
+  return Text(*akt_GF, Feldwissen(), k, d);
+}
+
+QString Tfrm_GF::ElementMitText(std::int32_t k) const {
+  const QString zahl = QString::number(k);
+  const QString text = ElementAlsText(k);
+  return text == zahl ? zahl : zahl + QStringLiteral(" (") + text + QStringLiteral(")");
 }
 
 void Tfrm_GF::DarstellungWaehlen(Darstellung d) {
@@ -475,14 +489,9 @@ void Tfrm_GF::PotenzordnungSetzen(bool an) {
 }
 
 void Tfrm_GF::AnsichtMenueAktualisieren() {
-  const C_Galois* feld = akt_GF;
   const C_Feldwissen* w = Feldwissen();
-  const auto moeglich = [&](Darstellung d) {
-    if (!feld) return d == Darstellung::Zahl;
-    return w ? DarstellungMoeglich(d, *w) : OhneWissenMoeglich(*feld, d);
-  };
   for (QAction* a : DarstellungGruppe->actions())
-    a->setEnabled(moeglich(static_cast<Darstellung>(a->data().toInt())));
+    a->setEnabled(Moeglich(akt_GF, w, static_cast<Darstellung>(a->data().toInt())));
   const Darstellung d = AktuelleDarstellung();
   for (QAction* a : DarstellungGruppe->actions())
     if (static_cast<Darstellung>(a->data().toInt()) == d) a->setChecked(true);
@@ -503,7 +512,7 @@ void Tfrm_GF::AnzeigeAktualisieren() {
     anzeige = std::make_shared<Elementanzeige>();
     if (d != Darstellung::Zahl) {
       anzeige->texte.reserve(n);
-      for (std::int32_t k = 0; k < n; ++k) anzeige->texte.append(ElementAlsText(k));
+      for (std::int32_t k = 0; k < n; ++k) anzeige->texte.append(Text(*feld, w, k, d));
     }
     if (ordnen) {
       const std::vector<std::int32_t> folge = ElementReihenfolge(*w, Reihenfolge::Potenzen);

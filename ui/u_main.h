@@ -30,7 +30,6 @@ class Rechenwegfenster;
 class Taschenrechner;
 class Tfrm_wechseln;
 class ZuordnungsModell;
-struct Elementanzeige;
 
 // The main window: the current field akt_GF with its order, polynomial, both
 // operation tables and the assignment list, the calculator below, and the
@@ -84,6 +83,9 @@ class Tfrm_GF : public QMainWindow {
   // An element of the current field in the shown representation; the number
   // alone for Zahl.
   QString ElementAlsText(std::int32_t k) const;
+  // The number with that text in brackets, "193 (x^7+x^6+1)"; the number
+  // alone where both are the same.
+  QString ElementMitText(std::int32_t k) const;
   // Facts of the current field, prepared once per refresh when first asked
   // for; nullptr without multiplication table.
   const C_Feldwissen* Feldwissen() const;
