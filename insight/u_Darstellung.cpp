@@ -28,15 +28,19 @@ std::int32_t Exponent(const C_Feldwissen& w, std::int32_t k) { return k == 0 ? -
 
 }  // namespace
 
-bool DarstellungMoeglich(Darstellung d, const C_Feldwissen& wissen) {
+bool DarstellungMoeglich(Darstellung d, const C_Galois& feld) {
   switch (d) {
     case Darstellung::Potenz:
-      return wissen.IstKoerper();
+      return false;
     case Darstellung::Hex:
-      return wissen.Feld().p() == 2;
+      return feld.p() == 2;
     default:
       return true;
   }
+}
+
+bool DarstellungMoeglich(Darstellung d, const C_Feldwissen& wissen) {
+  return d == Darstellung::Potenz ? wissen.IstKoerper() : DarstellungMoeglich(d, wissen.Feld());
 }
 
 std::string ElementText(const C_Galois& feld, std::int32_t k, Darstellung d) {

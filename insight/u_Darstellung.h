@@ -13,6 +13,8 @@ enum class Darstellung { Zahl, Polynom, Vektor, Potenz, Hex };
 
 // Zahl and Polynom always; Vektor always; Potenz only in a field; Hex only for p = 2.
 bool DarstellungMoeglich(Darstellung d, const C_Feldwissen& wissen);
+// The same for a field without its facts: everything but Potenz.
+bool DarstellungMoeglich(Darstellung d, const C_Galois& feld);
 
 // "193", "x^7+x^6+1", "(1,0,0,0,0,0,1,1)" (lowest coefficient first),
 // "0" / "1" / "α" / "α^5", "0xc1". An impossible representation falls back to Zahl.

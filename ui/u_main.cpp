@@ -79,47 +79,15 @@ int Spaltenbreite(std::int32_t n) {
 
 QColor Qt_Farbe(Farbe f) { return QColor(f.r, f.g, f.b); }
 
-// A representation without the field facts, for a field without
-// multiplication table: the digits of the element number.
-QString OhneWissenText(const C_Galois& feld, std::int32_t k, Darstellung d) {
-  const PolyArray& polynome = feld.Zuordnungen();
-  switch (d) {
-    case Darstellung::Polynom:
-      if (k < static_cast<std::int32_t>(polynome.size()))
-        return QString::fromStdString(polynome[static_cast<std::size_t>(k)].AlsText());
-      break;
-    case Darstellung::Vektor: {
-      QStringList ziffern;
-      std::int32_t rest = k;
-      for (std::int32_t i = 0; i < feld.q(); ++i) {
-        ziffern.append(QString::number(rest % feld.p()));
-        rest /= feld.p();
-      }
-      return QStringLiteral("(") + ziffern.join(',') + QStringLiteral(")");
-    }
-    case Darstellung::Hex:
-      if (feld.p() == 2) return QStringLiteral("0x") + QString::number(k, 16);
-      break;
-    default:
-      break;
-  }
-  return QString::number(k);
-}
-
-bool OhneWissenMoeglich(const C_Galois& feld, Darstellung d) {
-  return d == Darstellung::Zahl || d == Darstellung::Polynom || d == Darstellung::Vektor ||
-         (d == Darstellung::Hex && feld.p() == 2);
-}
-
 // Whether the menu offers d for feld: by its facts where there are any.
 bool Moeglich(const C_Galois* feld, const C_Feldwissen* wissen, Darstellung d) {
   if (!feld) return d == Darstellung::Zahl;
-  return wissen ? DarstellungMoeglich(d, *wissen) : OhneWissenMoeglich(*feld, d);
+  return wissen ? DarstellungMoeglich(d, *wissen) : DarstellungMoeglich(d, *feld);
 }
 
 // The text of element k (0 <= k < n) in a representation d the field can show.
 QString Text(const C_Galois& feld, const C_Feldwissen* wissen, std::int32_t k, Darstellung d) {
-  return wissen ? QString::fromStdString(ElementText(*wissen, k, d)) : OhneWissenText(feld, k, d);
+  return QString::fromStdString(wissen ? ElementText(*wissen, k, d) : ElementText(feld, k, d));
 }
 
 }  // namespace
