@@ -54,7 +54,9 @@ std::string ZerlegungText(std::int64_t n) {
   for (std::int64_t r : Primteiler(n)) {
     int e = 0;
     while (rest % r == 0) rest /= r, ++e;
-    text += (text.empty() ? "" : " · ") + IntToStr(r) + (e > 1 ? "^" + IntToStr(e) : "");
+    if (!text.empty()) text += " · ";
+    text += IntToStr(r);
+    if (e > 1) text.append("^").append(IntToStr(e));
   }
   return text.empty() ? "1" : text;
 }
@@ -729,7 +731,7 @@ void Erzeuger::DarstellungAufgabe() {
                                 {Zt(a), Ot("="), Pt(pa)}});
       break;
     case Darstellung::Vektor:
-      weg.schritte.push_back({"Die " + IntToStr(f_.q) + " Koeffizienten, der niedrigste zuerst: " + ziffern + ".", {}});
+      weg.schritte.push_back({"Die " + IntToStr(f_.q) + " Koeffizienten, der niedrigste (von x^0) zuerst.", {}});
       break;
     case Darstellung::Hex:
       weg.schritte.push_back({"Die Koeffizienten als Bits (Bit i gehört zu x^i), in Hex: " +
@@ -754,8 +756,7 @@ void Erzeuger::DarstellungAufgabe() {
 
 void Erzeuger::Polynomfrage(bool primitiv) {
   const std::int64_t p = f_.p;
-  std::int32_t d = std::max<std::int32_t>(f_.q, 2);
-  if (!primitiv && stufe_ == 1) d = std::min(d, 3);
+  const std::int32_t d = std::max<std::int32_t>(f_.q, 2);
   const auto zufallsPolynom = [&] {
     Poly f(static_cast<std::size_t>(d) + 1, 0);
     for (std::int32_t i = 0; i < d; ++i) f[static_cast<std::size_t>(i)] = Zufall(0, p - 1);
@@ -779,14 +780,15 @@ void Erzeuger::Polynomfrage(bool primitiv) {
     const bool ja = z_.Bereich(2) == 0;
     f = Waehle(zufallsPolynom, [&](const Poly& g) {
       if (irreduzibel(g) != ja) return false;
-      // Level 3 asks about reducible polynomials without a root.
-      if (!ja && stufe_ >= 3 && d >= 4)
-        for (std::int64_t c = 0; c < std::min<std::int64_t>(p, 64); ++c) {
-          std::int64_t v = 0;
-          for (std::size_t i = g.size(); i-- > 0;) v = (v * c + g[i]) % p;
-          if (v == 0) return false;
-        }
-      return true;
+      if (ja || d < 4) return true;
+      // Reducible ones: level 1 with a root (the root test finds it), level 3 without.
+      bool wurzel = false;
+      for (std::int64_t c = 0; c < std::min<std::int64_t>(p, 64) && !wurzel; ++c) {
+        std::int64_t v = 0;
+        for (std::size_t i = g.size(); i-- > 0;) v = (v * c + g[i]) % p;
+        wurzel = v == 0;
+      }
+      return stufe_ == 1 ? wurzel : stufe_ == 3 ? !wurzel : true;
     });
   } else {
     const std::uint64_t wurf = z_.Bereich(4);
