@@ -188,7 +188,8 @@ class Erzeuger {
   // its polynomial in a note; at level 3 only the polynomial.
   void Operand(Satz& s, std::int64_t k) const {
     if (f_.q >= 2 && stufe_ >= 3) {
-      const bool klammer = Pol(k).size() > 1;
+      const Poly pk = Pol(k);
+      const bool klammer = std::count_if(pk.begin(), pk.end(), [](std::int64_t c) { return c != 0; }) > 1;
       s.T(klammer ? "(" : "");
       ElementText(s, k, Darstellung::Polynom);
       s.T(klammer ? ")" : "");
@@ -511,10 +512,14 @@ void Erzeuger::Potenz() {
   a_.k = IntToStr(k);
   Satz s;
   s.T("Berechne ");
-  if (f_.q >= 2 && stufe_ >= 3) {
+  const Poly pa = Pol(a);
+  if (f_.q >= 2 && stufe_ >= 3 && std::count_if(pa.begin(), pa.end(), [](std::int64_t c) { return c != 0; }) > 1) {
     s.M("(" + ::ElementText(*f_.wissen, static_cast<std::int32_t>(a), Darstellung::Polynom) + ")^" + IntToStr(k),
         "\\left(" + ElementLatex(*f_.wissen, static_cast<std::int32_t>(a), Darstellung::Polynom) + "\\right)^{" +
             IntToStr(k) + "}");
+  } else if (f_.q >= 2 && stufe_ >= 3) {
+    s.M(::ElementText(*f_.wissen, static_cast<std::int32_t>(a), Darstellung::Polynom) + "^" + IntToStr(k),
+        "{" + ElementLatex(*f_.wissen, static_cast<std::int32_t>(a), Darstellung::Polynom) + "}^{" + IntToStr(k) + "}");
   } else {
     s.M(IntToStr(a) + "^" + IntToStr(k), IntToStr(a) + "^{" + IntToStr(k) + "}");
   }
