@@ -268,7 +268,7 @@ std::string KopfLatex(const Arbeitsblatt& b, const Variante& v) {
 }  // namespace
 
 void ArbeitsblattLatex(const Arbeitsblatt& b, const Schreibziel& ziel) {
-  Schreib(ziel, std::string("% ") + b.titel + " – geschrieben von Zerlavik\n" + LatexKopf +
+  Schreib(ziel, std::string("% Arbeitsblatt, geschrieben von Zerlavik\n") + LatexKopf +
                     "\\begin{document}\n");
   bool erste = true;
   for (const Variante& v : b.varianten) {

@@ -674,8 +674,10 @@ void Erzeuger::DarstellungAufgabe() {
     }
   if (paare.empty()) paare = alle;
   const auto [von, nach] = paare[z_.Bereich(paare.size())];
-  const std::int64_t a = von == Darstellung::Potenz || nach == Darstellung::Potenz ? NichtNull()
-                                                                                    : Zufall(std::min<std::int64_t>(2, f_.n - 1), f_.n - 1);
+  // With q >= 2 an element of degree >= 1, so that number and polynomial differ.
+  const bool potenz = von == Darstellung::Potenz || nach == Darstellung::Potenz;
+  const std::int64_t a = Waehle([&] { return potenz ? NichtNull() : Zufall(std::min<std::int64_t>(2, f_.n - 1), f_.n - 1); },
+                                [&](std::int64_t x) { return f_.q == 1 || x >= f_.p; });
   a_.a = IntToStr(a);
   a_.von = von;
   a_.nach = nach;
