@@ -494,7 +494,7 @@ std::int64_t Erzeuger::PotenzSchritte(Rechenweg& weg, std::int64_t a, std::int64
 void Erzeuger::Potenz() {
   std::int64_t a, k;
   if (stufe_ == 1) {
-    const auto ak = Waehle([&] { return std::pair{Zufall(2 % f_.n, f_.n - 1), Zufall(2, 3)}; }, [&](auto w) {
+    const auto ak = Waehle([&] { return std::pair{Zufall(std::min<std::int64_t>(2, f_.n - 1), f_.n - 1), Zufall(2, 3)}; }, [&](auto w) {
       if (f_.q >= 2) return GradVon(w.first) * w.second < f_.q;
       std::int64_t v = 1;
       for (int i = 0; i < w.second; ++i) v *= w.first;
@@ -502,10 +502,10 @@ void Erzeuger::Potenz() {
     });
     a = ak.first, k = ak.second;
   } else if (stufe_ == 2) {
-    a = Zufall(2 % f_.n, f_.n - 1);
+    a = Zufall(std::min<std::int64_t>(2, f_.n - 1), f_.n - 1);
     k = Zufall(4, 12);
   } else {
-    a = Zufall(2 % f_.n, f_.n - 1);
+    a = Zufall(std::min<std::int64_t>(2, f_.n - 1), f_.n - 1);
     k = Zufall(13, std::max<std::int64_t>(13, 3 * f_.n));
   }
   a_.a = IntToStr(a);

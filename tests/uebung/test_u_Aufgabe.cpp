@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "arithmetic/u_Primzahlen.h"
+#include "insight/u_Flint.h"
 #include "uebung/u_Antwort.h"
 #include "uebung/u_Zufall.h"
 
@@ -180,6 +182,40 @@ TEST(Aufgaben, JedeAkzeptierteFormIstRichtig) {
         for (const std::string& form : formen) {
           const Antwortpruefung p = AntwortPruefen(*f, t, form);
           EXPECT_TRUE(p.richtig) << f->Name() << ": " << t.frage << " <- " << form << ": " << p.rueckmeldung;
+        }
+      }
+    }
+  }
+}
+
+TEST(Aufgaben, JedesKleineFeldUndJederRingGibtGueltigeAufgaben) {
+  // Every order up to 81, as a field (Conway polynomial) and, for q >= 2, as the ring
+  // modulo x^q: every kind and level is generated, and its accepted forms are right.
+  for (std::int32_t n = 2; n <= 81; ++n) {
+    std::int32_t p = 0, q = 0;
+    if (!Primzahlpotenz(n, p, q)) continue;
+    std::vector<std::unique_ptr<C_Galois>> felder;
+    if (q == 1) {
+      felder.push_back(std::make_unique<C_Galois>(n, p, 1));
+    } else {
+      felder.push_back(std::make_unique<C_Galois>(n, p, q, FlintConway(p, q).value()));
+      IntArray k(static_cast<std::size_t>(q) + 1, 0);
+      k.back() = 1;
+      felder.push_back(std::make_unique<C_Galois>(n, p, q, Polynom(k)));
+    }
+    for (const auto& g : felder) {
+      const C_Uebungsfeld f(*g);
+      for (std::int32_t stufe = 1; stufe <= 3; ++stufe) {
+        Uebungsauftrag a;
+        a.stufe = stufe;
+        a.seed = static_cast<std::uint64_t>(n * 10 + stufe);
+        a.anzahl = static_cast<std::int32_t>(f.MoeglicheArten().size());
+        for (const Aufgabe& t : AufgabenErzeugen(f, a)) {
+          EXPECT_FALSE(t.frage.empty());
+          EXPECT_FALSE(t.loesungstext.empty()) << t.frage;
+          EXPECT_GE(t.loesungsweg.size(), 2u) << t.frage;
+          for (const std::string& form : AkzeptierteAntworten(f, t))
+            EXPECT_TRUE(AntwortPruefen(f, t, form).richtig) << f.Name() << ": " << t.frage << " <- " << form;
         }
       }
     }

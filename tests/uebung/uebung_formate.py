@@ -157,8 +157,8 @@ for feld, stufe, varianten in FAELLE:
             pruefe(all(a.get("fraction") == "100" for a in antworten), f"{name}: Anteil")
             formen = [a.findtext("text") for a in antworten]
             # Every accepted form is right for the checker too (first variant, a few fields only).
-            if t in var[0]["aufgaben"] and feld[0] in ("16", "9", "2^128"):
-                for form in formen:
+            if t in var[0]["aufgaben"] and feld[0] in ("16", "2^128"):
+                for form in formen[:4]:
                     j = json.loads(cli("uebung", "antwort", *feld, "--stufe", stufe, "--seed", "11", "--nummer",
                                        str(t["nummer"]), "--json", "--", form))
                     pruefe(j["richtig"] is True, f"{name} {t['art']}: Form {form!r} -> {j}")

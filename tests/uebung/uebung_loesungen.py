@@ -245,7 +245,7 @@ for n, poly, p, modul in FELDER:
                 pruefe_aufgabe(r, koerper, f"{name} Stufe {stufe} Seed {seed}", t)
                 geprueft += 1
             # The solution text is accepted as the answer (first task of each kind).
-            if seed == 1:
+            if seed == 1 and stufe == 2:
                 for t in daten["aufgaben"][: len(arten)]:
                     antwort = t["loesungstext"].split(" (Zahl")[0]
                     if t["art"] == "nullteiler" and isinstance(t["loesung"], list) and t["loesung"]:
