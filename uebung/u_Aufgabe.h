@@ -116,8 +116,8 @@ struct Loesung {
 
 // A table with blanks as a page shows it (tabelle only).
 struct Tabellenbild {
-  bool multiplikation = false;       // "·" table, else "+"
-  std::vector<std::string> kopf;     // texts of the row and column operands, in order
+  bool multiplikation = false;         // "·" table, else "+"
+  std::vector<std::string> kopf;       // texts of the row and column operands, in order
   std::vector<std::int32_t> elemente;  // their element numbers
   // n × n texts, row after row; "" where the cell is blanked.
   std::vector<std::string> zellen;
@@ -156,7 +156,7 @@ struct Uebungsauftrag {
   std::vector<Aufgabenart> arten;  // empty: every kind the field allows
   std::int32_t stufe = 1;          // 1 easy (no reduction needed) ... 3 hard
   std::uint64_t seed = 1;
-  std::int32_t anzahl = 10;        // 1 ... MaxAufgaben
+  std::int32_t anzahl = 10;  // 1 ... MaxAufgaben
 };
 inline constexpr std::int32_t MaxAufgaben = 200;
 

@@ -51,10 +51,10 @@ struct C_Uebungsfeld::Impl {
 
   std::int64_t n = 0, p = 0;  // table fields
   std::int32_t q = 0;
-  uebung::Poly m;             // the modulus for q >= 2
+  uebung::Poly m;  // the modulus for q >= 2
   bool koerper = false;
-  std::int64_t einheiten = 0;                 // order of the unit group
-  std::vector<std::int64_t> einheitenPrim;    // its prime factors, ascending
+  std::int64_t einheiten = 0;               // order of the unit group
+  std::vector<std::int64_t> einheitenPrim;  // its prime factors, ascending
 
   // Table arithmetic.
   std::int64_t Plus(std::int64_t a, std::int64_t b) const { return feld->Addition(int32(a), int32(b)); }

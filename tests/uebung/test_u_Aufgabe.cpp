@@ -44,7 +44,8 @@ TEST(Zufall, BereichVerwirftDenRestblockUndNimmtDenRest) {
 struct Feld {
   C_Galois galois;
   C_Uebungsfeld uebung;
-  Feld(std::int32_t n, std::int32_t p, std::int32_t q, Polynom m) : galois(n, p, q, std::move(m)), uebung(galois) {}
+  Feld(std::int32_t n, std::int32_t p, std::int32_t q, Polynom m)
+      : galois(n, p, q, std::move(m)), uebung(galois) {}
   Feld(std::int32_t n) : galois(n, n, 1), uebung(galois) {}
 };
 
