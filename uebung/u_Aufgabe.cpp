@@ -1102,7 +1102,21 @@ void Erzeuger::GrossAufgabe() {
       ring.Multiplizieren(erg, x, y);
       s.T("Berechne ")
           .M(klammer(x, false) + " · " + klammer(y, false), klammer(x, true) + " \\cdot " + klammer(y, true));
-      weg = q <= 16 ? g.RechenwegProdukt(x, y) : Rechenweg{};
+      if (q <= 16) {
+        weg = g.RechenwegProdukt(x, y);
+      } else {
+        // Too long to show every division step: the outline with the degrees.
+        const std::int64_t gx = static_cast<std::int64_t>(ring.AlsPolynom(x).size()) - 1;
+        const std::int64_t gy = static_cast<std::int64_t>(ring.AlsPolynom(y).size()) - 1;
+        weg.schritte.push_back({"Die Polynome multiplizieren, Koeffizienten modulo " + g.P().Dezimal() +
+                                    ": das Produkt hat den Grad " + IntToStr(gx + gy) + ".",
+                                {}});
+        weg.schritte.push_back(
+            {gx + gy < q ? "Der Grad ist kleiner als " + IntToStr(q) + ": es ist nichts zu reduzieren."
+                         : "Durch das Modulpolynom " + g.ModulText() +
+                               " teilen; der Rest (Grad < " + IntToStr(q) + ") ist das Produkt.",
+             {}});
+      }
       break;
     }
     case Aufgabenart::Inverses: {
@@ -1112,7 +1126,16 @@ void Erzeuger::GrossAufgabe() {
       a_.a = g.Text(x, GkForm::Dez);
       erg = inv;
       s.T("Berechne ").M(klammer(x, false) + "⁻¹", klammer(x, true) + "^{-1}");
-      weg = q <= 16 ? g.RechenwegInverses(x) : Rechenweg{};
+      if (q <= 16) {
+        weg = g.RechenwegInverses(x);
+      } else {
+        weg.schritte.push_back({"Der erweiterte euklidische Algorithmus mit dem Modulpolynom " + g.ModulText() +
+                                    " gibt ggT = 1 und t mit t · a ≡ 1; t ist das Inverse.",
+                                {}});
+        FgElement probe = ring.Null();
+        ring.Multiplizieren(probe, x, inv);
+        weg.schritte.push_back({std::string("Probe: a · a⁻¹ = ") + g.Text(probe, GkForm::Poly) + ".", {}});
+      }
       break;
     }
     default: {  // Potenz
