@@ -116,6 +116,12 @@ std::uint64_t SeedLesen(const std::optional<std::string>& text) {
   return std::stoull(*text);
 }
 
+// The hook for the PDF writer of the picture writers (Qt Gui): it is to
+// register itself here with ArbeitsblattPdfAnmelden (after making sure a
+// QGuiApplication exists, as "export" does for PNG). Until then a worksheet
+// PDF gets KeinPdfSchreiberText.
+void PdfSchreiberBereitstellen() {}
+
 void Schreiben(std::ostream& aus, std::string_view s) {
   aus.write(s.data(), static_cast<std::streamsize>(s.size()));
 }
@@ -206,6 +212,7 @@ int Uebung(const std::vector<std::string>& args, std::ostream& aus, std::ostream
   if (format == Blattformat::Pdf) {
     // The PDF writer lives with the Qt picture writers and registers itself
     // through ArbeitsblattPdfAnmelden; without it the German message says so.
+    PdfSchreiberBereitstellen();
     if (!ArbeitsblattPdf()) throw Fehler(KeinPdfSchreiberText);
     ArbeitsblattDateiSchreiben(ziel, blatt, format);
   } else if (ziel == "-") {
