@@ -304,7 +304,11 @@ void Erzeuger::Summe(bool minus) {
       [&] {
         return std::pair{NichtNull(), NichtNull()};
       },
-      [&](auto w) { return (stufe_ == 1) != wrap(w) && w.first != w.second; });
+      [&](auto w) {
+        // Above level 1 neither operand is 1 where the field allows.
+        const bool eins = stufe_ > 1 && f_.n > 4 && (w.first == 1 || w.second == 1);
+        return (stufe_ == 1) != wrap(w) && w.first != w.second && !eins;
+      });
   const std::int64_t a = ab.first, b = ab.second;
   a_.a = IntToStr(a);
   a_.b = IntToStr(b);
@@ -1113,8 +1117,8 @@ void Erzeuger::GrossAufgabe() {
                                 {}});
         weg.schritte.push_back(
             {gx + gy < q ? "Der Grad ist kleiner als " + IntToStr(q) + ": es ist nichts zu reduzieren."
-                         : "Durch das Modulpolynom " + g.ModulText() +
-                               " teilen; der Rest (Grad < " + IntToStr(q) + ") ist das Produkt.",
+                         : "Durch das Modulpolynom " + g.ModulText() + " teilen; der Rest (Grad < " +
+                               IntToStr(q) + ") ist das Produkt.",
              {}});
       }
       break;
@@ -1129,8 +1133,8 @@ void Erzeuger::GrossAufgabe() {
       if (q <= 16) {
         weg = g.RechenwegInverses(x);
       } else {
-        weg.schritte.push_back({"Der erweiterte euklidische Algorithmus mit dem Modulpolynom " + g.ModulText() +
-                                    " gibt ggT = 1 und t mit t · a ≡ 1; t ist das Inverse.",
+        weg.schritte.push_back({"Der erweiterte euklidische Algorithmus mit dem Modulpolynom " +
+                                    g.ModulText() + " gibt ggT = 1 und t mit t · a ≡ 1; t ist das Inverse.",
                                 {}});
         FgElement probe = ring.Null();
         ring.Multiplizieren(probe, x, inv);
@@ -1289,6 +1293,10 @@ C_Uebungsfeld::C_Uebungsfeld(const C_Galois& feld) : d_(std::make_unique<Impl>()
 
 C_Uebungsfeld::C_Uebungsfeld(std::string_view p, std::string_view modul) : d_(std::make_unique<Impl>()) {
   d_->gross = std::make_unique<C_GrosserKoerper>(p, modul);
+  // Exercises need quick answers; tasks in larger fields would only be long lines.
+  if (d_->gross->P().Bits() * d_->gross->Q() > MaxUebungsbits)
+    throw Fehler("Für Übungen ist " + d_->gross->Name() + " zu groß: ein Element darf höchstens " +
+                 IntToStr(MaxUebungsbits) + " Bit haben.");
   if (!d_->gross->IstKoerper())
     throw Fehler("Übungen im großen Körper brauchen ein irreduzibles Modulpolynom; " + d_->gross->Name() +
                  " ist kein Körper.");

@@ -40,6 +40,9 @@ std::optional<Aufgabenart> AufgabenartAusName(std::string_view name);
 // Every kind in the order of the enum.
 const std::vector<Aufgabenart>& AlleAufgabenarten();
 
+// Largest element size (bits of p times q) of a large field for exercises.
+inline constexpr std::int64_t MaxUebungsbits = 2048;
+
 // The field or ring the tasks live in: a table field the program has built
 // (with a multiplication table), or a large field of the large calculator
 // (only produkt, inverses, potenz there). Holds what a check needs.
@@ -50,8 +53,8 @@ class C_Uebungsfeld {
   explicit C_Uebungsfeld(const C_Galois& feld);
   // A large field: p as the large calculator reads it ("2", "2^127-1"),
   // modul a monic polynomial (p = 2 also hex) or "-" for q = 1. Throws
-  // Fehler with a German text for a bad p or modulus, and for a ring (large
-  // tasks need a field).
+  // Fehler with a German text for a bad p or modulus, for a ring (large
+  // tasks need a field) and for elements above MaxUebungsbits.
   C_Uebungsfeld(std::string_view p, std::string_view modul);
   ~C_Uebungsfeld();
   C_Uebungsfeld(const C_Uebungsfeld&) = delete;

@@ -146,6 +146,7 @@ TEST(Aufgaben, FeldOhneMultiplikationUndGrosserRingWerdenAbgelehnt) {
   EXPECT_THROW({ C_Uebungsfeld f(ohne); }, Fehler);
   EXPECT_THROW({ C_Uebungsfeld f("2", "x^4+1"); }, Fehler);
   EXPECT_THROW({ C_Uebungsfeld f("15", "-"); }, Fehler);
+  EXPECT_THROW({ C_Uebungsfeld f("2^4423-1", "x^2+1"); }, Fehler);  // 8846 bits an element
   C_Uebungsfeld aes("2", "x^8+x^4+x^3+x+1");
   EXPECT_TRUE(aes.IstGross());
   EXPECT_EQ(aes.MoeglicheArten(),
