@@ -2,7 +2,6 @@
 #include <chrono>
 #include <random>
 
-#include "arithmetic/u_Primzahlen.h"
 #include "cli/u_Kommando.h"
 #include "uebung/u_Antwort.h"
 #include "uebung/u_Arbeitsblatt.h"

@@ -5,7 +5,8 @@
 #include <array>
 #include <cctype>
 
-#include "uebung/u_Intern.h"
+#include "gross/u_GrosserKoerper.h"
+#include "uebung/u_Uebungstext.h"
 
 using namespace uebung;
 

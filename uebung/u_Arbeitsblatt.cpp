@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "uebung/u_Antwort.h"
-#include "uebung/u_Intern.h"
+#include "uebung/u_Uebungstext.h"
 
 using namespace uebung;
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "arithmetic/u_Typen.h"
-#include "uebung/u_Intern.h"
+#include "uebung/u_Uebungstext.h"
 
 namespace uebung {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "arithmetic/u_Primzahlen.h"
-#include "insight/u_Flint.h"
+#include "zahlentheorie/u_Flint.h"
 #include "uebung/u_Antwort.h"
 #include "uebung/u_Zufall.h"
 
