@@ -37,7 +37,6 @@ TEST(CliUebung, SchlechteEingabenGebenExitZwei) {
       {{"uebung", "16", "x^4+x+1", "--seed", "-5"}, "Seed"},
       {{"uebung", "2^128"}, "Polynom vom Grad 128"},
       {{"uebung", "2^128", "x^128+x^7+x^2+x+1", "--arten", "summe"}, "nur produkt, inverses und potenz"},
-      {{"uebung", "16", "x^4+x+1", "--format", "pdf", "-o", "blatt.pdf"}, "Bildschreiber"},
   };
   for (const auto& [args, text] : faelle) {
     const auto r = Cli(args);
@@ -45,7 +44,24 @@ TEST(CliUebung, SchlechteEingabenGebenExitZwei) {
     EXPECT_TRUE(Enthaelt(r.fehler, text)) << r.fehler;
     EXPECT_TRUE(r.aus.empty());
   }
-  EXPECT_FALSE(std::filesystem::exists("blatt.pdf"));
+}
+
+TEST(CliUebung, PdfMitOderOhneBildschreiber) {
+  // With the picture writers linked in, a PDF file; without them, the German message and no file.
+  const auto datei = (std::filesystem::temp_directory_path() / "zerlavik_cli_uebung.pdf").string();
+  std::filesystem::remove(datei);
+  const auto r = Cli({"uebung", "16", "x^4+x+1", "--seed", "2", "--format", "pdf", "-o", datei});
+  if (r.code == 0) {
+    std::ifstream in(datei, std::ios::binary);
+    std::string kopf(5, '\0');
+    in.read(kopf.data(), 5);
+    EXPECT_EQ(kopf, "%PDF-");
+  } else {
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(Enthaelt(r.fehler, "Bildschreiber")) << r.fehler;
+    EXPECT_FALSE(std::filesystem::exists(datei));
+  }
+  std::filesystem::remove(datei);
 }
 
 TEST(CliUebung, JsonUndDatei) {
