@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "field/u_Galois.h"
 #include "ui/u_Zustand.h"
@@ -126,7 +127,8 @@ QVariant TabellenModell::data(const QModelIndex& index, int rolle) const {
 
 QVariant TabellenModell::headerData(int abschnitt, Qt::Orientation, int rolle) const {
   if (rolle == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
-  if (rolle != Qt::DisplayRole || n_ == 0) return {};
+  // The tooltip holds the whole text where a narrow header elides it.
+  if ((rolle != Qt::DisplayRole && rolle != Qt::ToolTipRole) || n_ == 0) return {};
   const int k = Element(abschnitt);
   if (k < 0) return {};
   return Text(k);
@@ -148,7 +150,9 @@ TabellenGitter::TabellenGitter(QWidget* eltern) : QTableView(eltern) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setCornerButtonEnabled(false);
   setWordWrap(false);
-  setTextElideMode(Qt::ElideNone);
+  // Columns are capped to a share of the view; a longer text ends in "…"
+  // and shows whole in its tooltip.
+  setTextElideMode(Qt::ElideRight);
   setTabKeyNavigation(false);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -191,6 +195,12 @@ void TabellenGitter::focusInEvent(QFocusEvent* ereignis) {
 }
 
 void TabellenGitter::mousePressEvent(QMouseEvent* ereignis) {
+  // Only the left button selects: a right click opens the context menu and
+  // nothing else, so it never raises a cell report.
+  if (ereignis->button() != Qt::LeftButton) {
+    ereignis->accept();
+    return;
+  }
   // A click on the cell that is already current selects it again.
   gemeldet_ = false;
   QTableView::mousePressEvent(ereignis);
@@ -198,6 +208,27 @@ void TabellenGitter::mousePressEvent(QMouseEvent* ereignis) {
   if (!gemeldet_ && index.isValid() && index == currentIndex() && ereignis->button() == Qt::LeftButton) {
     emit ZelleGewaehlt(index.column() + 1, index.row() + 1);
   }
+}
+
+void TabellenGitter::mouseReleaseEvent(QMouseEvent* ereignis) {
+  if (ereignis->button() != Qt::LeftButton) {
+    ereignis->accept();
+    return;
+  }
+  QTableView::mouseReleaseEvent(ereignis);
+}
+
+void TabellenGitter::mouseDoubleClickEvent(QMouseEvent* ereignis) {
+  if (ereignis->button() != Qt::LeftButton) {
+    ereignis->accept();
+    return;
+  }
+  QTableView::mouseDoubleClickEvent(ereignis);
+}
+
+int TabellenGitter::Hoechstbreite(int mindest) const {
+  // A quarter of the grid, so a long header leaves room for cells.
+  return std::max(mindest, width() / 4);
 }
 
 void TabellenGitter::contextMenuEvent(QContextMenuEvent* ereignis) {

@@ -91,6 +91,9 @@ class TabellenGitter : public QTableView {
   void setModel(QAbstractItemModel* modell) override;
   // Column width of body and row header; the row height stays 20 px.
   void SpaltenbreiteSetzen(int breite);
+  // The widest column (and row header) the grid gives a long text: a share
+  // of its own width, never below mindest. Longer texts are elided.
+  int Hoechstbreite(int mindest) const;
 
   // Called with the context menu of a cell before it is shown; whoever adds
   // entries (copying the table, for instance) registers here. Without any
@@ -105,6 +108,8 @@ class TabellenGitter : public QTableView {
  protected:
   void focusInEvent(QFocusEvent* ereignis) override;
   void mousePressEvent(QMouseEvent* ereignis) override;
+  void mouseReleaseEvent(QMouseEvent* ereignis) override;
+  void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
   void contextMenuEvent(QContextMenuEvent* ereignis) override;
 
  private:
