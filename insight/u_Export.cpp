@@ -208,16 +208,18 @@ constexpr double Spaltenrand = 12.0;
 // longtables, which break across pages.
 constexpr std::int64_t ZeilenProSeite = 40;
 
-// Estimated width in pt of a cell's LaTeX at 10 pt Computer Modern, with a
-// tenth to spare: digits 5 pt, x 5.7, a binary + with its spaces 12.2,
-// superscripts at 70 %, \mathtt 5.25 a character.
+// Estimated width in pt of a cell's LaTeX at 10 pt Computer Modern (Latin
+// Modern alike), with 3 % to spare: digits 5 pt, x 5.72, a binary + with its
+// spaces 12.22, superscripts at 80 % plus 0.5 pt \scriptspace, \mathtt 5.25
+// a character. Measured with \settowidth: x^{7}+...+x+1 157.5 pt, 255 15 pt,
+// \alpha^{254} 18.9 pt, \mathtt{0xff} 21 pt, (1,1,1,1,1,1,1,1) 78.9 pt.
 double LatexBreite(std::string_view s) {
   double b = 0;
   int hochTiefe = 0, ttTiefe = 0, tiefe = 0;
   bool hochEinzeln = false;
   for (std::size_t i = 0; i < s.size(); ++i) {
     const char c = s[i];
-    const double faktor = hochTiefe > 0 || hochEinzeln ? 0.7 : 1.0;
+    const double faktor = hochTiefe > 0 || hochEinzeln ? 0.8 : 1.0;
     double w = 0;
     if (c == '\\') {
       std::size_t j = i + 1;
@@ -231,6 +233,7 @@ double LatexBreite(std::string_view s) {
       w = befehl == "alpha" ? 6.4 : befehl == "cdot" ? 7.8 + (faktor < 1 ? 0 : 4.4) : 6.0;
       i = j - 1;
     } else if (c == '^') {
+      b += 0.5;
       if (i + 1 < s.size() && s[i + 1] == '{') {
         hochTiefe = ++tiefe;
         ++i;
@@ -251,7 +254,7 @@ double LatexBreite(std::string_view s) {
     } else if (ttTiefe > 0) {
       w = 5.25;
     } else if (c == '+' || c == '-' || c == '=') {
-      w = faktor < 1 ? 5.5 : 12.2;
+      w = faktor < 1 ? 7.78 : 12.22;
     } else if (c == '(' || c == ')') {
       w = 3.9;
     } else if (c == ',') {
@@ -259,7 +262,7 @@ double LatexBreite(std::string_view s) {
     } else if (c == ' ') {
       w = 3.3;
     } else if (c == 'x') {
-      w = 5.7;
+      w = 5.72;
     } else if ((static_cast<unsigned char>(c) & 0xc0) == 0x80) {
       continue;  // continues a UTF-8 character
     } else {
@@ -268,7 +271,7 @@ double LatexBreite(std::string_view s) {
     b += w * faktor;
     hochEinzeln = false;
   }
-  return b * 1.1;
+  return b * 1.03;
 }
 
 // A table for LaTeX: a row header column and further columns; the row

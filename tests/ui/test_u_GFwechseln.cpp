@@ -805,15 +805,23 @@ void TestGFwechseln::LangesUrteil() {
   QCOMPARE(QAccessible::queryAccessibleInterface(f.lb_Urteil)->text(QAccessible::Name),
            QStringLiteral("Urteil: ") + ganz);
   if (aktiv) QVERIFY(ereignisse.contains(QAccessible::NameChanged));
-  // What shows fits the label: every line within its width, no more lines
-  // than its height holds, and the cut marked.
+  // What shows fits the label's two lines, wrapped by the label itself.
+  QVERIFY(f.lb_Urteil->heightForWidth(f.lb_Urteil->width()) <= f.lb_Urteil->height());
+  QVERIFY(f.lb_Urteil->text().startsWith(QStringLiteral("reduzibel: (x^2+x+1)")));
+  // A message that needs more lines than fit (it quotes a long typed text):
+  // as many lines as fit, each within the width, the last ending in "…".
+  const QString getippt = QStringLiteral("x^3+") + QStringLiteral("x^2+x+").repeated(20) + QStringLiteral("#");
+  f.ed_GF->setText(QStringLiteral("8"));
+  f.ed_irrPolynom->setText(getippt);
+  const QString meldung = f.lb_Urteil->toolTip();
+  QVERIFY2(meldung.contains(getippt), qPrintable(meldung));
+  QCOMPARE(f.lb_Urteil->accessibleName(), QStringLiteral("Urteil: ") + meldung);
   const QFontMetrics m(f.lb_Urteil->font());
   const QStringList zeilen = f.lb_Urteil->text().split('\n');
-  QVERIFY2(zeilen.size() * m.lineSpacing() <= f.lb_Urteil->height(), qPrintable(f.lb_Urteil->text()));
+  QCOMPARE(zeilen.size(), f.lb_Urteil->height() / m.lineSpacing());
   for (const QString& z : zeilen) QVERIFY2(m.horizontalAdvance(z) <= f.lb_Urteil->width(), qPrintable(z));
-  const QString gezeigt = zeilen.join(' ');
-  QVERIFY2(gezeigt == ganz || gezeigt.endsWith(QStringLiteral("…")), qPrintable(gezeigt));
-  QVERIFY(gezeigt.startsWith(QStringLiteral("reduzibel: (x^2+x+1)")));
+  QVERIFY2(zeilen.last().endsWith(QStringLiteral("…")), qPrintable(zeilen.last()));
+  QVERIFY(meldung.startsWith(zeilen.first()));
   // A short verdict afterwards shows whole again.
   f.ed_irrPolynom->setText(QStringLiteral("x^14+x^10+x^6+x+1"));
   QVERIFY(!f.lb_Urteil->text().contains(QStringLiteral("…")));
