@@ -3,7 +3,10 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
+#include <QFontMetrics>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "field/u_Galois.h"
@@ -131,7 +134,19 @@ QVariant TabellenModell::headerData(int abschnitt, Qt::Orientation, int rolle) c
   if ((rolle != Qt::DisplayRole && rolle != Qt::ToolTipRole) || n_ == 0) return {};
   const int k = Element(abschnitt);
   if (k < 0) return {};
+  if (rolle == Qt::DisplayRole && kopfbreite_ > 0)
+    return QFontMetrics(kopfschrift_).elidedText(Text(k), Qt::ElideRight, kopfbreite_);
   return Text(k);
+}
+
+void TabellenModell::KopfbreiteSetzen(int breite, const QFont& schrift) {
+  if (breite == kopfbreite_ && schrift == kopfschrift_) return;
+  kopfbreite_ = breite;
+  kopfschrift_ = schrift;
+  if (n_ > 0) {
+    emit headerDataChanged(Qt::Horizontal, 0, n_ - 1);
+    emit headerDataChanged(Qt::Vertical, 0, n_ - 1);
+  }
 }
 
 QString TabellenModell::Text(int element) const {
@@ -161,6 +176,7 @@ TabellenGitter::TabellenGitter(QWidget* eltern) : QTableView(eltern) {
     kopf->setSectionsClickable(false);
     kopf->setHighlightSections(false);
     kopf->setMinimumSectionSize(1);
+    kopf->setTextElideMode(Qt::ElideRight);
   }
   verticalHeader()->setDefaultSectionSize(Zeilenhoehe);
   horizontalHeader()->setFixedHeight(Zeilenhoehe);
@@ -169,6 +185,7 @@ TabellenGitter::TabellenGitter(QWidget* eltern) : QTableView(eltern) {
 
 void TabellenGitter::setModel(QAbstractItemModel* modell) {
   QTableView::setModel(modell);
+  KopfbreiteMelden();
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& neu, const QModelIndex&) { AktuelleGeaendert(neu); });
   // A reset moves no selection the user made; keep the reset silent.
@@ -179,6 +196,18 @@ void TabellenGitter::setModel(QAbstractItemModel* modell) {
 void TabellenGitter::SpaltenbreiteSetzen(int breite) {
   horizontalHeader()->setDefaultSectionSize(breite);
   verticalHeader()->setFixedWidth(breite);
+  // The cells start right of the row header at once, not at the next layout,
+  // and the header row keeps to the column scrolled to.
+  updateGeometries();
+  horizontalHeader()->setOffsetToSectionPosition(horizontalScrollBar()->value());
+  KopfbreiteMelden();
+}
+
+void TabellenGitter::KopfbreiteMelden() {
+  auto* modell = qobject_cast<TabellenModell*>(model());
+  if (!modell) return;
+  const int rand = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 2;
+  modell->KopfbreiteSetzen(std::max(1, horizontalHeader()->defaultSectionSize() - rand), horizontalHeader()->font());
 }
 
 void TabellenGitter::AktuelleGeaendert(const QModelIndex& neu) {

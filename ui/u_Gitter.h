@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
 #include <QStringList>
 #include <QTableView>
 #include <functional>
@@ -61,6 +62,9 @@ class TabellenModell : public QAbstractTableModel {
 
   // Texts, order and colours of the elements; nullptr for the plain numbers.
   void AnzeigeSetzen(std::shared_ptr<const Elementanzeige> anzeige);
+  // Header texts wider than breite pixels in schrift end in "…" (the
+  // headers of this Qt do not elide themselves); 0: never elided.
+  void KopfbreiteSetzen(int breite, const QFont& schrift);
 
   int rowCount(const QModelIndex& eltern = QModelIndex()) const override;
   int columnCount(const QModelIndex& eltern = QModelIndex()) const override;
@@ -76,6 +80,8 @@ class TabellenModell : public QAbstractTableModel {
 
   Operation op_;
   int n_ = 0;
+  int kopfbreite_ = 0;
+  QFont kopfschrift_;
   std::shared_ptr<const Elementanzeige> anzeige_;
 };
 
@@ -114,6 +120,8 @@ class TabellenGitter : public QTableView {
 
  private:
   std::vector<Kontextergaenzung> ergaenzungen_;
+  // Tells the model how wide a header text may be.
+  void KopfbreiteMelden();
   void AktuelleGeaendert(const QModelIndex& neu);
   int still_ = 0;
   bool gemeldet_ = false;

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QSpinBox>
@@ -697,12 +698,17 @@ class TestMain : public QObject {
     for (TabellenGitter* g : {f->StrGrid_Addition, f->StrGrid_Multiplikation}) {
       if (!g->isEnabled()) continue;
       QCOMPARE(g->textElideMode(), Qt::ElideRight);
+      QCOMPARE(g->verticalHeader()->textElideMode(), Qt::ElideRight);
+      QCOMPARE(g->horizontalHeader()->textElideMode(), Qt::ElideRight);
       QVERIFY(g->columnWidth(0) > 40);
       QVERIFY(g->columnWidth(0) <= g->width() / 4);
       QCOMPARE(g->verticalHeader()->width(), g->columnWidth(0));
       QVERIFY(QFontMetrics(g->font()).horizontalAdvance(lang) > g->columnWidth(0));
       QCOMPARE(g->model()->headerData(1023, Qt::Vertical, Qt::ToolTipRole).toString(), lang);
       QCOMPARE(g->model()->headerData(1023, Qt::Horizontal, Qt::ToolTipRole).toString(), lang);
+      const QString kopf = g->model()->headerData(1023, Qt::Vertical, Qt::DisplayRole).toString();
+      QVERIFY2(kopf.endsWith(QStringLiteral("…")) && lang.startsWith(kopf.chopped(1)), qPrintable(kopf));
+      QVERIFY(QFontMetrics(g->horizontalHeader()->font()).horizontalAdvance(kopf) < g->columnWidth(0));
     }
     QVERIFY(Rolle(f->MultModell(), 1024, 2, Qt::ToolTipRole).toString().contains(lang));
     // The assignment list shows a long line elided, whole in its tooltip.
@@ -1352,6 +1358,74 @@ class TestMain : public QObject {
     foto("wechseln_vorschlag");
     w.MenVorschlag->hide();
     w.hide();
+  }
+
+  // Developer path: pictures of the wide texts of GF(16384), the enlarged
+  // window, and the long texts of the other windows, into ZERLAVIK_BILDER.
+  void BilderBreiteTexte() {
+    const QString ordner = qEnvironmentVariable("ZERLAVIK_BILDER");
+    if (ordner.isEmpty()) QSKIP("ZERLAVIK_BILDER nicht gesetzt");
+    Wechseln(Feld(16384, 2, 14, "x^14+x^10+x^6+x+1"));
+    f->cb_AnzeigeMult->click();
+    f->MenPolynom->trigger();
+    f->StrGrid_Multiplikation->scrollTo(f->MultModell().index(16000, 16000));
+    QTest::qWait(100);
+    QVERIFY(f->grab().save(ordner + "/gf16384_polynom.png"));
+    const QSize rand = f->size() - f->centralWidget()->size();
+    f->resize(QSize(1390, 1000) + rand);
+    QTest::qWait(200);
+    QVERIFY(f->grab().save(ordner + "/gf16384_gross.png"));
+    f->MenZahl->trigger();
+    Wechseln(Feld(256, 2, 8, "x^8+x^4+x^3+x+1"));
+    f->cb_AnzeigeMult->click();
+    f->cb_AnzeigeAddition->click();
+    QTest::qWait(200);
+    QVERIFY(f->grab().save(ordner + "/gf256_gross.png"));
+    f->resize(QSize(848, 726) + rand);
+    QTest::qWait(200);
+    QVERIFY(f->grab().save(ordner + "/gf256_normal.png"));
+
+    Tfrm_wechseln w(*d, f);
+    w.Zuruecksetzen();
+    w.show();
+    w.ed_GF->setText("16384");
+    w.ed_GFExit();
+    w.ed_irrPolynom->setText("x^14+x+1");
+    QTest::qWait(100);
+    QVERIFY(w.grab().save(ordner + "/wechseln_x14.png"));
+    w.ed_irrPolynom->setText(QStringLiteral("x^3+") + QStringLiteral("x^2+x+").repeated(20) + QStringLiteral("#"));
+    w.ed_GF->setText("8");
+    QTest::qWait(100);
+    QVERIFY(w.grab().save(ordner + "/wechseln_lang.png"));
+    w.ed_GF->setText("1");
+    w.ed_irrPolynom->clear();
+    w.ed_GFExit();
+    QTest::qWait(100);
+    QVERIFY(w.grab().save(ordner + "/wechseln_1.png"));
+    w.hide();
+
+    f->MenPolynompruefen->trigger();
+    Polynompruefen* pp = f->PolynompruefenFenster();
+    pp->ed_p->setText("1000000000000000003");
+    pp->ed_Polynom->setText("x^2+1");
+    pp->btn_Pruefen->click();
+    QTest::qWait(100);
+    QVERIFY(pp->grab().save(ordner + "/polynompruefen_p19.png"));
+    pp->hide();
+
+    GrosserRechner r;
+    r.show();
+    r.ed_P->setText("2^255-19");
+    r.ed_Modul->setText("-");
+    r.KoerperAufbauen();
+    r.ed_A->setText("5");
+    r.ed_B->setText("7");
+    for (auto& [op, knopf] : r.knoepfe)
+      if (op == GkOp::Plus) knopf->click();
+    r.ed_P->setText("18446744073709551617");
+    r.KoerperAufbauen();
+    QTest::qWait(100);
+    QVERIFY(r.grab().save(ordner + "/grosserrechner_274177.png"));
   }
 
   void Bilder() {
