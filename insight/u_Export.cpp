@@ -296,11 +296,13 @@ std::vector<std::pair<std::size_t, std::size_t>> LatexBloecke(const LatexTafel& 
   while (von < t.kopf.size()) {
     std::size_t bis = von + 1;
     double summe = t.breite[von] + Spaltenrand;
-    while (bis < t.kopf.size() && summe + t.breite[bis] + Spaltenrand <= platz) summe += t.breite[bis++] + Spaltenrand;
+    while (bis < t.kopf.size() && summe + t.breite[bis] + Spaltenrand <= platz)
+      summe += t.breite[bis++] + Spaltenrand;
     bloecke.emplace_back(von, bis);
     von = bis;
   }
-  const bool gleich = std::all_of(t.breite.begin(), t.breite.end(), [&](double b) { return b == t.breite[0]; });
+  const bool gleich =
+      std::all_of(t.breite.begin(), t.breite.end(), [&](double b) { return b == t.breite[0]; });
   if (gleich && bloecke.size() > 1) {
     const std::size_t m = t.kopf.size(), k = bloecke.size();
     bloecke.clear();
@@ -422,8 +424,8 @@ std::string LatexTitel(const C_Galois& feld) {
   return t;
 }
 
-void Latex(const C_Feldwissen& w, const Exportoptionen& o, const std::vector<std::int32_t>& folge, Puffer& aus,
-           Zaehler& z) {
+void Latex(const C_Feldwissen& w, const Exportoptionen& o, const std::vector<std::int32_t>& folge,
+           Puffer& aus, Zaehler& z) {
   std::vector<std::pair<Exportinhalt, LatexTafel>> teile;
   std::int64_t gesamt = 0;
   for (Exportinhalt t : {Exportinhalt::Addition, Exportinhalt::Multiplikation, Exportinhalt::Elementliste}) {
@@ -977,10 +979,12 @@ std::int64_t ExportGroesse(const C_Feldwissen& wissen, const Exportoptionen& o) 
     }
     // Header row (operator, a separator and a text a column) and the row
     // headers; exact for CSV.
-    const std::int64_t ecke =
-        o.format == Exportformat::Csv ? static_cast<std::int64_t>(CsvFeld(Operator(t), o.trenner).size()) : 100;
+    const std::int64_t ecke = o.format == Exportformat::Csv
+                                  ? static_cast<std::int64_t>(CsvFeld(Operator(t), o.trenner).size())
+                                  : 100;
     // A longtable writes its header row twice (first page, further pages).
-    const std::int64_t kopfzeilen = o.format == Exportformat::Latex && (o.longtable || n + 1 > ZeilenProSeite) ? 2 : 1;
+    const std::int64_t kopfzeilen =
+        o.format == Exportformat::Latex && (o.longtable || n + 1 > ZeilenProSeite) ? 2 : 1;
     return zellen + n * n * zelle + kopfzeilen * (n * zelle + summe) +
            wiederholt * (kopfzeilen * (ecke + zeile) + summe + n * zeile);
   };
@@ -988,13 +992,15 @@ std::int64_t ExportGroesse(const C_Feldwissen& wissen, const Exportoptionen& o) 
     std::int64_t l = 0;
     const auto spalten = Listenspalten(wissen);
     for (const auto& sp : spalten) {
-      for (std::int32_t k = 0; k < f.n(); ++k) l += static_cast<std::int64_t>(ElementText(wissen, k, sp.d).size());
+      for (std::int32_t k = 0; k < f.n(); ++k)
+        l += static_cast<std::int64_t>(ElementText(wissen, k, sp.d).size());
     }
     // Order and inverse.
     l += n * static_cast<std::int64_t>(IntToStr(n).size()) + summe;
     return l + n * (static_cast<std::int64_t>(spalten.size()) + 2) * zelle + (n + 1) * zeile + 200;
   };
-  if (o.was == Exportinhalt::Addition || o.was == Exportinhalt::Alles) groesse += tabelle(Exportinhalt::Addition);
+  if (o.was == Exportinhalt::Addition || o.was == Exportinhalt::Alles)
+    groesse += tabelle(Exportinhalt::Addition);
   if (o.was == Exportinhalt::Multiplikation || o.was == Exportinhalt::Alles)
     groesse += tabelle(Exportinhalt::Multiplikation);
   if (o.was == Exportinhalt::Elementliste ||

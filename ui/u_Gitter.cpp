@@ -1,12 +1,12 @@
 #include "ui/u_Gitter.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMenu>
-#include <QFontMetrics>
 #include <QMouseEvent>
-#include <QStyle>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 #include "field/u_Galois.h"
@@ -207,7 +207,8 @@ void TabellenGitter::KopfbreiteMelden() {
   auto* modell = qobject_cast<TabellenModell*>(model());
   if (!modell) return;
   const int rand = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 2;
-  modell->KopfbreiteSetzen(std::max(1, horizontalHeader()->defaultSectionSize() - rand), horizontalHeader()->font());
+  modell->KopfbreiteSetzen(std::max(1, horizontalHeader()->defaultSectionSize() - rand),
+                           horizontalHeader()->font());
 }
 
 void TabellenGitter::AktuelleGeaendert(const QModelIndex& neu) {

@@ -521,7 +521,8 @@ void Tfrm_GF::AnzeigeAktualisieren() {
   textbreite_ = 0;
   if (feld && anzeige && !anzeige->texte.isEmpty()) {
     const QFontMetrics metrik(StrGrid_Addition->font());
-    for (const QString& t : anzeige->texte) textbreite_ = std::max(textbreite_, metrik.horizontalAdvance(t) + 10);
+    for (const QString& t : anzeige->texte)
+      textbreite_ = std::max(textbreite_, metrik.horizontalAdvance(t) + 10);
   }
   SpaltenbreitenSetzen();
   Panel2->ErgebnisNeuDarstellen();

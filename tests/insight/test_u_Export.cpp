@@ -217,7 +217,8 @@ std::vector<Block> LatexBloecke(const std::string& t) {
     zeile = zeile.substr(0, zeile.size() - 3);  // " \\"
     std::vector<std::string> z;
     std::size_t a = 0;
-    for (std::size_t e; (e = zeile.find(" & ", a)) != std::string::npos; a = e + 3) z.push_back(zeile.substr(a, e - a));
+    for (std::size_t e; (e = zeile.find(" & ", a)) != std::string::npos; a = e + 3)
+      z.push_back(zeile.substr(a, e - a));
     z.push_back(zeile.substr(a));
     for (auto& c : z) c.erase(std::remove(c.begin(), c.end(), '$'), c.end());
     return z;
@@ -232,7 +233,8 @@ std::vector<Block> LatexBloecke(const std::string& t) {
     else if (zeile.size() > 3 && zeile.compare(zeile.size() - 3, 3, " \\\\") == 0 && !bloecke.empty()) {
       if (bloecke.back().kopf.empty())
         bloecke.back().kopf = zellen(zeile);
-      else if (zeile.rfind(bloecke.back().kopf[0] + " &", 0) != 0 && zeile.find("\\cdot") == std::string::npos)
+      else if (zeile.rfind(bloecke.back().kopf[0] + " &", 0) != 0 &&
+               zeile.find("\\cdot") == std::string::npos)
         bloecke.back().zeilen.push_back(zellen(zeile));
     }
   }
@@ -300,13 +302,14 @@ TEST(ExportLatex, KurzLangUndDokument) {
   EXPECT_NE(dok.find("\\usepackage{booktabs}"), std::string::npos);
   EXPECT_NE(dok.find("\\usepackage{longtable}"), std::string::npos);
   EXPECT_NE(dok.find("\\section*{GF(256), $x^{8}+x^{4}+x^{3}+x+1$}"), std::string::npos);
-  for (const char* teil : {"\\subsection*{Addition}", "\\subsection*{Multiplikation}", "\\subsection*{Elementliste}"})
+  for (const char* teil :
+       {"\\subsection*{Addition}", "\\subsection*{Multiplikation}", "\\subsection*{Elementliste}"})
     EXPECT_NE(dok.find(teil), std::string::npos) << teil;
   EXPECT_EQ(dok.size() - dok.rfind("\\end{document}\n"), std::string("\\end{document}\n").size());
   // Polynomials of degree 7 are wide: fewer columns a block, still every one.
   std::size_t spalten = 0;
-  for (const Block& b : LatexBloecke(Export(Aes(), Optionen(Exportinhalt::Addition, Exportformat::Latex,
-                                                            Darstellung::Polynom))))
+  for (const Block& b : LatexBloecke(
+           Export(Aes(), Optionen(Exportinhalt::Addition, Exportformat::Latex, Darstellung::Polynom))))
     spalten += b.kopf.size() - 1;
   EXPECT_EQ(spalten, 256u);
 }
@@ -369,9 +372,9 @@ TEST(ExportGroesse, Gf16384UndTabellenkalkulation) {
 
 TEST(ExportGroesse, Text) {
   const std::pair<std::int64_t, const char*> faelle[] = {
-      {0, "0 Bytes"},          {999, "999 Bytes"},         {1000, "1,00 kB"},
-      {9995, "10,0 kB"},       {870000, "870 kB"},         {999500, "1,00 MB"},
-      {12345678, "12,3 MB"},   {1428722849, "1,43 GB"},    {7516733449, "7,52 GB"},
+      {0, "0 Bytes"},        {999, "999 Bytes"},      {1000, "1,00 kB"},
+      {9995, "10,0 kB"},     {870000, "870 kB"},      {999500, "1,00 MB"},
+      {12345678, "12,3 MB"}, {1428722849, "1,43 GB"}, {7516733449, "7,52 GB"},
   };
   for (const auto& [bytes, text] : faelle) EXPECT_EQ(GroesseText(bytes), text) << bytes;
 }

@@ -810,7 +810,8 @@ void TestGFwechseln::LangesUrteil() {
   QVERIFY(f.lb_Urteil->text().startsWith(QStringLiteral("reduzibel: (x^2+x+1)")));
   // A message that needs more lines than fit (it quotes a long typed text):
   // as many lines as fit, each within the width, the last ending in "…".
-  const QString getippt = QStringLiteral("x^3+") + QStringLiteral("x^2+x+").repeated(20) + QStringLiteral("#");
+  const QString getippt =
+      QStringLiteral("x^3+") + QStringLiteral("x^2+x+").repeated(20) + QStringLiteral("#");
   f.ed_GF->setText(QStringLiteral("8"));
   f.ed_irrPolynom->setText(getippt);
   const QString meldung = f.lb_Urteil->toolTip();

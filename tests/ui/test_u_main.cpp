@@ -14,8 +14,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
@@ -747,7 +747,8 @@ class TestMain : public QObject {
     QCOMPARE(f->cb_AnzeigeMult->geometry(), QRect(651, 177, 134, 17));
     qsizetype laengste = 0;
     for (const QString& z : f->ZuordnungModell().Zeilen()) laengste = std::max(laengste, z.size());
-    QCOMPARE(f->list_Polynomzuordnung->geometry(), QRect(32, 116, int(std::min<qsizetype>(12 * laengste, 573)), 31));
+    QCOMPARE(f->list_Polynomzuordnung->geometry(),
+             QRect(32, 116, int(std::min<qsizetype>(12 * laengste, 573)), 31));
     QCOMPARE(f->Panel2->geometry(), QRect(8, 596, 825, 130));
   }
 
@@ -1393,7 +1394,8 @@ class TestMain : public QObject {
     w.ed_irrPolynom->setText("x^14+x+1");
     QTest::qWait(100);
     QVERIFY(w.grab().save(ordner + "/wechseln_x14.png"));
-    w.ed_irrPolynom->setText(QStringLiteral("x^3+") + QStringLiteral("x^2+x+").repeated(20) + QStringLiteral("#"));
+    w.ed_irrPolynom->setText(QStringLiteral("x^3+") + QStringLiteral("x^2+x+").repeated(20) +
+                             QStringLiteral("#"));
     w.ed_GF->setText("8");
     QTest::qWait(100);
     QVERIFY(w.grab().save(ordner + "/wechseln_lang.png"));
