@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "insight/u_Export.h"
+#include "export/u_Export.h"
 
 class QCheckBox;
 class QComboBox;
