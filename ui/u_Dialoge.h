@@ -11,6 +11,7 @@
 #include "arithmetic/u_Typen.h"
 #include "files/u_Datei.h"
 
+class QPrinter;
 class QProgressDialog;
 class QWidget;
 class Tfrm_Message;
@@ -71,6 +72,10 @@ class Dialoge : public Standarddialoge {
 
   // A progress display for a long operation described by text.
   virtual std::unique_ptr<Fortschrittsanzeige> FortschrittAnzeigen(const QString& text);
+
+  // The platform's print dialog, which sets up drucker; true when the user
+  // chose to print.
+  virtual bool DruckerWaehlen(QPrinter& drucker, const QString& titel);
 };
 
 // The German error text for a help document that is missing (vorhanden
@@ -103,6 +108,7 @@ class EchteDialoge : public Dialoge {
   void Hinweis(const std::string& text) override;
   void DokumentOeffnen(const QString& pfad) override;
   std::unique_ptr<Fortschrittsanzeige> FortschrittAnzeigen(const QString& text) override;
+  bool DruckerWaehlen(QPrinter& drucker, const QString& titel) override;
 
  private:
   Tfrm_Message& Message();

@@ -50,6 +50,8 @@ QFont SeitenSchrift(double punkte, bool fett) {
   // Pixels of the painter's point space; a font in points would be scaled twice.
   f.setPixelSize(std::max(1, static_cast<int>(std::lround(punkte))));
   f.setBold(fett);
+  // Metrics that scale linearly, so the layout measured here fits the page.
+  f.setHintingPreference(QFont::PreferNoHinting);
   return f;
 }
 
@@ -289,31 +291,38 @@ void ListeZeichnen(Zeichner& z, const QString& titel, const Liste& l, const List
   }
 }
 
-void OrdnungPruefen(const C_Galois& feld, Exportinhalt was) {
-  if (was != Exportinhalt::Elementliste && feld.n() > MaxPdfOrdnung)
-    throw Fehler("Die Tabellen von GF(" + IntToStr(feld.n()) + ") sind für PDF und Druck zu groß (höchstens " +
-                 IntToStr(MaxPdfOrdnung) + " Elemente); exportieren Sie sie als CSV.");
+void OrdnungPruefen(const C_Galois& feld, const std::vector<Exportinhalt>& teile) {
+  for (Exportinhalt t : teile) {
+    if (t != Exportinhalt::Elementliste && feld.n() > MaxPdfOrdnung)
+      throw Fehler("Die Tabellen von GF(" + IntToStr(feld.n()) + ") sind für PDF und Druck zu groß (höchstens " +
+                   IntToStr(MaxPdfOrdnung) + " Elemente); exportieren Sie sie als CSV.");
+    if (t == Exportinhalt::Multiplikation && !feld.HatMultiplikation())
+      throw Fehler("GF(" + IntToStr(feld.n()) +
+                   ") hat noch kein Polynom und damit keine Multiplikationstabelle.");
+  }
 }
 
-std::int32_t Zeichnen(QPagedPaintDevice& geraet, const C_Galois& feld, Exportinhalt was,
-                      const Beschriftung& b, const Liste& liste, const Fortschritt& fortschritt) {
-  OrdnungPruefen(feld, was);
-  std::vector<Exportinhalt> tabellen;
-  if (was == Exportinhalt::Addition || was == Exportinhalt::Alles) tabellen.push_back(Exportinhalt::Addition);
-  if (was == Exportinhalt::Multiplikation || (was == Exportinhalt::Alles && feld.HatMultiplikation()))
-    tabellen.push_back(Exportinhalt::Multiplikation);
-  if (was == Exportinhalt::Multiplikation && !feld.HatMultiplikation())
-    throw Fehler("GF(" + IntToStr(feld.n()) + ") hat noch kein Polynom und damit keine Multiplikationstabelle.");
-  const bool mitListe = was == Exportinhalt::Elementliste || was == Exportinhalt::Alles;
+bool Mit(const std::vector<Exportinhalt>& teile, Exportinhalt t) {
+  return std::find(teile.begin(), teile.end(), t) != teile.end();
+}
 
+std::int32_t Zeichnen(QPagedPaintDevice& geraet, const C_Galois& feld, const std::vector<Exportinhalt>& teile,
+                      const Beschriftung& b, const Liste& liste, const Fortschritt& fortschritt) {
+  OrdnungPruefen(feld, teile);
   Seitenmaler s(geraet);
-  const Tabellenplan tp = TabellePlanen(b, s.Breite(), s.Hoehe());
+  const Tabellenplan tp = Mit(teile, Exportinhalt::Addition) || Mit(teile, Exportinhalt::Multiplikation)
+                              ? TabellePlanen(b, s.Breite(), s.Hoehe())
+                              : Tabellenplan{};
   const Listenplan lp = ListePlanen(liste, s.Breite(), s.Hoehe());
-  const std::int32_t gesamt =
-      static_cast<std::int32_t>(tabellen.size()) * tp.Seiten() + (mitListe ? lp.seiten : 0);
+  std::int32_t gesamt = 0;
+  for (Exportinhalt t : teile) gesamt += t == Exportinhalt::Elementliste ? lp.seiten : tp.Seiten();
   Zeichner z(s, gesamt, fortschritt);
-  for (Exportinhalt t : tabellen) TabelleZeichnen(z, feld, t, b, tp);
-  if (mitListe) ListeZeichnen(z, QString::fromStdString(Exporttitel(feld, Exportinhalt::Elementliste)), liste, lp);
+  for (Exportinhalt t : teile) {
+    if (t == Exportinhalt::Elementliste)
+      ListeZeichnen(z, QString::fromStdString(Exporttitel(feld, Exportinhalt::Elementliste)), liste, lp);
+    else
+      TabelleZeichnen(z, feld, t, b, tp);
+  }
   s.Beenden();
   return gesamt;
 }
@@ -328,41 +337,48 @@ std::vector<Darstellung> ListenArten(const std::function<bool(Darstellung)>& moe
 
 }  // namespace
 
-std::int32_t TabellenSeitenZeichnen(QPagedPaintDevice& geraet, const C_Feldwissen& wissen, Exportinhalt was,
-                                    Darstellung d, Reihenfolge r, const Fortschritt& fortschritt) {
+std::vector<Exportinhalt> Teile(Exportinhalt was) {
+  if (was == Exportinhalt::Alles)
+    return {Exportinhalt::Addition, Exportinhalt::Multiplikation, Exportinhalt::Elementliste};
+  return {was};
+}
+
+std::int32_t TabellenSeitenZeichnen(QPagedPaintDevice& geraet, const C_Feldwissen& wissen,
+                                    const std::vector<Exportinhalt>& teile, Darstellung d, Reihenfolge r,
+                                    const Fortschritt& fortschritt) {
   const C_Galois& feld = wissen.Feld();
-  OrdnungPruefen(feld, was);
-  const Beschriftung b = was == Exportinhalt::Elementliste ? Beschriftung{} : Beschriften(wissen, d, r);
+  OrdnungPruefen(feld, teile);
+  const Beschriftung b = Beschriften(wissen, d, r);
   Liste liste;
-  if (was == Exportinhalt::Elementliste || was == Exportinhalt::Alles) {
+  if (Mit(teile, Exportinhalt::Elementliste)) {
     const auto arten = ListenArten([&](Darstellung x) { return DarstellungMoeglich(x, wissen); });
     liste = Auflisten(feld.n(), arten, [&](std::int32_t k, Darstellung x) {
       return QString::fromStdString(ElementText(wissen, k, x));
     });
   }
-  return Zeichnen(geraet, feld, was, b, liste, fortschritt);
+  return Zeichnen(geraet, feld, teile, b, liste, fortschritt);
 }
 
-std::int32_t TabellenSeitenZeichnen(QPagedPaintDevice& geraet, const C_Galois& feld, Exportinhalt was,
-                                    Darstellung d, Reihenfolge r, const Fortschritt& fortschritt) {
+std::int32_t TabellenSeitenZeichnen(QPagedPaintDevice& geraet, const C_Galois& feld,
+                                    const std::vector<Exportinhalt>& teile, Darstellung d, Reihenfolge r,
+                                    const Fortschritt& fortschritt) {
+  OrdnungPruefen(feld, teile);
   if (feld.HatMultiplikation()) {
-    OrdnungPruefen(feld, was);
     const C_Feldwissen wissen(feld);
-    return TabellenSeitenZeichnen(geraet, wissen, was, d, r, fortschritt);
+    return TabellenSeitenZeichnen(geraet, wissen, teile, d, r, fortschritt);
   }
   Liste liste;
-  if (was == Exportinhalt::Elementliste || was == Exportinhalt::Alles) {
-    const auto arten = ListenArten([&](Darstellung x) { return x != Darstellung::Potenz && DarstellungMoeglich(x, feld); });
+  if (Mit(teile, Exportinhalt::Elementliste)) {
+    const auto arten =
+        ListenArten([&](Darstellung x) { return x != Darstellung::Potenz && DarstellungMoeglich(x, feld); });
     liste = Auflisten(feld.n(), arten, [&](std::int32_t k, Darstellung x) {
       return QString::fromStdString(ElementText(feld, k, x));
     });
   }
-  return Zeichnen(geraet, feld, was, Zahlen(feld.n()), liste, fortschritt);
+  return Zeichnen(geraet, feld, teile, Zahlen(feld.n()), liste, fortschritt);
 }
 
-namespace {
-
-std::string PdfBytes(const std::function<void(QPagedPaintDevice&)>& zeichnen, const QString& titel) {
+std::string PdfErzeugen(const QString& titel, const std::function<void(QPagedPaintDevice&)>& zeichnen) {
   QByteArray daten;
   {
     QBuffer puffer(&daten);
@@ -378,13 +394,12 @@ std::string PdfBytes(const std::function<void(QPagedPaintDevice&)>& zeichnen, co
   return std::string(daten.constData(), static_cast<std::size_t>(daten.size()));
 }
 
-}  // namespace
-
 std::string TabellenPdf(const C_Feldwissen& wissen, Exportinhalt was, Darstellung d, Reihenfolge r,
                         const Fortschritt& fortschritt) {
-  OrdnungPruefen(wissen.Feld(), was);
-  return PdfBytes([&](QPagedPaintDevice& g) { TabellenSeitenZeichnen(g, wissen, was, d, r, fortschritt); },
-                  QString::fromStdString(Exporttitel(wissen.Feld(), was)));
+  OrdnungPruefen(wissen.Feld(), Teile(was));
+  return PdfErzeugen(QString::fromStdString(Exporttitel(wissen.Feld(), was)), [&](QPagedPaintDevice& g) {
+    TabellenSeitenZeichnen(g, wissen, Teile(was), d, r, fortschritt);
+  });
 }
 
 void TabellenPdfSchreiben(const std::string& dateiname, const C_Feldwissen& wissen, Exportinhalt was,

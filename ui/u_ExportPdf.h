@@ -7,7 +7,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "insight/u_Export.h"
 
@@ -50,21 +52,28 @@ QFont SeitenSchrift(double punkte, bool fett = false);
 // holds any table.
 inline constexpr std::int32_t MaxPdfOrdnung = 1024;
 
-// Draws was (Addition, Multiplikation, Elementliste or Alles = both tables
-// and the list) in representation d and order r onto geraet, which starts
-// with an empty page. A table wider or longer than a page is split into
-// blocks; each page repeats the title and the row and column headers of its
-// block. fortschritt is asked once a page; a cancel throws Abbruch. Throws
-// Fehler for a table above MaxPdfOrdnung or a content the field lacks.
-// Returns the number of pages.
-std::int32_t TabellenSeitenZeichnen(QPagedPaintDevice& geraet, const C_Feldwissen& wissen, Exportinhalt was,
-                                    Darstellung d, Reihenfolge r, const Fortschritt& fortschritt = {});
-// The same for a field without its facts: its addition (and multiplication,
-// when there is one) in numbers and number order; Potenz falls back to Zahl.
-std::int32_t TabellenSeitenZeichnen(QPagedPaintDevice& geraet, const C_Galois& feld, Exportinhalt was,
-                                    Darstellung d, Reihenfolge r, const Fortschritt& fortschritt = {});
+// Draws the parts (Addition, Multiplikation, Elementliste, in the order
+// given) in representation d and order r onto geraet, which starts with an
+// empty page. A table wider or longer than a page is split into blocks; each
+// page repeats the title, its page number and the row and column headers of
+// its block. fortschritt is asked once a page; a cancel throws Abbruch.
+// Throws Fehler (before drawing) for a table above MaxPdfOrdnung or a
+// multiplication the field lacks. Returns the number of pages.
+std::int32_t TabellenSeitenZeichnen(QPagedPaintDevice& geraet, const C_Feldwissen& wissen,
+                                    const std::vector<Exportinhalt>& teile, Darstellung d, Reihenfolge r,
+                                    const Fortschritt& fortschritt = {});
+// The same for a field without its facts (no polynomial yet): its addition
+// in numbers and number order; with a multiplication it builds the facts.
+std::int32_t TabellenSeitenZeichnen(QPagedPaintDevice& geraet, const C_Galois& feld,
+                                    const std::vector<Exportinhalt>& teile, Darstellung d, Reihenfolge r,
+                                    const Fortschritt& fortschritt = {});
+// The parts of an export content: Alles = both tables and the list.
+std::vector<Exportinhalt> Teile(Exportinhalt was);
 
-// The PDF (A4 portrait) of TabellenSeitenZeichnen as bytes.
+// A PDF (A4 portrait, margins 15 mm) drawn by zeichnen, as bytes.
+std::string PdfErzeugen(const QString& titel, const std::function<void(QPagedPaintDevice&)>& zeichnen);
+
+// The PDF of TabellenSeitenZeichnen as bytes.
 std::string TabellenPdf(const C_Feldwissen& wissen, Exportinhalt was, Darstellung d, Reihenfolge r,
                         const Fortschritt& fortschritt = {});
 // ... written through the safe file path (SicherSchreiben): the target

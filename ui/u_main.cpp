@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBrowser>
 #include <algorithm>
 #include <exception>
 
@@ -24,6 +25,7 @@
 #include "insight/u_Flint.h"
 #include "insight/u_Palette.h"
 #include "ui/u_Dialoge.h"
+#include "ui/u_Drucken.h"
 #include "ui/u_Elementinfo.h"
 #include "ui/u_ExportBild.h"
 #include "ui/u_Exportdialog.h"
@@ -151,6 +153,10 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
   MenPolynompruefen = MenExtras->addAction(QStringLiteral("Polynom prüfen…"));
   MenExtras->addSeparator();
   MenExportieren = MenExtras->addAction(QStringLiteral("Exportieren…"));
+  MenDrucken = MenExtras->addAction(QStringLiteral("Drucken…"));
+  MenDrucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  // Also from the Körperinfo, which prints itself then.
+  MenDrucken->setShortcutContext(Qt::ApplicationShortcut);
   MenGrosserRechner = MenExtras->addAction(QStringLiteral("Großer Rechner…"));
 
   MenHilfe = MainMenu1->addMenu(QStringLiteral("&Hilfe"));
@@ -174,6 +180,7 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
   befehl(MenPolynompruefen, &Tfrm_GF::MenPolynompruefenClick);
   befehl(MenExportieren, &Tfrm_GF::MenExportierenClick);
   befehl(MenGrosserRechner, &Tfrm_GF::MenGrosserRechnerClick);
+  befehl(MenDrucken, &Tfrm_GF::MenDruckenClick);
 
   auto* flaeche = new QWidget(this);
   flaeche->setFixedSize(848, 726);
@@ -554,6 +561,15 @@ void Tfrm_GF::MenExportierenClick() {
 }
 
 void Tfrm_GF::MenGrosserRechnerClick() { GrosserRechnerZeigen(this); }
+
+void Tfrm_GF::MenDruckenClick() {
+  if (koerperinfo_ && koerperinfo_->isVisible() && koerperinfo_->isActiveWindow()) {
+    TextDrucken(dialoge_, QStringLiteral("Körperinfo"), *koerperinfo_->tx_Info->document());
+    return;
+  }
+  if (!akt_GF) throw Fehler("Es ist kein Galoisfeld geladen, das gedruckt werden könnte.");
+  TabellenDrucken(dialoge_, *akt_GF, Feldwissen(), AktuelleDarstellung(), AktuelleReihenfolge());
+}
 
 void Tfrm_GF::TabelleKopieren(Exportinhalt tabelle) {
   if (!akt_GF) throw Fehler("Es ist kein Galoisfeld geladen.");

@@ -102,6 +102,10 @@ class Tfrm_GF : public QMainWindow {
   void MenExportierenClick();
   // "Großer Rechner…": the non-modal window for fields beyond the tables.
   void MenGrosserRechnerClick();
+  // "Drucken…" (Ctrl+P, from every window of the program): the Körperinfo
+  // while that window is active, otherwise the tables as the grids show
+  // them, through the print dialog.
+  void MenDruckenClick();
   // The order the grids show: Potenzen while "Nach Potenzen ordnen" is on
   // and the current ring is a field.
   Reihenfolge AktuelleReihenfolge() const;
@@ -147,6 +151,7 @@ class Tfrm_GF : public QMainWindow {
   QAction* MenKoerperinfo;
   QAction* MenPolynompruefen;
   QAction* MenExportieren;
+  QAction* MenDrucken;
   QAction* MenGrosserRechner;
   // Red note after the polynomial while the modulus is reducible.
   QLabel* lb_Reduzibel;
