@@ -6,6 +6,7 @@
 #include "cli/u_Kommando.h"
 #include "uebung/u_Antwort.h"
 #include "uebung/u_Arbeitsblatt.h"
+#include "ui/u_ArbeitsblattPdf.h"
 
 namespace {
 
@@ -194,6 +195,7 @@ int Uebung(const std::vector<std::string>& args, std::ostream& aus, std::ostream
   if (format == Blattformat::Pdf) {
     // The PDF writer lives with the Qt picture writers and registers itself
     // through ArbeitsblattPdfAnmelden; without it the German message says so.
+    ArbeitsblattPdfBereitstellen();
     if (!ArbeitsblattPdf()) throw Fehler(KeinPdfSchreiberText);
     ArbeitsblattDateiSchreiben(ziel, blatt, format);
   } else if (ziel == "-") {

@@ -126,7 +126,7 @@ Tabellenplan TabellePlanen(const Beschriftung& b, double breite, double hoehe) {
   }
   // Header column and one cell must fit beside each other.
   p.schrift = std::clamp((breite / 2 - 6) / std::max(breitester, 0.5), 4.0, Grundschrift);
-  p.zelle = std::max(breitester * p.schrift + 6, 3.0 * p.schrift);
+  p.zelle = std::max(breitester * p.schrift + 6, 1.8 * p.schrift);
   p.zeile = std::round(p.schrift * 1.6);
   p.spalten = std::max<std::int32_t>(1, static_cast<std::int32_t>((breite - p.zelle) / p.zelle));
   p.zeilen = std::max<std::int32_t>(1, static_cast<std::int32_t>((hoehe - KopfHoehe - p.zeile) / p.zeile));

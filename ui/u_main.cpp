@@ -26,6 +26,8 @@
 #include "insight/u_Palette.h"
 #include "ui/u_Dialoge.h"
 #include "ui/u_Drucken.h"
+#include "ui/u_Arbeitsblattdialog.h"
+#include "ui/u_Ueben.h"
 #include "ui/u_Elementinfo.h"
 #include "ui/u_ExportBild.h"
 #include "ui/u_Exportdialog.h"
@@ -158,6 +160,9 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
   // Also from the Körperinfo, which prints itself then.
   MenDrucken->setShortcutContext(Qt::ApplicationShortcut);
   MenGrosserRechner = MenExtras->addAction(QStringLiteral("Großer Rechner…"));
+  MenExtras->addSeparator();
+  MenUeben = MenExtras->addAction(QStringLiteral("Üben…"));
+  MenArbeitsblatt = MenExtras->addAction(QStringLiteral("Arbeitsblatt…"));
 
   MenHilfe = MainMenu1->addMenu(QStringLiteral("&Hilfe"));
   MenDokumentation = MenHilfe->addAction(QStringLiteral("Quellcode-Dokumentation"));
@@ -181,6 +186,8 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
   befehl(MenExportieren, &Tfrm_GF::MenExportierenClick);
   befehl(MenGrosserRechner, &Tfrm_GF::MenGrosserRechnerClick);
   befehl(MenDrucken, &Tfrm_GF::MenDruckenClick);
+  befehl(MenUeben, &Tfrm_GF::MenUebenClick);
+  befehl(MenArbeitsblatt, &Tfrm_GF::MenArbeitsblattClick);
 
   auto* flaeche = new QWidget(this);
   flaeche->setFixedSize(848, 726);
@@ -562,9 +569,20 @@ void Tfrm_GF::MenExportierenClick() {
 
 void Tfrm_GF::MenGrosserRechnerClick() { GrosserRechnerZeigen(this); }
 
+void Tfrm_GF::MenUebenClick() { FensterZeigen(ueben_)->ed_Antwort->setFocus(); }
+
+void Tfrm_GF::MenArbeitsblattClick() {
+  if (!akt_GF) throw Fehler("Es ist kein Galoisfeld geladen.");
+  ArbeitsblattDialogZeigen(dialoge_, this, *akt_GF);
+}
+
 void Tfrm_GF::MenDruckenClick() {
   if (koerperinfo_ && koerperinfo_->isVisible() && koerperinfo_->isActiveWindow()) {
     TextDrucken(dialoge_, QStringLiteral("Körperinfo"), *koerperinfo_->tx_Info->document());
+    return;
+  }
+  if (ueben_ && ueben_->isVisible() && ueben_->isActiveWindow()) {
+    ueben_->Drucken(dialoge_);
     return;
   }
   if (!akt_GF) throw Fehler("Es ist kein Galoisfeld geladen, das gedruckt werden könnte.");

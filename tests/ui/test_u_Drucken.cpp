@@ -240,7 +240,7 @@ class TestDrucken : public QObject {
     d.druckdateien << pfad;
     QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(d.Nur(QStringLiteral("Drucken")).size(), 2);
-    QCOMPARE(d.Nur(QStringLiteral("Drucken")).last().zeilen.first(), QStringLiteral("GF(8), x^3+x+1, alles"));
+    QCOMPARE(d.Nur(QStringLiteral("Drucken")).last().zeilen.first(), QStringLiteral("GF(8), x^3+x+1"));
     QVERIFY(d.Nur(QStringLiteral("Fehler")).isEmpty());
     const QString text = PdfText(pfad);
     const Rechnung r{2, 3, {1, 1, 0, 1}};

@@ -638,7 +638,7 @@ class TestMain : public QObject {
     for (QAction* a : f->MenExtras->actions())
       extras.append(a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(extras, (QStringList{"Elementinfo…", "Rechenweg…", "Körperinfo…", "Polynom prüfen…", "-",
-                                  "Exportieren…", "Großer Rechner…"}));
+                                  "Exportieren…", "Drucken…", "Großer Rechner…", "-", "Üben…", "Arbeitsblatt…"}));
   }
 
   // GF(8) with x^3+x+1, where x = alpha: the product of 2 (column) and 3
@@ -1072,9 +1072,9 @@ class TestMain : public QObject {
     f->cb_AnzeigeAddition->setChecked(n > 16);
     f->cb_AnzeigeMult->setChecked(n > 16);
     f->FeldAnzeigen();
-    // The export dialog is modal; it has tests of its own below.
+    // The export and worksheet dialogs are modal; they have tests of their own.
     for (QAction* a : f->MenExtras->actions())
-      if (a != f->MenExportieren) a->trigger();
+      if (a != f->MenExportieren && a != f->MenArbeitsblatt) a->trigger();
     f->ElementinfoFenster()->sb_Element->setValue(n - 1);
     f->ed_Op1->setText(QString::number(n - 1));
     f->ed_Op2->setText(QStringLiteral("1"));
