@@ -265,8 +265,14 @@ class TestDrucken : public QObject {
     f.MenDrucken->trigger();
     QCOMPARE(d.Nur(QStringLiteral("Drucken")).last().zeilen.first(), QStringLiteral("Körperinfo"));
     const QString infotext = PdfText(infopfad, false).simplified();
-    for (const QString& zeile : info->Zeilen()) QVERIFY2(infotext.contains(zeile.simplified()), qPrintable(zeile));
-    QVERIFY(infotext.contains(QStringLiteral("Modul: x^3+x+1")));
+    // The window shows "Name: Wert" as a two-column table.
+    for (const QString& zeile : info->Zeilen()) {
+      const QString name = zeile.section(QStringLiteral(": "), 0, 0);
+      // Lists separated by "; " stand one item a line.
+      const QString wert = zeile.section(QStringLiteral(": "), 1).replace(QStringLiteral("; "), QStringLiteral(" ")).simplified();
+      QVERIFY2(infotext.contains(name + QLatin1Char(' ') + wert), qPrintable(zeile + " | " + infotext));
+    }
+    QVERIFY(infotext.contains(QStringLiteral("Modul x^3+x+1")));
   }
 };
 

@@ -14,6 +14,10 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -272,6 +276,72 @@ class TestUeben : public QObject {
     const QString text = PdfText(pfad, false);
     QVERIFY(text.contains(QStringLiteral("Seed 31337")));
     QVERIFY(text.contains(QStringLiteral("10.")));
+  }
+
+  // zerlavik-cli uebung --format pdf goes through the same writer: two
+  // variants with solutions; the products (from the JSON of the same call)
+  // are recomputed here in GF(16) with x^4+x+1 and found on the sheets.
+  void Kommandozeile() {
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("blatt.pdf"));
+    const QStringList gemeinsam{QStringLiteral("uebung"), QStringLiteral("16"), QStringLiteral("x^4+x+1"),
+                                QStringLiteral("--arten"), QStringLiteral("produkt"), QStringLiteral("--anzahl"),
+                                QStringLiteral("6"), QStringLiteral("--stufe"), QStringLiteral("3"),
+                                QStringLiteral("--varianten"), QStringLiteral("2"), QStringLiteral("--seed"),
+                                QStringLiteral("77"), QStringLiteral("--loesungen")};
+    QProcess cli;
+    cli.start(QStringLiteral(ZERLAVIK_CLI), gemeinsam + QStringList{"--format", "pdf", "-o", pdf});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    QVERIFY2(cli.readAllStandardError().isEmpty(), "Meldungen auf stderr");
+    const QString text = PdfText(pdf, false).simplified();
+    QVERIFY(text.contains(QStringLiteral("Variante 1 von 2 · Seed 77")));
+    QVERIFY(text.contains(QStringLiteral("Variante 2 von 2 · Seed 78")));
+
+    cli.start(QStringLiteral(ZERLAVIK_CLI), gemeinsam + QStringList{"--format", "json"});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    const QJsonObject json = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+    const QJsonArray varianten = json.value(QStringLiteral("varianten")).toArray();
+    QCOMPARE(varianten.size(), 2);
+    const auto produkt16 = [](int a, int b) {
+      int r = Roh(a, b);
+      for (int g = 7; g >= 4; --g)
+        if (r >> g & 1) r ^= 0b10011 << (g - 4);
+      return r;
+    };
+    int geprueft = 0;
+    for (const QJsonValue& v : varianten)
+      for (const QJsonValue& aufgabe : v.toObject().value(QStringLiteral("aufgaben")).toArray()) {
+        const QJsonObject o = aufgabe.toObject();
+        const int a = o.value(QStringLiteral("a")).toInt(), b = o.value(QStringLiteral("b")).toInt();
+        QCOMPARE(o.value(QStringLiteral("loesung")).toInt(), produkt16(a, b));
+        QVERIFY(text.contains(o.value(QStringLiteral("frage")).toString().simplified()));
+        QVERIFY(text.contains(QStringLiteral("Lösung: ") + o.value(QStringLiteral("loesungstext")).toString()));
+        ++geprueft;
+      }
+    QCOMPARE(geprueft, 12);
+  }
+
+  // Developer path: with ZERLAVIK_BILDER set to a folder, writes pictures of
+  // the window with a verdict and its worked solution, and of the dialog.
+  void Bilder() {
+    const QString ordner = qEnvironmentVariable("ZERLAVIK_BILDER");
+    if (ordner.isEmpty()) QSKIP("ZERLAVIK_BILDER nicht gesetzt");
+    FeldZeigen(*f, Feld(16, 2, 4, QStringLiteral("x^4+x+1")));
+    Uebenfenster* u = Oeffnen(QStringLiteral("4711"), QStringLiteral("Produkt"));
+    u->cb_Stufe->setCurrentIndex(2);
+    QTest::keyClick(u->ed_Seed, Qt::Key_Return);
+    Tippen(u->ed_Antwort, QStringLiteral("x^5+x^2"));
+    QTest::mouseClick(u->btn_Loesungsweg, Qt::LeftButton);
+    QVERIFY(u->grab().save(ordner + "/ueben.png"));
+    for (int i = 0; i < u->list_Arten->count(); ++i) u->list_Arten->item(i)->setCheckState(Qt::Checked);
+    NurArt(u->list_Arten, QStringLiteral("Tabelle"));
+    QVERIFY(u->grab().save(ordner + "/ueben_tabelle.png"));
+    Tfrm_Arbeitsblatt dialog(*d, *akt_GF);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.grab().save(ordner + "/arbeitsblatt_dialog.png"));
   }
 
   // The dialog writes every format; the files are read back.
