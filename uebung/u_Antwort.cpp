@@ -555,6 +555,7 @@ struct Pruefer {
     if (!b.lesbar) return Unlesbar(b.fehler);
     const std::int64_t x = std::stoll(*a.a);
     const Gelesen::Form soll = FormVon(*a.nach);
+    if (Normalisieren(antwort) == Normalisieren(a.loesung.text)) return Richtig(a.loesungstext);
     if (b.element && *b.element == x) {
       if (e.wert->form == Gelesen::Form::Vektor && soll == Gelesen::Form::Vektor &&
           static_cast<std::int64_t>(e.wert->koeffizienten.size()) != f.q)

@@ -50,6 +50,9 @@ Arbeitsblatt ArbeitsblattErzeugen(const C_Uebungsfeld& feld, const Arbeitsblatta
   b.feld = feld.Name();
   b.feldLatex = feld.NameLatex();
   b.titel = auftrag.titel.empty() ? "Arbeitsblatt: Rechnen in " + feld.Name() : auftrag.titel;
+  // One line: a line break would end the LaTeX comment that names the title.
+  for (char& c : b.titel)
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
   b.stufe = auftrag.auftrag.stufe;
   b.arten = auftrag.auftrag.arten.empty() ? feld.MoeglicheArten() : auftrag.auftrag.arten;
   b.loesungen = auftrag.loesungen;
@@ -220,14 +223,24 @@ const char* const LatexKopf =
     "\\DeclareUnicodeCharacter{2192}{\\ensuremath{\\rightarrow}}\n"
     "\\DeclareUnicodeCharacter{FFFD}{?}\n";
 
-// A table cell text ("x^2+1", "13", "α^3") in math mode.
+// A table cell text ("x^12+1", "13", "α^3", "0x1f") in math mode.
 std::string ZelleLatex(const std::string& t) {
   std::string m;
-  for (char c : t) {
-    if (c == '^') m += "^";
-    else m += c;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t.compare(i, 2, "α") == 0) {
+      m += "\\alpha{}";
+      ++i;
+    } else if (t[i] == '^') {
+      std::size_t j = i + 1;
+      while (j < t.size() && t[j] >= '0' && t[j] <= '9') ++j;
+      m += "^{" + t.substr(i + 1, j - i - 1) + "}";
+      i = j - 1;
+    } else if (std::string_view("0123456789x+(),").find(t[i]) != std::string_view::npos ||
+               (t[i] >= 'a' && t[i] <= 'f')) {
+      m += t[i];
+    }
   }
-  return "$" + LatexAusText(m) + "$";
+  return "$" + m + "$";
 }
 
 std::string TabelleLatex(const Tabellenbild& t) {
@@ -255,13 +268,13 @@ std::string KopfLatex(const Arbeitsblatt& b, const Variante& v) {
 }  // namespace
 
 void ArbeitsblattLatex(const Arbeitsblatt& b, const Schreibziel& ziel) {
-  Schreib(ziel, std::string("% ") + b.titel + " – geschrieben von Zerlavik\n" + LatexKopf +
+  Schreib(ziel, std::string("% Arbeitsblatt, geschrieben von Zerlavik\n") + LatexKopf +
                     "\\begin{document}\n");
   bool erste = true;
   for (const Variante& v : b.varianten) {
     std::string s = erste ? "" : "\\clearpage\n";
     erste = false;
-    s += "\\section*{" + LatexEscape(b.titel) + "}\n" + KopfLatex(b, v) + "\n\n\\begin{enumerate}\n";
+    s += "\\section*{" + LatexAusText(b.titel) + "}\n" + KopfLatex(b, v) + "\n\n\\begin{enumerate}\n";
     for (const Aufgabe& a : v.aufgaben) {
       s += "\\item " + a.frageLatex + "\n";
       if (a.tabelle) s += TabelleLatex(*a.tabelle);
@@ -272,7 +285,7 @@ void ArbeitsblattLatex(const Arbeitsblatt& b, const Schreibziel& ziel) {
   }
   if (b.loesungen) {
     for (const Variante& v : b.varianten) {
-      std::string s = "\\clearpage\n\\section*{L\\\"osungen -- " + LatexEscape(b.titel) + "}\n" + KopfLatex(b, v) +
+      std::string s = "\\clearpage\n\\section*{L\\\"osungen -- " + LatexAusText(b.titel) + "}\n" + KopfLatex(b, v) +
                       "\n\n\\begin{enumerate}\n";
       for (const Aufgabe& a : v.aufgaben) {
         s += "\\item \\textbf{L\\\"osung:} " + a.loesungstextLatex + "\n";

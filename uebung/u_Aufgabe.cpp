@@ -54,7 +54,9 @@ std::string ZerlegungText(std::int64_t n) {
   for (std::int64_t r : Primteiler(n)) {
     int e = 0;
     while (rest % r == 0) rest /= r, ++e;
-    text += (text.empty() ? "" : " · ") + IntToStr(r) + (e > 1 ? "^" + IntToStr(e) : "");
+    if (!text.empty()) text += " · ";
+    text += IntToStr(r);
+    if (e > 1) text.append("^").append(IntToStr(e));
   }
   return text.empty() ? "1" : text;
 }
@@ -186,7 +188,8 @@ class Erzeuger {
   // its polynomial in a note; at level 3 only the polynomial.
   void Operand(Satz& s, std::int64_t k) const {
     if (f_.q >= 2 && stufe_ >= 3) {
-      const bool klammer = Pol(k).size() > 1;
+      const Poly pk = Pol(k);
+      const bool klammer = std::count_if(pk.begin(), pk.end(), [](std::int64_t c) { return c != 0; }) > 1;
       s.T(klammer ? "(" : "");
       ElementText(s, k, Darstellung::Polynom);
       s.T(klammer ? ")" : "");
@@ -491,7 +494,7 @@ std::int64_t Erzeuger::PotenzSchritte(Rechenweg& weg, std::int64_t a, std::int64
 void Erzeuger::Potenz() {
   std::int64_t a, k;
   if (stufe_ == 1) {
-    const auto ak = Waehle([&] { return std::pair{Zufall(2 % f_.n, f_.n - 1), Zufall(2, 3)}; }, [&](auto w) {
+    const auto ak = Waehle([&] { return std::pair{Zufall(std::min<std::int64_t>(2, f_.n - 1), f_.n - 1), Zufall(2, 3)}; }, [&](auto w) {
       if (f_.q >= 2) return GradVon(w.first) * w.second < f_.q;
       std::int64_t v = 1;
       for (int i = 0; i < w.second; ++i) v *= w.first;
@@ -499,20 +502,24 @@ void Erzeuger::Potenz() {
     });
     a = ak.first, k = ak.second;
   } else if (stufe_ == 2) {
-    a = Zufall(2 % f_.n, f_.n - 1);
+    a = Zufall(std::min<std::int64_t>(2, f_.n - 1), f_.n - 1);
     k = Zufall(4, 12);
   } else {
-    a = Zufall(2 % f_.n, f_.n - 1);
+    a = Zufall(std::min<std::int64_t>(2, f_.n - 1), f_.n - 1);
     k = Zufall(13, std::max<std::int64_t>(13, 3 * f_.n));
   }
   a_.a = IntToStr(a);
   a_.k = IntToStr(k);
   Satz s;
   s.T("Berechne ");
-  if (f_.q >= 2 && stufe_ >= 3) {
+  const Poly pa = Pol(a);
+  if (f_.q >= 2 && stufe_ >= 3 && std::count_if(pa.begin(), pa.end(), [](std::int64_t c) { return c != 0; }) > 1) {
     s.M("(" + ::ElementText(*f_.wissen, static_cast<std::int32_t>(a), Darstellung::Polynom) + ")^" + IntToStr(k),
         "\\left(" + ElementLatex(*f_.wissen, static_cast<std::int32_t>(a), Darstellung::Polynom) + "\\right)^{" +
             IntToStr(k) + "}");
+  } else if (f_.q >= 2 && stufe_ >= 3) {
+    s.M(::ElementText(*f_.wissen, static_cast<std::int32_t>(a), Darstellung::Polynom) + "^" + IntToStr(k),
+        "{" + ElementLatex(*f_.wissen, static_cast<std::int32_t>(a), Darstellung::Polynom) + "}^{" + IntToStr(k) + "}");
   } else {
     s.M(IntToStr(a) + "^" + IntToStr(k), IntToStr(a) + "^{" + IntToStr(k) + "}");
   }
@@ -667,8 +674,10 @@ void Erzeuger::DarstellungAufgabe() {
     }
   if (paare.empty()) paare = alle;
   const auto [von, nach] = paare[z_.Bereich(paare.size())];
-  const std::int64_t a = von == Darstellung::Potenz || nach == Darstellung::Potenz ? NichtNull()
-                                                                                    : Zufall(std::min<std::int64_t>(2, f_.n - 1), f_.n - 1);
+  // With q >= 2 an element of degree >= 1, so that number and polynomial differ.
+  const bool potenz = von == Darstellung::Potenz || nach == Darstellung::Potenz;
+  const std::int64_t a = Waehle([&] { return potenz ? NichtNull() : Zufall(std::min<std::int64_t>(2, f_.n - 1), f_.n - 1); },
+                                [&](std::int64_t x) { return f_.q == 1 || x >= f_.p; });
   a_.a = IntToStr(a);
   a_.von = von;
   a_.nach = nach;
@@ -729,7 +738,7 @@ void Erzeuger::DarstellungAufgabe() {
                                 {Zt(a), Ot("="), Pt(pa)}});
       break;
     case Darstellung::Vektor:
-      weg.schritte.push_back({"Die " + IntToStr(f_.q) + " Koeffizienten, der niedrigste zuerst: " + ziffern + ".", {}});
+      weg.schritte.push_back({"Die " + IntToStr(f_.q) + " Koeffizienten, der niedrigste (von x^0) zuerst.", {}});
       break;
     case Darstellung::Hex:
       weg.schritte.push_back({"Die Koeffizienten als Bits (Bit i gehört zu x^i), in Hex: " +
@@ -754,8 +763,7 @@ void Erzeuger::DarstellungAufgabe() {
 
 void Erzeuger::Polynomfrage(bool primitiv) {
   const std::int64_t p = f_.p;
-  std::int32_t d = std::max<std::int32_t>(f_.q, 2);
-  if (!primitiv && stufe_ == 1) d = std::min(d, 3);
+  const std::int32_t d = std::max<std::int32_t>(f_.q, 2);
   const auto zufallsPolynom = [&] {
     Poly f(static_cast<std::size_t>(d) + 1, 0);
     for (std::int32_t i = 0; i < d; ++i) f[static_cast<std::size_t>(i)] = Zufall(0, p - 1);
@@ -779,14 +787,15 @@ void Erzeuger::Polynomfrage(bool primitiv) {
     const bool ja = z_.Bereich(2) == 0;
     f = Waehle(zufallsPolynom, [&](const Poly& g) {
       if (irreduzibel(g) != ja) return false;
-      // Level 3 asks about reducible polynomials without a root.
-      if (!ja && stufe_ >= 3 && d >= 4)
-        for (std::int64_t c = 0; c < std::min<std::int64_t>(p, 64); ++c) {
-          std::int64_t v = 0;
-          for (std::size_t i = g.size(); i-- > 0;) v = (v * c + g[i]) % p;
-          if (v == 0) return false;
-        }
-      return true;
+      if (ja || d < 4) return true;
+      // Reducible ones: level 1 with a root (the root test finds it), level 3 without.
+      bool wurzel = false;
+      for (std::int64_t c = 0; c < std::min<std::int64_t>(p, 64) && !wurzel; ++c) {
+        std::int64_t v = 0;
+        for (std::size_t i = g.size(); i-- > 0;) v = (v * c + g[i]) % p;
+        wurzel = v == 0;
+      }
+      return stufe_ == 1 ? wurzel : stufe_ == 3 ? !wurzel : true;
     });
   } else {
     const std::uint64_t wurf = z_.Bereich(4);

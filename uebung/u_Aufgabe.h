@@ -73,7 +73,7 @@ class C_Uebungsfeld {
   // The same for LaTeX text mode: "$\mathrm{GF}(16)$ mit $x^{4}+x+1$".
   std::string NameLatex() const;
 
-  // Whether the kind can be asked here: logarithmus and primitiv only in a
+  // Whether the kind can be asked here: logarithmus only in a
   // field, nullteiler only in a ring, tabelle for n <= 16, darstellung
   // needs two representations, large fields only produkt, inverses, potenz.
   bool Moeglich(Aufgabenart art) const;
