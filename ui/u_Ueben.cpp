@@ -60,7 +60,9 @@ std::optional<std::uint64_t> SeedLesen(const QString& text) {
 std::uint64_t ZufallsSeed() { return QRandomGenerator::global()->bounded(100000, 1000000); }
 
 QString TabelleHtml(const Tabellenbild& t) {
-  QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr><th>%1</th>")
+  // Cells never wrap: a polynomial broken over three lines is unreadable.
+  QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+                                "style=\"font-size:12px\"><tr><th>%1</th>")
                      .arg(t.multiplikation ? QStringLiteral("·") : QStringLiteral("+"));
   for (const std::string& k : t.kopf) html += QStringLiteral("<th>") + Q(k).toHtmlEscaped() + QStringLiteral("</th>");
   html += QStringLiteral("</tr>");
@@ -151,7 +153,9 @@ Uebenfenster::Uebenfenster(Tfrm_GF& haupt, QWidget* eltern) : QWidget(eltern, Qt
   seedZeile->addWidget(ed_Seed, 1);
   seedZeile->addWidget(btn_NeuerSeed);
   seedZeile->addWidget(btn_Neustart);
-  formular->addRow(QStringLiteral("S&eed:"), seedZeile);
+  auto* lbSeed = new QLabel(QStringLiteral("S&eed:"), this);
+  lbSeed->setBuddy(ed_Seed);
+  formular->addRow(lbSeed, seedZeile);
   formular->addRow(lb_Hinweis);
 
   lb_Nummer = new QLabel(this);
@@ -162,6 +166,7 @@ Uebenfenster::Uebenfenster(Tfrm_GF& haupt, QWidget* eltern) : QWidget(eltern, Qt
   tx_Frage->setAccessibleName(QStringLiteral("Aufgabe"));
   tx_Frage->setMinimumHeight(90);
   tx_Frage->setFocusPolicy(Qt::ClickFocus);
+  tx_Frage->document()->setDefaultStyleSheet(QStringLiteral("td, th { white-space: nowrap; }"));
   ed_Antwort = new QLineEdit(this);
   ed_Antwort->setFont(Schrift(16));
   ed_Antwort->setAccessibleName(QStringLiteral("Antwort"));
@@ -213,12 +218,11 @@ Uebenfenster::Uebenfenster(Tfrm_GF& haupt, QWidget* eltern) : QWidget(eltern, Qt
   auto* spalte = new QVBoxLayout(this);
   spalte->addWidget(einstellungen);
   spalte->addWidget(lb_Nummer);
-  spalte->addWidget(tx_Frage, 2);
+  spalte->addWidget(tx_Frage, 3);
   spalte->addLayout(antwortZeile);
   spalte->addLayout(urteilZeile);
   spalte->addWidget(lb_Rueckmeldung);
   spalte->addWidget(tx_Loesungsweg, 2);
-  spalte->addStretch(0);
   spalte->addLayout(fussZeile);
 
   // Keyboard order: settings, then the answer line and its buttons.
@@ -509,11 +513,7 @@ void Uebenfenster::AufgabeZeigen() {
   const int gesamtNummer = nummer_ + static_cast<int>((serienSeed_ - seed_) * MaxAufgaben);
   lb_Nummer->setText(QStringLiteral("Aufgabe %1").arg(gesamtNummer));
   QString html = QStringLiteral("<p>") + Q(aufgabe_->frage).toHtmlEscaped() + QStringLiteral("</p>");
-  if (aufgabe_->tabelle) {
-    html += TabelleHtml(*aufgabe_->tabelle);
-    html += QStringLiteral("<p><small>Tragen Sie die Werte der Felder mit „?“ zeilenweise ein, durch Komma "
-                           "getrennt.</small></p>");
-  }
+  if (aufgabe_->tabelle) html += TabelleHtml(*aufgabe_->tabelle);
   tx_Frage->setHtml(html);
   tx_Frage->setAccessibleDescription(Q(aufgabe_->frage));
   ed_Antwort->setFocus();
@@ -567,7 +567,7 @@ void Uebenfenster::UrteilZeigen(const Antwortpruefung& pruefung) {
 }
 
 void Uebenfenster::Weiter() {
-  if (beschaeftigt_ || !feld_ && cb_Feld->currentData().toInt() != GrosserKoerper) return;
+  if (beschaeftigt_ || (!feld_ && cb_Feld->currentData().toInt() != GrosserKoerper)) return;
   AufgabeHolen();
 }
 

@@ -337,6 +337,7 @@ class TestUeben : public QObject {
     QVERIFY(u->grab().save(ordner + "/ueben.png"));
     for (int i = 0; i < u->list_Arten->count(); ++i) u->list_Arten->item(i)->setCheckState(Qt::Checked);
     NurArt(u->list_Arten, QStringLiteral("Tabelle"));
+    QTest::qWait(50);  // the layout settles after the worked solution is hidden
     QVERIFY(u->grab().save(ordner + "/ueben_tabelle.png"));
     Tfrm_Arbeitsblatt dialog(*d, *akt_GF);
     dialog.show();
