@@ -19,10 +19,14 @@ std::string Kopfzeile(const Arbeitsblatt& b, const Variante& v) {
 // A table of the task as monospaced text.
 std::string TabelleText(const Tabellenbild& t) {
   const std::size_t n = t.kopf.size();
+  // Width in characters, not bytes ("·", "α").
+  const auto zeichen = [](const std::string& s) {
+    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xc0) != 0x80; }));
+  };
   std::size_t breite = 1;
-  for (const auto& k : t.kopf) breite = std::max(breite, k.size());
-  const auto feld = [&](const std::string& s) { return std::string(breite - std::min(breite, s.size()), ' ') + s; };
-  std::string z = "   " + feld(t.multiplikation ? "·" : "+") + (t.multiplikation ? " " : "") + " |";
+  for (const auto& k : t.kopf) breite = std::max(breite, zeichen(k));
+  const auto feld = [&](const std::string& s) { return std::string(breite - std::min(breite, zeichen(s)), ' ') + s; };
+  std::string z = "   " + feld(t.multiplikation ? "·" : "+") + " |";
   for (const auto& k : t.kopf) z += " " + feld(k);
   z += "\n   " + std::string(breite + 2, '-') + "+" + std::string((breite + 1) * n, '-') + "\n";
   for (std::size_t i = 0; i < n; ++i) {
@@ -188,7 +192,7 @@ void ArbeitsblattJson(const Arbeitsblatt& b, const Schreibziel& ziel) {
 namespace {
 
 const char* const LatexKopf =
-    "\\documentclass[a4paper,11pt]{article}\n"
+    "\\documentclass[a4paper,11pt,fleqn]{article}\n"
     "\\usepackage[T1]{fontenc}\n"
     "\\usepackage[utf8]{inputenc}\n"
     "\\usepackage{lmodern}\n"
@@ -260,6 +264,18 @@ std::string TabelleLatex(const Tabellenbild& t) {
   return s + "\\end{tabular}}\n";
 }
 
+// The worked steps as an align*; German texts with their math (x^4, α, ·) typeset.
+std::string WegLatex(const Rechenweg& w) {
+  std::string s = "\\begin{align*}\n&\\text{" + LatexAusText(w.titel) + "}\\\\\n";
+  for (const RwSchritt& r : w.schritte) {
+    s += "&\\text{" + LatexAusText(r.erklaerung) + "}";
+    if (!r.formel.empty()) s += "\\\\\n&\\quad " + RwFormelText(r.formel, RwForm::Latex);
+    s += "\\\\\n";
+  }
+  if (!w.ergebnis.empty()) s += "&\\text{" + LatexAusText(w.ergebnis) + "}\n";
+  return s + "\\end{align*}\n";
+}
+
 std::string KopfLatex(const Arbeitsblatt& b, const Variante& v) {
   return b.feldLatex + " \\textperiodcentered{} Stufe " + IntToStr(b.stufe) +
          " \\textperiodcentered{} Variante " + IntToStr(v.nummer) + " \\textperiodcentered{} Seed " + Seed(v.seed);
@@ -289,7 +305,7 @@ void ArbeitsblattLatex(const Arbeitsblatt& b, const Schreibziel& ziel) {
                       "\n\n\\begin{enumerate}\n";
       for (const Aufgabe& a : v.aufgaben) {
         s += "\\item \\textbf{L\\\"osung:} " + a.loesungstextLatex + "\n";
-        s += RechenwegAlsLatex(a.weg);
+        s += WegLatex(a.weg);
       }
       s += "\\end{enumerate}\n";
       Schreib(ziel, s);

@@ -186,10 +186,13 @@ class Erzeuger {
   }
   // An operand as the level shows it: a number, and for q >= 2 below level 3
   // its polynomial in a note; at level 3 only the polynomial.
-  void Operand(Satz& s, std::int64_t k) const {
+  // vorExponent: a ⁻¹ follows, so "2x" needs brackets too.
+  void Operand(Satz& s, std::int64_t k, bool vorExponent = false) const {
     if (f_.q >= 2 && stufe_ >= 3) {
       const Poly pk = Pol(k);
-      const bool klammer = std::count_if(pk.begin(), pk.end(), [](std::int64_t c) { return c != 0; }) > 1;
+      const auto terme = std::count_if(pk.begin(), pk.end(), [](std::int64_t c) { return c != 0; });
+      const bool klammer =
+          terme > 1 || (vorExponent && ::ElementText(*f_.wissen, static_cast<std::int32_t>(k), Darstellung::Polynom).size() > 1);
       s.T(klammer ? "(" : "");
       ElementText(s, k, Darstellung::Polynom);
       s.T(klammer ? ")" : "");
@@ -312,6 +315,7 @@ void Erzeuger::Summe(bool minus) {
   Frage(s);
   Rechnung r = RechenwegBerechnen(*f_.feld, static_cast<std::int32_t>(a), minus ? Rechenart::Minus : Rechenart::Plus,
                                   static_cast<std::int32_t>(b));
+  r.weg.titel = Titel(minus ? "Subtraktion" : "Addition");
   ElementLoesung(r.ergebnisse.at(0));
   Weg(std::move(r.weg));
 }
@@ -345,6 +349,7 @@ void Erzeuger::Produkt() {
   s.T(".");
   Frage(s);
   Rechnung r = RechenwegBerechnen(*f_.feld, static_cast<std::int32_t>(a), Rechenart::Mal, static_cast<std::int32_t>(b));
+  r.weg.titel = Titel("Multiplikation");
   ElementLoesung(r.ergebnisse.at(0));
   Weg(std::move(r.weg));
 }
@@ -363,7 +368,9 @@ void Erzeuger::Quotient() {
     b = cb.second;
     a = f_.Mal(cb.first, b);
   } else if (menge) {
-    b = NichtNull();
+    // Mostly a zero divisor b: then there are several solutions or none.
+    const bool teiler = z_.Bereich(4) != 0;
+    b = Waehle([&] { return NichtNull(); }, [&](std::int64_t x) { return x >= 2 && (f_.Invers(x) < 0) == teiler; });
     a = Element();
   } else {
     b = Waehle([&] { return Einheit(); }, [&](std::int64_t x) { return x >= 2 || f_.n <= 2; });
@@ -375,7 +382,7 @@ void Erzeuger::Quotient() {
   a_.b = IntToStr(b);
   Satz s;
   if (menge) {
-    s.T("Bestimme alle x mit x ");
+    s.T("Bestimme alle z mit z ");
     s.M("·", "\\cdot");
     s.T(" ");
     Operand(s, b);
@@ -389,7 +396,7 @@ void Erzeuger::Quotient() {
     s.T("Berechne ");
     Operand(s, a);
     s.M(" · ", "\\cdot");
-    Operand(s, b);
+    Operand(s, b, true);
     s.M("⁻¹", "^{-1}");
     s.T(" in ");
     Feld(s);
@@ -398,6 +405,7 @@ void Erzeuger::Quotient() {
   }
   Frage(s);
   Rechnung r = RechenwegBerechnen(*f_.feld, static_cast<std::int32_t>(a), Rechenart::Durch, static_cast<std::int32_t>(b));
+  r.weg.titel = Titel("Division");
   if (menge) {
     std::vector<std::int32_t> alle;
     for (std::int64_t x = 0; x < f_.n; ++x)
@@ -423,7 +431,7 @@ void Erzeuger::Inverses() {
   a_.a = IntToStr(a);
   Satz s;
   s.T(f_.koerper ? "Berechne " : "Bestimme ");
-  Operand(s, a);
+  Operand(s, a, true);
   s.M("⁻¹", "^{-1}");
   s.T(" in ");
   Feld(s);
@@ -513,7 +521,9 @@ void Erzeuger::Potenz() {
   Satz s;
   s.T("Berechne ");
   const Poly pa = Pol(a);
-  if (f_.q >= 2 && stufe_ >= 3 && std::count_if(pa.begin(), pa.end(), [](std::int64_t c) { return c != 0; }) > 1) {
+  if (f_.q >= 2 && stufe_ >= 3 &&
+      (std::count_if(pa.begin(), pa.end(), [](std::int64_t c) { return c != 0; }) > 1 ||
+       ::ElementText(*f_.wissen, static_cast<std::int32_t>(a), Darstellung::Polynom).size() > 1)) {
     s.M("(" + ::ElementText(*f_.wissen, static_cast<std::int32_t>(a), Darstellung::Polynom) + ")^" + IntToStr(k),
         "\\left(" + ElementLatex(*f_.wissen, static_cast<std::int32_t>(a), Darstellung::Polynom) + "\\right)^{" +
             IntToStr(k) + "}");
@@ -600,7 +610,7 @@ void Erzeuger::Logarithmus() {
   else if (stufe_ == 2)
     k = Zufall(std::min<std::int64_t>(2, n1 - 1), std::max<std::int64_t>(0, std::min<std::int64_t>(30, n1 - 1)));
   else
-    k = Zufall(0, n1 - 1);
+    k = Zufall(std::min<std::int64_t>(1, n1 - 1), n1 - 1);
   if (n1 == 1) k = 0;
   const std::int64_t alpha = f_.wissen->Alpha();
   const std::int64_t a = f_.wissen->Exp(static_cast<std::int32_t>(k));
