@@ -143,18 +143,29 @@ class Blattmaler {
     if (y_ + hoehe > Unten() && y_ > 60) Seite(true);
   }
 
+  // Most lines fit: they are measured and drawn without the line breaker.
+  static bool Einzeilig(const QString& text, const QFontMetricsF& m, double breite) {
+    return !text.contains(QLatin1Char('\n')) && m.horizontalAdvance(text) <= breite - 2;
+  }
+
   double Hoehe(const QString& text, const QFont& schrift, double breite) const {
     const QFontMetricsF m(schrift);
+    if (Einzeilig(text, m, breite)) return m.height();
     return m.boundingRect(QRectF(0, 0, breite - 2, 1e6), Qt::TextWordWrap | Qt::AlignLeft, text).height();
   }
 
   void Absatz(const QString& text, const QFont& schrift, double x, double breite,
               const QColor& farbe = Qt::black) {
-    const double h = Hoehe(text, schrift, breite);
+    const QFontMetricsF metrik(schrift);
+    const bool einzeilig = Einzeilig(text, metrik, breite);
+    const double h = einzeilig ? metrik.height() : Hoehe(text, schrift, breite);
     QPainter& m = s_.Maler();
     m.setPen(farbe);
     m.setFont(schrift);
-    m.drawText(QRectF(x, y_, breite, h + 2), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    if (einzeilig)
+      m.drawText(QPointF(x, y_ + metrik.ascent()), text);
+    else
+      m.drawText(QRectF(x, y_, breite, h + 2), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
     y_ += h;
   }
 

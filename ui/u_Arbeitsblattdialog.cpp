@@ -238,8 +238,11 @@ bool Tfrm_Arbeitsblatt::Drucken() {
   bool gedruckt = false;
   Sicher(dialoge_, [&] {
     Auftrag();
-    const auto anzeige = dialoge_.FortschrittAnzeigen(QStringLiteral("Arbeitsblatt wird erzeugt …"));
-    const Arbeitsblatt blatt = ImHintergrund(*anzeige, [&](const Fortschritt& f) { return Erzeugen(f); });
+    Arbeitsblatt blatt;
+    {
+      const auto anzeige = dialoge_.FortschrittAnzeigen(QStringLiteral("Arbeitsblatt wird erzeugt …"));
+      blatt = ImHintergrund(*anzeige, [&](const Fortschritt& f) { return Erzeugen(f); });
+    }
     gedruckt = ::Drucken(dialoge_, Q(blatt.titel), [&](QPagedPaintDevice& geraet, const Fortschritt& f) {
       ArbeitsblattSeitenZeichnen(geraet, blatt, f);
     });

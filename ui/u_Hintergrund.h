@@ -4,13 +4,14 @@
 // keeps a progress display alive (it paints and takes "Abbrechen"), so the
 // window never freezes.
 
-#include <QThread>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 #include "arithmetic/u_Typen.h"

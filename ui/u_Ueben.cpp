@@ -20,6 +20,7 @@
 #include "ui/u_ArbeitsblattPdf.h"
 #include "ui/u_Dialoge.h"
 #include "ui/u_Drucken.h"
+#include "ui/u_Hintergrund.h"
 #include "ui/u_Schrift.h"
 #include "ui/u_Zustand.h"
 #include "ui/u_main.h"
@@ -260,14 +261,11 @@ Uebenfenster::Uebenfenster(Tfrm_GF& haupt, QWidget* eltern) : QWidget(eltern, Qt
     if (!list_Arten->signalsBlocked()) Neustart();
   });
   connect(&haupt_, &Tfrm_GF::FeldGeaendert, this, [this] {
-    FelderAktualisieren();
-    const C_Galois* feld = GewaehltesFeld();
-    if (cb_Feld->currentData().toInt() != GrosserKoerper && (!feld || Kennung(*feld) != feldKennung_)) {
-      feld_.reset();
-      feldKennung_.clear();
-      ArtenAktualisieren();
-      Neustart();
-    }
+    // A hidden window costs the main window nothing on each refresh.
+    if (isVisible())
+      FeldFolgen();
+    else
+      veraltet_ = true;
   });
 
   seed_ = ZufallsSeed();
@@ -280,6 +278,23 @@ Uebenfenster::Uebenfenster(Tfrm_GF& haupt, QWidget* eltern) : QWidget(eltern, Qt
 }
 
 Uebenfenster::~Uebenfenster() = default;
+
+void Uebenfenster::FeldFolgen() {
+  veraltet_ = false;
+  FelderAktualisieren();
+  const C_Galois* feld = GewaehltesFeld();
+  if (cb_Feld->currentData().toInt() != GrosserKoerper && (!feld || Kennung(*feld) != feldKennung_)) {
+    feld_.reset();
+    feldKennung_.clear();
+    ArtenAktualisieren();
+    Neustart();
+  }
+}
+
+void Uebenfenster::showEvent(QShowEvent* ereignis) {
+  QWidget::showEvent(ereignis);
+  if (veraltet_) FeldFolgen();
+}
 
 const C_Galois* Uebenfenster::GewaehltesFeld() const {
   const int wahl = cb_Feld->currentData().toInt();
@@ -593,7 +608,13 @@ bool Uebenfenster::Drucken(Dialoge& dialoge) {
   a.auftrag.seed = seed_;
   a.auftrag.anzahl = 10;
   a.varianten = 1;
-  const Arbeitsblatt blatt = ArbeitsblattErzeugen(*feld_, a);
+  // Tasks of a large field may take a while: off the user-interface thread.
+  const std::shared_ptr<C_Uebungsfeld> feld = feld_;
+  Arbeitsblatt blatt;
+  {
+    const auto anzeige = dialoge.FortschrittAnzeigen(QStringLiteral("Aufgaben werden erzeugt …"));
+    blatt = ImHintergrund(*anzeige, [&](const Fortschritt&) { return ArbeitsblattErzeugen(*feld, a); });
+  }
   return ::Drucken(dialoge, Q(blatt.titel),
                    [&](QPagedPaintDevice& geraet, const Fortschritt& f) { ArbeitsblattSeitenZeichnen(geraet, blatt, f); });
 }

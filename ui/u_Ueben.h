@@ -78,8 +78,15 @@ class Uebenfenster : public QWidget {
   QLabel* lb_Beschaeftigt;
   QPushButton* btn_Abbrechen;
 
+ protected:
+  // Catches up with changes of the run's fields made while hidden.
+  void showEvent(QShowEvent* ereignis) override;
+
  private:
   struct Rechnung;
+  // Follows a change of the run's fields: a new series when the field of
+  // this one changed or went.
+  void FeldFolgen();
   // The field of the run chosen in cb_Feld (nullptr: the large field).
   const C_Galois* GewaehltesFeld() const;
   void FelderAktualisieren();
@@ -108,6 +115,8 @@ class Uebenfenster : public QWidget {
   int richtig_ = 0;
   int beantwortet_ = 0;
   bool beschaeftigt_ = false;
+  // A field change came while the window was hidden.
+  bool veraltet_ = false;
   // Results of a worker belong to the computation of this number only.
   std::uint64_t generation_ = 0;
 };

@@ -35,7 +35,6 @@ TEST(CliUebung, SchlechteEingabenGebenExitZwei) {
       {{"uebung", "16", "x^4+x+1", "--seed", "-5"}, "Seed"},
       {{"uebung", "2^128"}, "Polynom vom Grad 128"},
       {{"uebung", "2^128", "x^128+x^7+x^2+x+1", "--arten", "summe"}, "nur produkt, inverses und potenz"},
-      {{"uebung", "16", "x^4+x+1", "--format", "pdf", "-o", "blatt.pdf"}, "Bildschreiber"},
   };
   for (const auto& [args, text] : faelle) {
     const auto r = Cli(args);

@@ -237,6 +237,12 @@ class TestUeben : public QObject {
     QVERIFY(QString::fromStdString(u->AktuelleAufgabe()->frage).contains(QStringLiteral("GF(9)")) ||
             u->AktuelleAufgabe()->nummer == 1);
     QCOMPARE(u->lb_Stand->text(), QStringLiteral("0 von 0 richtig"));
+    // Hidden, the window catches up when shown again.
+    u->hide();
+    FeldZeigen(*f, Feld(8, 2, 3, QStringLiteral("x^3+x+1")));
+    f->MenUeben->trigger();
+    QVERIFY(u->cb_Feld->currentText().contains(QStringLiteral("GF(8) mit x^3+x+1")));
+    QVERIFY(QString::fromStdString(u->AktuelleAufgabe()->frage).contains(QStringLiteral("GF(8)")));
     // A field still without its polynomial: a message, no task.
     FeldZeigen(*f, Feld(16, 2, 4));
     QVERIFY(!u->AktuelleAufgabe());
@@ -401,6 +407,28 @@ class TestUeben : public QObject {
     }
     QVERIFY2(!leser.hasError(), qPrintable(leser.errorString()));
     QCOMPARE(fragen, 12);
+    // Variant by variant (for the progress) gives exactly the core's sheet.
+    {
+      Arbeitsblattauftrag a;
+      a.auftrag.arten = {Aufgabenart::Produkt};
+      a.auftrag.anzahl = 4;
+      a.auftrag.seed = 500;
+      a.varianten = 3;
+      a.loesungen = true;
+      std::string erwartet;
+      ArbeitsblattMoodle(ArbeitsblattErzeugen(uf, a), [&](std::string_view t) { erwartet.append(t); });
+      datei.seek(0);
+      QCOMPARE(datei.readAll(), QByteArray::fromStdString(erwartet));
+    }
+
+    // "Drucken…" prints the same sheets through the print dialog.
+    const QString druck = ordner.filePath(QStringLiteral("druck.pdf"));
+    sd.druckdateien << druck;
+    QVERIFY(dialog.Drucken());
+    QVERIFY(sd.Nur(QStringLiteral("Fehler")).isEmpty());
+    const QString gedruckt = PdfText(druck, false);
+    QVERIFY(gedruckt.contains(QStringLiteral("Variante 3 von 3 · Seed 502")));
+    QCOMPARE(gedruckt.count(QStringLiteral("Lösungen:")), 3);
 
     // A cancel leaves an existing file as it was.
     dialog.cb_Format->setCurrentIndex(dialog.cb_Format->findText(QStringLiteral("PDF")));
