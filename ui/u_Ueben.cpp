@@ -219,11 +219,11 @@ Uebenfenster::Uebenfenster(Tfrm_GF& haupt, QWidget* eltern) : QWidget(eltern, Qt
   auto* spalte = new QVBoxLayout(this);
   spalte->addWidget(einstellungen);
   spalte->addWidget(lb_Nummer);
-  spalte->addWidget(tx_Frage, 3);
+  spalte->addWidget(tx_Frage, 2);
   spalte->addLayout(antwortZeile);
   spalte->addLayout(urteilZeile);
   spalte->addWidget(lb_Rueckmeldung);
-  spalte->addWidget(tx_Loesungsweg, 2);
+  spalte->addWidget(tx_Loesungsweg, 3);
   spalte->addLayout(fussZeile);
 
   // Keyboard order: settings, then the answer line and its buttons.

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -217,6 +218,28 @@ class TestDrucken : public QObject {
     QVERIFY(grossdialog.lb_Hinweis->text().contains(QStringLiteral("höchstens 1024")));
     grossdialog.cb_Was->setCurrentIndex(grossdialog.cb_Was->findText(QStringLiteral("Elementliste")));
     QVERIFY(grossdialog.bt_Exportieren->isEnabled());
+  }
+
+  // Developer path: with ZERLAVIK_BILDER set to a folder, writes table PDFs
+  // there to look at (pdftoppm -png).
+  void Bilder() {
+    const QString ordner = qEnvironmentVariable("ZERLAVIK_BILDER");
+    if (ordner.isEmpty()) QSKIP("ZERLAVIK_BILDER nicht gesetzt");
+    const auto gf128 = Feld(128, 2, 7, QStringLiteral("x^7+x+1"));
+    const C_Feldwissen w128(*gf128);
+    const auto gf16 = Feld(16, 2, 4, QStringLiteral("x^4+x+1"));
+    const C_Feldwissen w16(*gf16);
+    QTemporaryDir unbenutzt;
+    QDir ziel(ordner);
+    for (const auto& [name, pdf] :
+         {std::pair{QStringLiteral("gf128_mult.pdf"),
+                    TabellenPdf(w128, Exportinhalt::Multiplikation, Darstellung::Zahl, Reihenfolge::Zahlen)},
+          std::pair{QStringLiteral("gf16_alles_polynom.pdf"),
+                    TabellenPdf(w16, Exportinhalt::Alles, Darstellung::Polynom, Reihenfolge::Potenzen)}}) {
+      QFile f(ziel.filePath(name));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(pdf.data(), static_cast<qint64>(pdf.size()));
+    }
   }
 
   // Ctrl+P in the main window prints both tables as shown; a cancelled
