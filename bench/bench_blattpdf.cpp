@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "ui/u_ArbeitsblattPdf.h"
-#include "ui/u_ExportPdf.h"
+#include "export/u_ArbeitsblattPdf.h"
+#include "export/u_ExportPdf.h"
 #include "uebung/u_Arbeitsblatt.h"
 
 namespace {

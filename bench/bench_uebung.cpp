@@ -47,9 +47,10 @@ void AufgabeUndPruefung(benchmark::State& state, const C_Uebungsfeld& feld, Aufg
   for (auto _ : state) {
     a.seed = seed++;
     const Aufgabe t = AufgabeErzeugen(feld, a, 1);
-    const Antwortpruefung p = AntwortPruefen(feld, t, t.loesung.typ == Loesung::Typ::Element && !feld.IstGross()
-                                                           ? t.loesung.element
-                                                           : AkzeptierteAntworten(feld, t).front());
+    const Antwortpruefung p = AntwortPruefen(feld, t,
+                                             t.loesung.typ == Loesung::Typ::Element && !feld.IstGross()
+                                                 ? t.loesung.element
+                                                 : AkzeptierteAntworten(feld, t).front());
     if (!p.richtig) state.SkipWithError("Lösung nicht als richtig erkannt");
     benchmark::DoNotOptimize(p);
   }

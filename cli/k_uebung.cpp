@@ -2,11 +2,10 @@
 #include <chrono>
 #include <random>
 
-#include "arithmetic/u_Primzahlen.h"
 #include "cli/u_Kommando.h"
 #include "uebung/u_Antwort.h"
 #include "uebung/u_Arbeitsblatt.h"
-#include "ui/u_ArbeitsblattPdf.h"
+#include "export/u_ArbeitsblattPdf.h"
 
 namespace {
 
@@ -52,7 +51,8 @@ std::vector<Aufgabenart> ArtenLesen(const std::optional<std::string>& text) {
       const auto art = AufgabenartAusName(name);
       if (!art) {
         std::string alle;
-        for (Aufgabenart x : AlleAufgabenarten()) alle += (alle.empty() ? "" : ", ") + std::string(AufgabenartName(x));
+        for (Aufgabenart x : AlleAufgabenarten())
+          alle += (alle.empty() ? "" : ", ") + std::string(AufgabenartName(x));
         throw Aufruffehler("Unbekannte Aufgabenart \"" + name + "\"; möglich sind " + alle + ".");
       }
       if (std::find(arten.begin(), arten.end(), *art) == arten.end()) arten.push_back(*art);
@@ -74,8 +74,8 @@ Uebungsort OrtAufbauen(const std::string& n, const std::optional<std::string>& p
   const std::size_t dach = n.find('^');
   std::string p = n, q = "1";
   if (dach != std::string::npos) p = n.substr(0, dach), q = n.substr(dach + 1);
-  const bool ziffern = !p.empty() && p.find_first_not_of("0123456789") == std::string::npos &&
-                       !q.empty() && q.find_first_not_of("0123456789") == std::string::npos;
+  const bool ziffern = !p.empty() && p.find_first_not_of("0123456789") == std::string::npos && !q.empty() &&
+                       q.find_first_not_of("0123456789") == std::string::npos;
   if (!ziffern) throw Fehler("Die Ordnung \"" + n + "\" ist keine Zahl und keine Potenz p^q.");
   // Small orders get the tables of the program; larger ones the large calculator.
   std::int64_t wert = 1;
@@ -116,21 +116,31 @@ std::uint64_t SeedLesen(const std::optional<std::string>& text) {
   return std::stoull(*text);
 }
 
-void Schreiben(std::ostream& aus, std::string_view s) { aus.write(s.data(), static_cast<std::streamsize>(s.size())); }
+// The PDF writer of the picture writers (Qt Gui) registers itself with
+// ArbeitsblattPdfAnmelden; it makes sure a QGuiApplication exists.
+void PdfSchreiberBereitstellen() { ArbeitsblattPdfBereitstellen(); }
+
+void Schreiben(std::ostream& aus, std::string_view s) {
+  aus.write(s.data(), static_cast<std::streamsize>(s.size()));
+}
 
 int Antwort(const std::vector<std::string>& args, std::ostream& aus, std::ostream& fehler) {
-  const Argumente a(args, {{"--seed", true}, {"--arten", true}, {"--stufe", true}, {"--nummer", true}, {"--json"}});
+  const Argumente a(args,
+                    {{"--seed", true}, {"--arten", true}, {"--stufe", true}, {"--nummer", true}, {"--json"}});
   a.AnzahlPruefen(2, 3);
   if (!a.Wert("--seed")) throw Aufruffehler("Die Option \"--seed S\" fehlt: sie bestimmt die Aufgaben.");
   if (!a.Wert("--nummer")) throw Aufruffehler("Die Option \"--nummer I\" fehlt.");
   const auto& pos = a.Positionen();
-  const std::optional<std::string> polynom = pos.size() == 3 ? std::optional<std::string>(pos[1]) : std::nullopt;
+  const std::optional<std::string> polynom =
+      pos.size() == 3 ? std::optional<std::string>(pos[1]) : std::nullopt;
   const std::string antwort = pos.back();
   Uebungsauftrag auftrag;
   auftrag.arten = ArtenLesen(a.Wert("--arten"));
-  auftrag.stufe = static_cast<std::int32_t>(GanzzahlLesen(a.Wert("--stufe").value_or("1"), 1, 3, "Die Stufe"));
+  auftrag.stufe =
+      static_cast<std::int32_t>(GanzzahlLesen(a.Wert("--stufe").value_or("1"), 1, 3, "Die Stufe"));
   auftrag.seed = SeedLesen(a.Wert("--seed"));
-  const auto nummer = static_cast<std::int32_t>(GanzzahlLesen(*a.Wert("--nummer"), 1, MaxAufgaben, "Die Nummer"));
+  const auto nummer =
+      static_cast<std::int32_t>(GanzzahlLesen(*a.Wert("--nummer"), 1, MaxAufgaben, "Die Nummer"));
   auftrag.anzahl = nummer;
   const Uebungsort ort = OrtAufbauen(pos[0], polynom);
   const Aufgabe aufgabe = AufgabeErzeugen(*ort.feld, auftrag, nummer);
@@ -138,8 +148,10 @@ int Antwort(const std::vector<std::string>& args, std::ostream& aus, std::ostrea
   if (a.Schalter("--json")) {
     Schreiben(aus, AntwortJson(p) + "\n");
   } else {
-    Schreiben(aus, std::string(p.richtig ? "richtig" : p.lesbar ? "falsch" : "nicht lesbar") + "\n" +
-                       p.rueckmeldung + "\n");
+    Schreiben(aus, std::string(p.richtig  ? "richtig"
+                               : p.lesbar ? "falsch"
+                                          : "nicht lesbar") +
+                       "\n" + p.rueckmeldung + "\n");
   }
   if (!p.lesbar) {
     fehler << "zerlavik-cli uebung antwort: " << p.rueckmeldung << "\n";
@@ -165,7 +177,8 @@ int Uebung(const std::vector<std::string>& args, std::ostream& aus, std::ostream
   if (const auto f = a.Wert("--format")) {
     const auto gelesen = BlattformatAusName(*f);
     if (!gelesen)
-      throw Aufruffehler("Unbekanntes Format \"" + *f + "\"; möglich sind text, json, latex, html, pdf, moodle.");
+      throw Aufruffehler("Unbekanntes Format \"" + *f +
+                         "\"; möglich sind text, json, latex, html, pdf, moodle.");
     format = *gelesen;
   }
   if (a.Schalter("--json")) {
@@ -180,22 +193,24 @@ int Uebung(const std::vector<std::string>& args, std::ostream& aus, std::ostream
 
   Arbeitsblattauftrag auftrag;
   auftrag.auftrag.arten = ArtenLesen(a.Wert("--arten"));
-  auftrag.auftrag.anzahl =
-      static_cast<std::int32_t>(GanzzahlLesen(a.Wert("--anzahl").value_or("10"), 1, MaxAufgaben, "Die Anzahl"));
-  auftrag.auftrag.stufe = static_cast<std::int32_t>(GanzzahlLesen(a.Wert("--stufe").value_or("1"), 1, 3, "Die Stufe"));
+  auftrag.auftrag.anzahl = static_cast<std::int32_t>(
+      GanzzahlLesen(a.Wert("--anzahl").value_or("10"), 1, MaxAufgaben, "Die Anzahl"));
+  auftrag.auftrag.stufe =
+      static_cast<std::int32_t>(GanzzahlLesen(a.Wert("--stufe").value_or("1"), 1, 3, "Die Stufe"));
   auftrag.auftrag.seed = SeedLesen(a.Wert("--seed"));
-  auftrag.varianten =
-      static_cast<std::int32_t>(GanzzahlLesen(a.Wert("--varianten").value_or("1"), 1, MaxVarianten, "Die Zahl der Varianten"));
+  auftrag.varianten = static_cast<std::int32_t>(
+      GanzzahlLesen(a.Wert("--varianten").value_or("1"), 1, MaxVarianten, "Die Zahl der Varianten"));
   auftrag.loesungen = a.Schalter("--loesungen");
   auftrag.titel = a.Wert("--titel").value_or("");
   const auto& pos = a.Positionen();
-  const Uebungsort ort = OrtAufbauen(pos[0], pos.size() > 1 ? std::optional<std::string>(pos[1]) : std::nullopt);
+  const Uebungsort ort =
+      OrtAufbauen(pos[0], pos.size() > 1 ? std::optional<std::string>(pos[1]) : std::nullopt);
   const Arbeitsblatt blatt = ArbeitsblattErzeugen(*ort.feld, auftrag);
 
   if (format == Blattformat::Pdf) {
     // The PDF writer lives with the Qt picture writers and registers itself
     // through ArbeitsblattPdfAnmelden; without it the German message says so.
-    ArbeitsblattPdfBereitstellen();
+    PdfSchreiberBereitstellen();
     if (!ArbeitsblattPdf()) throw Fehler(KeinPdfSchreiberText);
     ArbeitsblattDateiSchreiben(ziel, blatt, format);
   } else if (ziel == "-") {
@@ -207,9 +222,10 @@ int Uebung(const std::vector<std::string>& args, std::ostream& aus, std::ostream
   return ExitErfolg;
 }
 
-const Registrierung registrierung({"uebung",
-                                   "Übungsaufgaben und Arbeitsblätter (Text, JSON, LaTeX, HTML, PDF, Moodle-XML); "
-                                   "\"uebung antwort\" prüft eine Antwort",
-                                   Hilfe, Uebung});
+const Registrierung registrierung(
+    {"uebung",
+     "Übungsaufgaben und Arbeitsblätter (Text, JSON, LaTeX, HTML, PDF, Moodle-XML); "
+     "\"uebung antwort\" prüft eine Antwort",
+     Hilfe, Uebung});
 
 }  // namespace

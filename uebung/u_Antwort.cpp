@@ -5,7 +5,8 @@
 #include <array>
 #include <cctype>
 
-#include "uebung/u_Intern.h"
+#include "gross/u_GrosserKoerper.h"
+#include "uebung/u_Uebungstext.h"
 
 using namespace uebung;
 
@@ -30,9 +31,10 @@ struct Ergebnis {
 // superscript digits to ^digits.
 std::string Normalisieren(std::string_view text) {
   static const std::array<std::pair<std::string_view, std::string_view>, 22> ersatz = {{
-      {"⁰", "0"}, {"¹", "1"}, {"²", "2"}, {"³", "3"}, {"⁴", "4"}, {"⁵", "5"}, {"⁶", "6"}, {"⁷", "7"},
-      {"⁸", "8"}, {"⁹", "9"}, {"−", "-"}, {"–", "-"}, {"·", "*"}, {"⋅", "*"}, {"×", "*"}, {"α", "alpha"},
-      {"\xc2\xa0", " "}, {"∅", "{}"}, {"｛", "{"}, {"｝", "}"}, {"⋅", "*"}, {"⁺", "+"},
+      {"⁰", "0"},  {"¹", "1"},  {"²", "2"}, {"³", "3"},     {"⁴", "4"},        {"⁵", "5"},
+      {"⁶", "6"},  {"⁷", "7"},  {"⁸", "8"}, {"⁹", "9"},     {"−", "-"},        {"–", "-"},
+      {"·", "*"},  {"⋅", "*"},  {"×", "*"}, {"α", "alpha"}, {"\xc2\xa0", " "}, {"∅", "{}"},
+      {"｛", "{"}, {"｝", "}"}, {"⋅", "*"}, {"⁺", "+"},
   }};
   std::string aus;
   bool hoch = false;  // inside a run of superscript digits
@@ -148,8 +150,9 @@ Ergebnis ElementLesen(std::string_view roh) {
     g.ziffern = OhneNullen(s);
     return {g, {}};
   }
-  if (s.size() > 2 && s[0] == '0' && s[1] == 'x' &&
-      std::all_of(s.begin() + 2, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
+  if (s.size() > 2 && s[0] == '0' && s[1] == 'x' && std::all_of(s.begin() + 2, s.end(), [](char c) {
+        return std::isxdigit(static_cast<unsigned char>(c));
+      })) {
     g.form = Gelesen::Form::Hex;
     g.ziffern = s.substr(2);
     return {g, {}};
@@ -187,7 +190,8 @@ Ergebnis ElementLesen(std::string_view roh) {
     for (auto& k : g.koeffizienten) {
       const bool neg = !k.empty() && k[0] == '-';
       if (!NurZiffern(neg ? k.substr(1) : k))
-        return {std::nullopt, zitat + " ist kein Vektor: die Einträge müssen ganze Zahlen sein, z. B. (1,0,1)."};
+        return {std::nullopt,
+                zitat + " ist kein Vektor: die Einträge müssen ganze Zahlen sein, z. B. (1,0,1)."};
       k = (neg ? "-" : "") + OhneNullen(neg ? k.substr(1) : k);
     }
     return {g, {}};
@@ -199,9 +203,10 @@ Ergebnis ElementLesen(std::string_view roh) {
     return {g, {}};
   }
   if (!fehler.empty()) return {std::nullopt, fehler};
-  return {std::nullopt, zitat +
-                            " lässt sich nicht lesen. Möglich sind eine Zahl (13), ein Polynom (x^3+x^2+1), ein "
-                            "Vektor ((1,0,1,1)), eine Potenz (α^5, a^5 oder alpha^5) und für p = 2 Hex (0xd)."};
+  return {std::nullopt,
+          zitat +
+              " lässt sich nicht lesen. Möglich sind eine Zahl (13), ein Polynom (x^3+x^2+1), ein "
+              "Vektor ((1,0,1,1)), eine Potenz (α^5, a^5 oder alpha^5) und für p = 2 Hex (0xd)."};
 }
 
 // Splits at commas and semicolons outside parentheses.
@@ -232,22 +237,32 @@ std::string Trim(std::string_view s) {
 
 const char* FormName(Gelesen::Form f) {
   switch (f) {
-    case Gelesen::Form::Zahl: return "Zahl";
-    case Gelesen::Form::Polynom: return "Polynom";
-    case Gelesen::Form::Vektor: return "Vektor";
-    case Gelesen::Form::Potenz: return "Potenz";
-    case Gelesen::Form::Hex: return "Hex";
+    case Gelesen::Form::Zahl:
+      return "Zahl";
+    case Gelesen::Form::Polynom:
+      return "Polynom";
+    case Gelesen::Form::Vektor:
+      return "Vektor";
+    case Gelesen::Form::Potenz:
+      return "Potenz";
+    case Gelesen::Form::Hex:
+      return "Hex";
   }
   return "";
 }
 
 Gelesen::Form FormVon(Darstellung d) {
   switch (d) {
-    case Darstellung::Zahl: return Gelesen::Form::Zahl;
-    case Darstellung::Polynom: return Gelesen::Form::Polynom;
-    case Darstellung::Vektor: return Gelesen::Form::Vektor;
-    case Darstellung::Potenz: return Gelesen::Form::Potenz;
-    case Darstellung::Hex: return Gelesen::Form::Hex;
+    case Darstellung::Zahl:
+      return Gelesen::Form::Zahl;
+    case Darstellung::Polynom:
+      return Gelesen::Form::Polynom;
+    case Darstellung::Vektor:
+      return Gelesen::Form::Vektor;
+    case Darstellung::Potenz:
+      return Gelesen::Form::Potenz;
+    case Darstellung::Hex:
+      return Gelesen::Form::Hex;
   }
   return Gelesen::Form::Zahl;
 }
@@ -255,11 +270,11 @@ Gelesen::Form FormVon(Darstellung d) {
 // What an element answer in a table field means.
 struct Bedeutung {
   bool lesbar = true;
-  std::string fehler;            // unreadable: why
+  std::string fehler;                   // unreadable: why
   std::optional<std::int64_t> element;  // a proper element of the field
-  std::optional<Poly> roh;       // the integer polynomial behind the answer, when one exists
-  std::optional<std::int64_t> zahl;  // the number typed (Zahl / Hex), any size that fits
-  std::string text;              // the answer as typed, trimmed
+  std::optional<Poly> roh;              // the integer polynomial behind the answer, when one exists
+  std::optional<std::int64_t> zahl;     // the number typed (Zahl / Hex), any size that fits
+  std::string text;                     // the answer as typed, trimmed
 };
 
 Bedeutung Deuten(const C_Uebungsfeld::Impl& f, const Gelesen& g, std::string_view roh) {
@@ -276,7 +291,8 @@ Bedeutung Deuten(const C_Uebungsfeld::Impl& f, const Gelesen& g, std::string_vie
     return r;
   };
   const auto inBereich = [&](const Poly& r) {
-    return Grad(r) < f.q && std::all_of(r.begin(), r.end(), [&](std::int64_t c) { return c >= 0 && c < f.p; });
+    return Grad(r) < f.q &&
+           std::all_of(r.begin(), r.end(), [&](std::int64_t c) { return c >= 0 && c < f.p; });
   };
   switch (g.form) {
     case Gelesen::Form::Zahl: {
@@ -301,7 +317,8 @@ Bedeutung Deuten(const C_Uebungsfeld::Impl& f, const Gelesen& g, std::string_vie
     case Gelesen::Form::Potenz: {
       if (!f.koerper) {
         b.lesbar = false;
-        b.fehler = "Potenzen von α gibt es nur in einem Körper; " + std::string("hier bitte als Zahl oder Polynom antworten.");
+        b.fehler = "Potenzen von α gibt es nur in einem Körper; " +
+                   std::string("hier bitte als Zahl oder Polynom antworten.");
         return b;
       }
       b.element = f.wissen->Exp(static_cast<std::int32_t>(g.exponent % (f.n - 1)));
@@ -310,7 +327,8 @@ Bedeutung Deuten(const C_Uebungsfeld::Impl& f, const Gelesen& g, std::string_vie
     case Gelesen::Form::Polynom:
     case Gelesen::Form::Vektor: {
       b.roh = poly(g.koeffizienten);
-      if (b.roh && inBereich(*b.roh) && (g.form != Gelesen::Form::Vektor || static_cast<std::int64_t>(g.koeffizienten.size()) <= f.q))
+      if (b.roh && inBereich(*b.roh) &&
+          (g.form != Gelesen::Form::Vektor || static_cast<std::int64_t>(g.koeffizienten.size()) <= f.q))
         b.element = AlsElement(*b.roh, f.p);
       break;
     }
@@ -336,12 +354,14 @@ struct Pruefer {
     t += " Richtig ist " + a.loesungstext + ".";
     return {true, false, t, fehler};
   }
-  static Antwortpruefung Unlesbar(std::string grund) { return {false, false, std::move(grund), std::nullopt}; }
+  static Antwortpruefung Unlesbar(std::string grund) {
+    return {false, false, std::move(grund), std::nullopt};
+  }
 
   // The typical mistakes for an element answer b against the solution sol,
   // for the operation of the task (or op / x, y for a table cell).
-  std::optional<Antwortpruefung> Diagnose(const Bedeutung& b, std::int64_t sol, Aufgabenart art, std::int64_t x,
-                                          std::int64_t y, std::int64_t k) const {
+  std::optional<Antwortpruefung> Diagnose(const Bedeutung& b, std::int64_t sol, Aufgabenart art,
+                                          std::int64_t x, std::int64_t y, std::int64_t k) const {
     const std::string m = f.q >= 2 ? PolyText(f.m) : "";
     const std::string p = IntToStr(f.p);
     // Integer arithmetic on the element numbers (q >= 2; in a prime field it is the missing mod p below).
@@ -358,12 +378,14 @@ struct Pruefer {
         if (v <= (std::int64_t{1} << 40)) ganz = v, zeichen = "^";
       }
       if (ganz && *ganz == *b.zahl && *ganz != sol)
-        return Falsch("Das ist " + IntToStr(x) + " " + zeichen + " " + (art == Aufgabenart::Potenz ? IntToStr(k) : IntToStr(y)) +
-                          " mit ganzen Zahlen gerechnet. Im Körper rechnet man mit den Polynomen der Elemente" +
-                          (art == Aufgabenart::Summe || art == Aufgabenart::Differenz
-                               ? " (Koeffizienten modulo " + p + ")."
-                               : " (Koeffizienten modulo " + p + ", dann modulo " + m + ")."),
-                      Fehlerart::Ganzzahlrechnung);
+        return Falsch(
+            "Das ist " + IntToStr(x) + " " + zeichen + " " +
+                (art == Aufgabenart::Potenz ? IntToStr(k) : IntToStr(y)) +
+                " mit ganzen Zahlen gerechnet. Im Körper rechnet man mit den Polynomen der Elemente" +
+                (art == Aufgabenart::Summe || art == Aufgabenart::Differenz
+                     ? " (Koeffizienten modulo " + p + ")."
+                     : " (Koeffizienten modulo " + p + ", dann modulo " + m + ")."),
+            Fehlerart::Ganzzahlrechnung);
     }
     // XOR of the element numbers although p is odd.
     if (f.p % 2 == 1 && (art == Aufgabenart::Summe || art == Aufgabenart::Differenz) && b.zahl &&
@@ -376,8 +398,9 @@ struct Pruefer {
     if (art == Aufgabenart::Quotient && b.element && x != 0) {
       const std::int64_t inv = f.Invers(x);
       if (inv >= 0 && f.Mal(y, inv) == *b.element && *b.element != sol)
-        return Falsch("Das ist " + IntToStr(y) + " · " + IntToStr(x) + "⁻¹, der Quotient andersherum. Gefragt ist " +
-                          IntToStr(x) + " · " + IntToStr(y) + "⁻¹.",
+        return Falsch("Das ist " + IntToStr(y) + " · " + IntToStr(x) +
+                          "⁻¹, der Quotient andersherum. Gefragt ist " + IntToStr(x) + " · " + IntToStr(y) +
+                          "⁻¹.",
                       Fehlerart::QuotientVertauscht);
     }
     if (b.roh) {
@@ -385,17 +408,20 @@ struct Pruefer {
       const bool ausserP = std::any_of(r.begin(), r.end(), [&](std::int64_t c) { return c < 0 || c >= f.p; });
       const Poly modp = Reduziert(r, f.p);
       if (ausserP && Grad(modp) < f.q && AlsElement(modp, f.p) == sol)
-        return Falsch("Fast: die Koeffizienten von " + PolyText(r) + " sind noch nicht modulo " + p + " genommen.",
-                      Fehlerart::NichtReduziertModP);
+        return Falsch(
+            "Fast: die Koeffizienten von " + PolyText(r) + " sind noch nicht modulo " + p + " genommen.",
+            Fehlerart::NichtReduziertModP);
       if (f.q >= 2 && Grad(modp) >= f.q && AlsElement(RestModM(modp, f.m, f.p), f.p) == sol)
-        return Falsch("Fast: " + PolyText(modp) + " ist noch nicht durch " + m + " geteilt." +
-                          (ausserP ? " Auch die Koeffizienten sind noch nicht modulo " + p + " genommen." : ""),
-                      Fehlerart::NichtReduziertModM);
+        return Falsch(
+            "Fast: " + PolyText(modp) + " ist noch nicht durch " + m + " geteilt." +
+                (ausserP ? " Auch die Koeffizienten sind noch nicht modulo " + p + " genommen." : ""),
+            Fehlerart::NichtReduziertModM);
     }
     if (!b.element)
       return Falsch(b.text + " ist kein Element von " + uf.Name() + ": " +
-                        (f.q >= 2 ? "Elemente sind die Zahlen 0 bis " + IntToStr(f.n - 1) + " bzw. die Polynome vom Grad < " +
-                                        IntToStr(f.q) + " mit Koeffizienten 0 bis " + IntToStr(f.p - 1) + "."
+                        (f.q >= 2 ? "Elemente sind die Zahlen 0 bis " + IntToStr(f.n - 1) +
+                                        " bzw. die Polynome vom Grad < " + IntToStr(f.q) +
+                                        " mit Koeffizienten 0 bis " + IntToStr(f.p - 1) + "."
                                   : "Elemente sind die Zahlen 0 bis " + IntToStr(f.n - 1) + "."),
                     Fehlerart::AusserhalbDesFeldes);
     return std::nullopt;
@@ -408,7 +434,8 @@ struct Pruefer {
     if (!b.lesbar) return Unlesbar(b.fehler);
     const std::int64_t sol = std::stoll(a.loesung.element);
     if (b.element && *b.element == sol) return Richtig(ElementName(f, sol));
-    const std::int64_t x = a.a ? std::stoll(*a.a) : 0, y = a.b ? std::stoll(*a.b) : 0, k = a.k ? std::stoll(*a.k) : 0;
+    const std::int64_t x = a.a ? std::stoll(*a.a) : 0, y = a.b ? std::stoll(*a.b) : 0,
+                       k = a.k ? std::stoll(*a.k) : 0;
     if (auto d = Diagnose(b, sol, a.art, x, y, k)) return *d;
     return Falsch("");
   }
@@ -418,7 +445,8 @@ struct Pruefer {
     const Ergebnis e = ElementLesen(antwort);
     if (!e.wert) return Unlesbar(e.fehler);
     if (e.wert->form == Gelesen::Form::Potenz)
-      return Unlesbar("Potenzen von α gibt es hier nicht; bitte als Polynom, Zahl oder (p = 2) Hex antworten.");
+      return Unlesbar(
+          "Potenzen von α gibt es hier nicht; bitte als Polynom, Zahl oder (p = 2) Hex antworten.");
     if (e.wert->form == Gelesen::Form::Hex && g.P() != FgZahl(2))
       return Unlesbar("Hex-Zahlen gibt es nur für p = 2.");
     const FgRing& ring = g.Ring();
@@ -440,9 +468,11 @@ struct Pruefer {
         return Falsch("Fast: " + GkPolynomText(k) + " ist noch nicht durch " + g.ModulText() + " geteilt.",
                       Fehlerart::NichtReduziertModM);
       if (gleich && ausserP)
-        return Falsch("Fast: die Koeffizienten sind noch nicht modulo p genommen.", Fehlerart::NichtReduziertModP);
+        return Falsch("Fast: die Koeffizienten sind noch nicht modulo p genommen.",
+                      Fehlerart::NichtReduziertModP);
       if (hochGrad || ausserP)
-        return Falsch(Trim(antwort) + " ist kein Element von " + uf.Name() + ".", Fehlerart::AusserhalbDesFeldes);
+        return Falsch(Trim(antwort) + " ist kein Element von " + uf.Name() + ".",
+                      Fehlerart::AusserhalbDesFeldes);
       return Falsch("");
     }
     try {
@@ -462,7 +492,8 @@ struct Pruefer {
     if (s == "keine" || s == "keines" || s == "kein" || s == "{}" || s == "leer" || s == "-") {
       // empty
     } else {
-      if (s.empty()) return Unlesbar("Bitte eine Antwort eingeben (Elemente durch Kommas getrennt oder „keine“).");
+      if (s.empty())
+        return Unlesbar("Bitte eine Antwort eingeben (Elemente durch Kommas getrennt oder „keine“).");
       std::string t = Trim(antwort);
       if (!t.empty() && t.front() == '{') {
         if (t.back() != '}') return Unlesbar("Die Menge „" + t + "“ ist nicht mit „}“ geschlossen.");
@@ -481,14 +512,18 @@ struct Pruefer {
     std::sort(werte.begin(), werte.end());
     werte.erase(std::unique(werte.begin(), werte.end()), werte.end());
     const auto& sol = a.loesung.menge;
-    const auto drin = [&](std::int64_t w) { return std::binary_search(sol.begin(), sol.end(), static_cast<std::int32_t>(w)); };
+    const auto drin = [&](std::int64_t w) {
+      return std::binary_search(sol.begin(), sol.end(), static_cast<std::int32_t>(w));
+    };
     if (nullteiler) {
       if (sol.empty() && werte.empty()) return Richtig("keine, " + *a.a + " ist eine Einheit");
       if (!werte.empty() && std::all_of(werte.begin(), werte.end(), drin))
         return Richtig(std::string(werte.size() == 1 ? "" : "alle ") + "b mit " + *a.a + " · b = 0");
       for (std::int64_t w : werte) {
         if (w == 0) return Falsch("b = 0 zählt nicht: gesucht ist ein b ≠ 0.");
-        if (!drin(w)) return Falsch(*a.a + " · " + IntToStr(w) + " = " + IntToStr(f.Mal(std::stoll(*a.a), w)) + ", nicht 0.");
+        if (!drin(w))
+          return Falsch(*a.a + " · " + IntToStr(w) + " = " + IntToStr(f.Mal(std::stoll(*a.a), w)) +
+                        ", nicht 0.");
       }
       return Falsch("");
     }
@@ -502,8 +537,7 @@ struct Pruefer {
         if (auto d = Diagnose(b, soll[0], a.art, std::stoll(*a.a), std::stoll(*a.b), 0)) return *d;
       }
     }
-    if (!werte.empty() && soll.size() > werte.size() &&
-        std::all_of(werte.begin(), werte.end(), drin))
+    if (!werte.empty() && soll.size() > werte.size() && std::all_of(werte.begin(), werte.end(), drin))
       return Falsch("Die genannten Elemente stimmen, aber es fehlen welche.");
     return Falsch("");
   }
@@ -527,23 +561,28 @@ struct Pruefer {
                           " zu viel (teile durch die Primfaktoren und prüfe erneut).",
                       Fehlerart::OrdnungKofaktor);
       if (N % *v == 0 && sol % *v == 0)
-        return Falsch("Fast: " + IntToStr(*v) + " teilt die Ordnung, aber " + *a.a + "^" + IntToStr(*v) + " = " +
-                          IntToStr(f.Hoch(x, *v)) + " ≠ 1 – es fehlt der Faktor " + IntToStr(sol / *v) + ".",
+        return Falsch("Fast: " + IntToStr(*v) + " teilt die Ordnung, aber " + *a.a + "^" + IntToStr(*v) +
+                          " = " + IntToStr(f.Hoch(x, *v)) + " ≠ 1 – es fehlt der Faktor " +
+                          IntToStr(sol / *v) + ".",
                       Fehlerart::OrdnungKofaktor);
       if (N % *v != 0)
         return Falsch("Die Ordnung teilt immer " + IntToStr(N) + "; " + IntToStr(*v) + " tut das nicht.");
     }
     if (a.art == Aufgabenart::Logarithmus && *v >= 0 && *v % (f.n - 1) == sol)
-      return Falsch("α^" + IntToStr(*v) + " stimmt, aber k soll zwischen 0 und " + IntToStr(f.n - 2) + " liegen.");
+      return Falsch("α^" + IntToStr(*v) + " stimmt, aber k soll zwischen 0 und " + IntToStr(f.n - 2) +
+                    " liegen.");
     return Falsch("");
   }
 
   Antwortpruefung JaNein(std::string_view antwort) const {
     const std::string s = Normalisieren(antwort);
     bool ja;
-    if (s == "ja" || s == "j") ja = true;
-    else if (s == "nein" || s == "n") ja = false;
-    else return Unlesbar("Bitte mit „ja“ oder „nein“ antworten.");
+    if (s == "ja" || s == "j")
+      ja = true;
+    else if (s == "nein" || s == "n")
+      ja = false;
+    else
+      return Unlesbar("Bitte mit „ja“ oder „nein“ antworten.");
     if (ja == a.loesung.ja) return Richtig(ja ? "ja" : "nein");
     return Falsch("");
   }
@@ -571,7 +610,8 @@ struct Pruefer {
     }
     if (e.wert->form == Gelesen::Form::Vektor && b.roh) {
       Poly rev(e.wert->koeffizienten.size(), 0);
-      for (std::size_t i = 0; i < rev.size(); ++i) rev[i] = (*b.roh).size() > rev.size() - 1 - i ? (*b.roh)[rev.size() - 1 - i] : 0;
+      for (std::size_t i = 0; i < rev.size(); ++i)
+        rev[i] = (*b.roh).size() > rev.size() - 1 - i ? (*b.roh)[rev.size() - 1 - i] : 0;
       Kuerzen(rev);
       if (Grad(rev) < f.q && AlsElement(rev, f.p) == x)
         return Falsch("Der Vektor ist verkehrt herum: der niedrigste Koeffizient (von x^0) kommt zuerst.");
@@ -584,7 +624,8 @@ struct Pruefer {
   Antwortpruefung Tabelle(std::string_view antwort) const {
     const auto& zellen = a.loesung.zellen;
     std::vector<std::string> teile = Teilen(antwort);
-    if (Trim(antwort).empty()) return Unlesbar("Bitte die fehlenden Werte zeilenweise eingeben, durch Kommas getrennt.");
+    if (Trim(antwort).empty())
+      return Unlesbar("Bitte die fehlenden Werte zeilenweise eingeben, durch Kommas getrennt.");
     if (teile.size() != zellen.size())
       return Unlesbar("Erwartet werden " + IntToStr(static_cast<std::int64_t>(zellen.size())) +
                       " Werte (zeilenweise, durch Kommas getrennt), gelesen sind " +
@@ -601,10 +642,11 @@ struct Pruefer {
       falsch += (falsch.empty() ? "" : "; ") + std::string("Zeile ") + IntToStr(z.zeile) + ", Spalte " +
                 IntToStr(z.spalte);
       if (!erste)
-        erste = Diagnose(b, z.wert, a.tabelle->multiplikation ? Aufgabenart::Produkt : Aufgabenart::Summe, z.zeile,
-                         z.spalte, 0);
+        erste = Diagnose(b, z.wert, a.tabelle->multiplikation ? Aufgabenart::Produkt : Aufgabenart::Summe,
+                         z.zeile, z.spalte, 0);
     }
-    if (falsch.empty()) return Richtig("alle " + IntToStr(static_cast<std::int64_t>(zellen.size())) + " Werte");
+    if (falsch.empty())
+      return Richtig("alle " + IntToStr(static_cast<std::int64_t>(zellen.size())) + " Werte");
     Antwortpruefung r = Falsch("Falsch sind: " + falsch + ".");
     if (erste) {
       r.fehler = erste->fehler;
@@ -618,13 +660,20 @@ struct Pruefer {
 
 const char* FehlerartName(Fehlerart f) {
   switch (f) {
-    case Fehlerart::NichtReduziertModM: return "nicht_reduziert_m";
-    case Fehlerart::NichtReduziertModP: return "nicht_reduziert_p";
-    case Fehlerart::Ganzzahlrechnung: return "ganzzahlig";
-    case Fehlerart::QuotientVertauscht: return "quotient_vertauscht";
-    case Fehlerart::XorBeiUngerademP: return "xor";
-    case Fehlerart::OrdnungKofaktor: return "ordnung_kofaktor";
-    case Fehlerart::AusserhalbDesFeldes: return "ausserhalb";
+    case Fehlerart::NichtReduziertModM:
+      return "nicht_reduziert_m";
+    case Fehlerart::NichtReduziertModP:
+      return "nicht_reduziert_p";
+    case Fehlerart::Ganzzahlrechnung:
+      return "ganzzahlig";
+    case Fehlerart::QuotientVertauscht:
+      return "quotient_vertauscht";
+    case Fehlerart::XorBeiUngerademP:
+      return "xor";
+    case Fehlerart::OrdnungKofaktor:
+      return "ordnung_kofaktor";
+    case Fehlerart::AusserhalbDesFeldes:
+      return "ausserhalb";
   }
   return "";
 }
@@ -635,12 +684,18 @@ Antwortpruefung AntwortPruefen(const C_Uebungsfeld& feld, const Aufgabe& aufgabe
   if (Trim(antwort).empty() && aufgabe.loesung.typ != Loesung::Typ::Menge)
     return Pruefer::Unlesbar("Bitte eine Antwort eingeben.");
   switch (aufgabe.loesung.typ) {
-    case Loesung::Typ::Element: return feld.IstGross() ? p.GrossElement(antwort) : p.Element(antwort);
-    case Loesung::Typ::Menge: return p.Menge(antwort);
-    case Loesung::Typ::Ganzzahl: return p.Ganzzahl(antwort);
-    case Loesung::Typ::JaNein: return p.JaNein(antwort);
-    case Loesung::Typ::Text: return p.Darstellungstext(antwort);
-    case Loesung::Typ::Tabelle: return p.Tabelle(antwort);
+    case Loesung::Typ::Element:
+      return feld.IstGross() ? p.GrossElement(antwort) : p.Element(antwort);
+    case Loesung::Typ::Menge:
+      return p.Menge(antwort);
+    case Loesung::Typ::Ganzzahl:
+      return p.Ganzzahl(antwort);
+    case Loesung::Typ::JaNein:
+      return p.JaNein(antwort);
+    case Loesung::Typ::Text:
+      return p.Darstellungstext(antwort);
+    case Loesung::Typ::Tabelle:
+      return p.Tabelle(antwort);
   }
   return Pruefer::Unlesbar("Unbekannte Aufgabe.");
 }
@@ -729,8 +784,12 @@ std::vector<std::string> AkzeptierteAntworten(const C_Uebungsfeld& feld, const A
         for (std::size_t i = 0; i < l.menge.size() && i < 20; ++i) elementFormen(l.menge[i]);
       break;
     }
-    case Loesung::Typ::Ganzzahl: dazu(IntToStr(l.ganzzahl)); break;
-    case Loesung::Typ::JaNein: dazu(l.ja ? "ja" : "nein"); break;
+    case Loesung::Typ::Ganzzahl:
+      dazu(IntToStr(l.ganzzahl));
+      break;
+    case Loesung::Typ::JaNein:
+      dazu(l.ja ? "ja" : "nein");
+      break;
     case Loesung::Typ::Text:
       if (aufgabe.nach == Darstellung::Polynom && f.q >= 2) {
         polynomFormen(l.text);

@@ -25,7 +25,7 @@ enum class Fehlerart {
 const char* FehlerartName(Fehlerart f);
 
 struct Antwortpruefung {
-  bool lesbar = true;    // false: the answer could not be read (then richtig is false)
+  bool lesbar = true;  // false: the answer could not be read (then richtig is false)
   bool richtig = false;
   // German: "Richtig." / "Falsch. Richtig ist x^3+1 (Zahl 9)." / the
   // diagnosis ("Fast: x^5+x^2 ist noch nicht durch x^4+x+1 geteilt. ...") /

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "uebung/u_Antwort.h"
-#include "uebung/u_Intern.h"
+#include "uebung/u_Uebungstext.h"
 
 using namespace uebung;
 
@@ -13,7 +13,8 @@ namespace {
 std::string Seed(std::uint64_t s) { return std::to_string(s); }
 
 std::string Kopfzeile(const Arbeitsblatt& b, const Variante& v) {
-  return b.feld + " · Stufe " + IntToStr(b.stufe) + " · Variante " + IntToStr(v.nummer) + " · Seed " + Seed(v.seed);
+  return b.feld + " · Stufe " + IntToStr(b.stufe) + " · Variante " + IntToStr(v.nummer) + " · Seed " +
+         Seed(v.seed);
 }
 
 // A table of the task as monospaced text.
@@ -21,11 +22,14 @@ std::string TabelleText(const Tabellenbild& t) {
   const std::size_t n = t.kopf.size();
   // Width in characters, not bytes ("·", "α").
   const auto zeichen = [](const std::string& s) {
-    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xc0) != 0x80; }));
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xc0) != 0x80; }));
   };
   std::size_t breite = 1;
   for (const auto& k : t.kopf) breite = std::max(breite, zeichen(k));
-  const auto feld = [&](const std::string& s) { return std::string(breite - std::min(breite, zeichen(s)), ' ') + s; };
+  const auto feld = [&](const std::string& s) {
+    return std::string(breite - std::min(breite, zeichen(s)), ' ') + s;
+  };
   std::string z = "   " + feld(t.multiplikation ? "·" : "+") + " |";
   for (const auto& k : t.kopf) z += " " + feld(k);
   z += "\n   " + std::string(breite + 2, '-') + "+" + std::string((breite + 1) * n, '-') + "\n";
@@ -41,7 +45,6 @@ std::string TabelleText(const Tabellenbild& t) {
 }
 
 void Schreib(const Schreibziel& ziel, const std::string& s) { ziel(s); }
-
 
 }  // namespace
 
@@ -77,24 +80,36 @@ Arbeitsblatt ArbeitsblattErzeugen(const C_Uebungsfeld& feld, const Arbeitsblatta
 
 const char* BlattformatName(Blattformat f) {
   switch (f) {
-    case Blattformat::Text: return "text";
-    case Blattformat::Json: return "json";
-    case Blattformat::Latex: return "latex";
-    case Blattformat::Html: return "html";
-    case Blattformat::Moodle: return "moodle";
-    case Blattformat::Pdf: return "pdf";
+    case Blattformat::Text:
+      return "text";
+    case Blattformat::Json:
+      return "json";
+    case Blattformat::Latex:
+      return "latex";
+    case Blattformat::Html:
+      return "html";
+    case Blattformat::Moodle:
+      return "moodle";
+    case Blattformat::Pdf:
+      return "pdf";
   }
   return "";
 }
 
 const char* BlattformatEndung(Blattformat f) {
   switch (f) {
-    case Blattformat::Text: return "txt";
-    case Blattformat::Json: return "json";
-    case Blattformat::Latex: return "tex";
-    case Blattformat::Html: return "html";
-    case Blattformat::Moodle: return "xml";
-    case Blattformat::Pdf: return "pdf";
+    case Blattformat::Text:
+      return "txt";
+    case Blattformat::Json:
+      return "json";
+    case Blattformat::Latex:
+      return "tex";
+    case Blattformat::Html:
+      return "html";
+    case Blattformat::Moodle:
+      return "xml";
+    case Blattformat::Pdf:
+      return "pdf";
   }
   return "";
 }
@@ -140,21 +155,29 @@ std::string ZahlOderNull(const std::optional<std::string>& z) { return z ? *z : 
 
 std::string AufgabeJson(const Aufgabe& a) {
   std::string j = "{\"nummer\":" + IntToStr(a.nummer) + ",\"art\":" + JsonText(AufgabenartName(a.art)) +
-                  ",\"frage\":" + JsonText(a.frage) + ",\"a\":" + ZahlOderNull(a.a) + ",\"b\":" + ZahlOderNull(a.b) +
-                  ",\"k\":" + ZahlOderNull(a.k) + ",\"polynom\":" + (a.polynom ? JsonText(*a.polynom) : "null") +
-                  ",\"loesung\":";
+                  ",\"frage\":" + JsonText(a.frage) + ",\"a\":" + ZahlOderNull(a.a) +
+                  ",\"b\":" + ZahlOderNull(a.b) + ",\"k\":" + ZahlOderNull(a.k) +
+                  ",\"polynom\":" + (a.polynom ? JsonText(*a.polynom) : "null") + ",\"loesung\":";
   const Loesung& l = a.loesung;
   switch (l.typ) {
-    case Loesung::Typ::Element: j += l.element; break;
+    case Loesung::Typ::Element:
+      j += l.element;
+      break;
     case Loesung::Typ::Menge: {
       j += "[";
       for (std::size_t i = 0; i < l.menge.size(); ++i) j += (i ? "," : "") + IntToStr(l.menge[i]);
       j += "]";
       break;
     }
-    case Loesung::Typ::Ganzzahl: j += IntToStr(l.ganzzahl); break;
-    case Loesung::Typ::JaNein: j += l.ja ? "true" : "false"; break;
-    case Loesung::Typ::Text: j += JsonText(l.text); break;
+    case Loesung::Typ::Ganzzahl:
+      j += IntToStr(l.ganzzahl);
+      break;
+    case Loesung::Typ::JaNein:
+      j += l.ja ? "true" : "false";
+      break;
+    case Loesung::Typ::Text:
+      j += JsonText(l.text);
+      break;
     case Loesung::Typ::Tabelle: {
       j += "[";
       for (std::size_t i = 0; i < l.zellen.size(); ++i)
@@ -181,7 +204,8 @@ void ArbeitsblattJson(const Arbeitsblatt& b, const Schreibziel& ziel) {
     Schreib(ziel, ",\"varianten\":[");
     for (std::size_t i = 0; i < b.varianten.size(); ++i)
       Schreib(ziel, std::string(i ? "," : "") + "{\"variante\":" + IntToStr(b.varianten[i].nummer) +
-                        ",\"seed\":" + Seed(b.varianten[i].seed) + ",\"aufgaben\":" + aufgaben(b.varianten[i]) + "}");
+                        ",\"seed\":" + Seed(b.varianten[i].seed) +
+                        ",\"aufgaben\":" + aufgaben(b.varianten[i]) + "}");
     Schreib(ziel, "]");
   }
   Schreib(ziel, "}\n");
@@ -278,14 +302,15 @@ std::string WegLatex(const Rechenweg& w) {
 
 std::string KopfLatex(const Arbeitsblatt& b, const Variante& v) {
   return b.feldLatex + " \\textperiodcentered{} Stufe " + IntToStr(b.stufe) +
-         " \\textperiodcentered{} Variante " + IntToStr(v.nummer) + " \\textperiodcentered{} Seed " + Seed(v.seed);
+         " \\textperiodcentered{} Variante " + IntToStr(v.nummer) + " \\textperiodcentered{} Seed " +
+         Seed(v.seed);
 }
 
 }  // namespace
 
 void ArbeitsblattLatex(const Arbeitsblatt& b, const Schreibziel& ziel) {
-  Schreib(ziel, std::string("% Arbeitsblatt, geschrieben von Zerlavik\n") + LatexKopf +
-                    "\\begin{document}\n");
+  Schreib(ziel,
+          std::string("% Arbeitsblatt, geschrieben von Zerlavik\n") + LatexKopf + "\\begin{document}\n");
   bool erste = true;
   for (const Variante& v : b.varianten) {
     std::string s = erste ? "" : "\\clearpage\n";
@@ -301,8 +326,8 @@ void ArbeitsblattLatex(const Arbeitsblatt& b, const Schreibziel& ziel) {
   }
   if (b.loesungen) {
     for (const Variante& v : b.varianten) {
-      std::string s = "\\clearpage\n\\section*{L\\\"osungen -- " + LatexAusText(b.titel) + "}\n" + KopfLatex(b, v) +
-                      "\n\n\\begin{enumerate}\n";
+      std::string s = "\\clearpage\n\\section*{L\\\"osungen -- " + LatexAusText(b.titel) + "}\n" +
+                      KopfLatex(b, v) + "\n\n\\begin{enumerate}\n";
       for (const Aufgabe& a : v.aufgaben) {
         s += "\\item \\textbf{L\\\"osung:} " + a.loesungstextLatex + "\n";
         s += WegLatex(a.weg);
@@ -322,7 +347,8 @@ std::string H(std::string_view t) { return XmlEscape(t); }
 
 std::string TabelleHtml(const Tabellenbild& t) {
   const std::size_t n = t.kopf.size();
-  std::string s = "<table class=\"tafel\"><thead><tr><th>" + std::string(t.multiplikation ? "·" : "+") + "</th>";
+  std::string s =
+      "<table class=\"tafel\"><thead><tr><th>" + std::string(t.multiplikation ? "·" : "+") + "</th>";
   for (const auto& k : t.kopf) s += "<th>" + H(k) + "</th>";
   s += "</tr></thead><tbody>\n";
   for (std::size_t i = 0; i < n; ++i) {
@@ -337,20 +363,25 @@ std::string TabelleHtml(const Tabellenbild& t) {
 }
 
 const char* const HtmlStil =
-    "body{font-family:\"DejaVu Sans\",Arial,sans-serif;max-width:52em;margin:2em auto;padding:0 1em;line-height:1.4}\n"
+    "body{font-family:\"DejaVu Sans\",Arial,sans-serif;max-width:52em;margin:2em auto;padding:0 "
+    "1em;line-height:1.4}\n"
     "section.blatt+section.blatt{border-top:2px solid #888;margin-top:3em;padding-top:1em}\n"
     "p.kopf{color:#444}\n"
     "ol.aufgaben>li{margin-bottom:1.5em}\n"
     "p.antwort{margin-top:.6em}\n"
     "table.tafel{border-collapse:collapse;margin:.5em 0}\n"
-    "table.tafel th,table.tafel td{border:1px solid #555;min-width:2.2em;padding:.1em .3em;text-align:center}\n"
+    "table.tafel th,table.tafel td{border:1px solid #555;min-width:2.2em;padding:.1em "
+    ".3em;text-align:center}\n"
     "table.tafel th{background:#eee}\n"
     "td.leer{background:#fff}\n"
-    "pre.weg{font-family:\"DejaVu Sans Mono\",monospace;white-space:pre-wrap;background:#f6f6f6;padding:.4em}\n"
+    "pre.weg{font-family:\"DejaVu Sans "
+    "Mono\",monospace;white-space:pre-wrap;background:#f6f6f6;padding:.4em}\n"
     "@media print{\n"
     "  @page{size:A4;margin:2cm}\n"
     "  body{max-width:none;margin:0;padding:0}\n"
-    "  section.blatt+section.blatt{border-top:none;margin-top:0;padding-top:0;break-before:page;page-break-before:always}\n"
+    "  "
+    "section.blatt+section.blatt{border-top:none;margin-top:0;padding-top:0;break-before:page;page-break-"
+    "before:always}\n"
     "  ol.aufgaben>li,pre.weg{break-inside:avoid;page-break-inside:avoid}\n"
     "  pre.weg{background:none}\n"
     "}\n";
@@ -358,14 +389,15 @@ const char* const HtmlStil =
 }  // namespace
 
 void ArbeitsblattHtml(const Arbeitsblatt& b, const Schreibziel& ziel) {
-  Schreib(ziel, "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + H(b.titel) +
-                    "</title>\n<style>\n" + HtmlStil + "</style>\n</head>\n<body>\n");
+  Schreib(ziel, "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                    H(b.titel) + "</title>\n<style>\n" + HtmlStil + "</style>\n</head>\n<body>\n");
   for (const Variante& v : b.varianten) {
-    std::string s = "<section class=\"blatt aufgaben\" data-variante=\"" + IntToStr(v.nummer) + "\" data-seed=\"" +
-                    Seed(v.seed) + "\">\n<h1>" + H(b.titel) + "</h1>\n<p class=\"kopf\">" + H(Kopfzeile(b, v)) +
-                    "</p>\n<ol class=\"aufgaben\">\n";
+    std::string s = "<section class=\"blatt aufgaben\" data-variante=\"" + IntToStr(v.nummer) +
+                    "\" data-seed=\"" + Seed(v.seed) + "\">\n<h1>" + H(b.titel) +
+                    "</h1>\n<p class=\"kopf\">" + H(Kopfzeile(b, v)) + "</p>\n<ol class=\"aufgaben\">\n";
     for (const Aufgabe& a : v.aufgaben) {
-      s += "<li data-art=\"" + std::string(AufgabenartName(a.art)) + "\"><p class=\"frage\">" + H(a.frage) + "</p>\n";
+      s += "<li data-art=\"" + std::string(AufgabenartName(a.art)) + "\"><p class=\"frage\">" + H(a.frage) +
+           "</p>\n";
       if (a.tabelle) s += TabelleHtml(*a.tabelle);
       s += "<p class=\"antwort\">Antwort: ______________________</p></li>\n";
     }
@@ -424,8 +456,9 @@ void ArbeitsblattMoodle(const Arbeitsblatt& b, const Schreibziel& ziel) {
   Schreib(ziel, "<question type=\"category\">\n<category><text>" +
                     XmlEscape("$course$/top/Zerlavik/" + Kategoriename(b.titel)) +
                     "</text></category>\n<info format=\"html\"><text>" +
-                    Cdata("<p>" + XmlEscape(b.feld + " · Stufe " + IntToStr(b.stufe) + " · " +
-                                            IntToStr(static_cast<std::int64_t>(b.varianten.size())) + " Varianten") +
+                    Cdata("<p>" +
+                          XmlEscape(b.feld + " · Stufe " + IntToStr(b.stufe) + " · " +
+                                    IntToStr(static_cast<std::int64_t>(b.varianten.size())) + " Varianten") +
                           "</p>") +
                     "</text></info>\n</question>\n");
   for (std::size_t vi = 0; vi < b.varianten.size(); ++vi) {
@@ -433,37 +466,42 @@ void ArbeitsblattMoodle(const Arbeitsblatt& b, const Schreibziel& ziel) {
     for (std::size_t ai = 0; ai < v.aufgaben.size(); ++ai) {
       const Aufgabe& a = v.aufgaben[ai];
       const Loesung& l = a.loesung;
-      const char* typ = l.typ == Loesung::Typ::JaNein    ? "multichoice"
+      const char* typ = l.typ == Loesung::Typ::JaNein     ? "multichoice"
                         : l.typ == Loesung::Typ::Ganzzahl ? "numerical"
                                                           : "shortanswer";
       std::string frage = "<p>" + XmlEscape(a.frage) + "</p>";
       if (a.tabelle) frage += TabelleHtml(*a.tabelle);
-      std::string s = "<question type=\"" + std::string(typ) + "\">\n<name><text>" +
-                      XmlEscape("V" + IntToStr(v.nummer) + " A" + IntToStr(a.nummer) + " " +
-                                AufgabenartName(a.art) + " (Seed " + Seed(v.seed) + ")") +
-                      "</text></name>\n<questiontext format=\"html\"><text>" + Cdata(frage) +
-                      "</text></questiontext>\n<generalfeedback format=\"html\"><text>" + Cdata(WegHtml(a)) +
-                      "</text></generalfeedback>\n<defaultgrade>1</defaultgrade>\n<penalty>0.3333333</penalty>\n"
-                      "<hidden>0</hidden>\n<idnumber>" +
-                      XmlEscape("zerlavik-" + Seed(v.seed) + "-" + IntToStr(a.nummer)) + "</idnumber>\n";
-      const std::string richtig = "<feedback format=\"html\"><text>" + Cdata("<p>Richtig.</p>") + "</text></feedback>";
+      std::string s =
+          "<question type=\"" + std::string(typ) + "\">\n<name><text>" +
+          XmlEscape("V" + IntToStr(v.nummer) + " A" + IntToStr(a.nummer) + " " + AufgabenartName(a.art) +
+                    " (Seed " + Seed(v.seed) + ")") +
+          "</text></name>\n<questiontext format=\"html\"><text>" + Cdata(frage) +
+          "</text></questiontext>\n<generalfeedback format=\"html\"><text>" + Cdata(WegHtml(a)) +
+          "</text></generalfeedback>\n<defaultgrade>1</defaultgrade>\n<penalty>0.3333333</penalty>\n"
+          "<hidden>0</hidden>\n<idnumber>" +
+          XmlEscape("zerlavik-" + Seed(v.seed) + "-" + IntToStr(a.nummer)) + "</idnumber>\n";
+      const std::string richtig =
+          "<feedback format=\"html\"><text>" + Cdata("<p>Richtig.</p>") + "</text></feedback>";
       if (l.typ == Loesung::Typ::JaNein) {
-        s += "<single>true</single>\n<shuffleanswers>false</shuffleanswers>\n<answernumbering>none</answernumbering>\n";
+        s += "<single>true</single>\n<shuffleanswers>false</shuffleanswers>\n<answernumbering>none</"
+             "answernumbering>\n";
         for (bool ja : {true, false}) {
           const bool korrekt = ja == l.ja;
           s += "<answer fraction=\"" + std::string(korrekt ? "100" : "0") + "\" format=\"html\"><text>" +
                std::string(ja ? "ja" : "nein") + "</text>" +
                (korrekt ? richtig
-                        : "<feedback format=\"html\"><text>" + Cdata("<p>Leider falsch.</p>") + "</text></feedback>") +
+                        : "<feedback format=\"html\"><text>" + Cdata("<p>Leider falsch.</p>") +
+                              "</text></feedback>") +
                "</answer>\n";
         }
       } else if (l.typ == Loesung::Typ::Ganzzahl) {
-        s += "<answer fraction=\"100\"><text>" + IntToStr(l.ganzzahl) + "</text><tolerance>0</tolerance>" + richtig +
-             "</answer>\n";
+        s += "<answer fraction=\"100\"><text>" + IntToStr(l.ganzzahl) + "</text><tolerance>0</tolerance>" +
+             richtig + "</answer>\n";
       } else {
         s += "<usecase>0</usecase>\n";
-        const auto& formen = vi < b.akzeptiert.size() && ai < b.akzeptiert[vi].size() ? b.akzeptiert[vi][ai]
-                                                                                     : std::vector<std::string>{};
+        const auto& formen = vi < b.akzeptiert.size() && ai < b.akzeptiert[vi].size()
+                                 ? b.akzeptiert[vi][ai]
+                                 : std::vector<std::string>{};
         for (const std::string& f : formen) {
           // "*" is Moodle's wildcard in short answers; it never occurs in our forms, but is escaped anyway.
           std::string t;
@@ -489,19 +527,31 @@ ArbeitsblattPdfSchreiber& PdfSchreiber() {
 
 const char* const KeinPdfSchreiberText =
     "Ein PDF schreibt der Bildschreiber des Programms (Qt), der hier nicht eingebunden ist; "
-    "bitte --format latex oder html wählen oder das Arbeitsblatt im Fenster „Arbeitsblatt…“ als PDF speichern.";
+    "bitte --format latex oder html wählen oder das Arbeitsblatt im Fenster „Arbeitsblatt…“ als PDF "
+    "speichern.";
 
 void ArbeitsblattPdfAnmelden(ArbeitsblattPdfSchreiber schreiber) { PdfSchreiber() = std::move(schreiber); }
 const ArbeitsblattPdfSchreiber& ArbeitsblattPdf() { return PdfSchreiber(); }
 
 void ArbeitsblattSchreiben(const Arbeitsblatt& blatt, Blattformat format, const Schreibziel& ziel) {
   switch (format) {
-    case Blattformat::Text: ArbeitsblattText(blatt, ziel); return;
-    case Blattformat::Json: ArbeitsblattJson(blatt, ziel); return;
-    case Blattformat::Latex: ArbeitsblattLatex(blatt, ziel); return;
-    case Blattformat::Html: ArbeitsblattHtml(blatt, ziel); return;
-    case Blattformat::Moodle: ArbeitsblattMoodle(blatt, ziel); return;
-    case Blattformat::Pdf: throw Fehler(KeinPdfSchreiberText);
+    case Blattformat::Text:
+      ArbeitsblattText(blatt, ziel);
+      return;
+    case Blattformat::Json:
+      ArbeitsblattJson(blatt, ziel);
+      return;
+    case Blattformat::Latex:
+      ArbeitsblattLatex(blatt, ziel);
+      return;
+    case Blattformat::Html:
+      ArbeitsblattHtml(blatt, ziel);
+      return;
+    case Blattformat::Moodle:
+      ArbeitsblattMoodle(blatt, ziel);
+      return;
+    case Blattformat::Pdf:
+      throw Fehler(KeinPdfSchreiberText);
   }
 }
 

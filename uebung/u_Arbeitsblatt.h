@@ -22,12 +22,12 @@ struct Variante {
 };
 
 struct Arbeitsblatt {
-  std::string titel;       // "Arbeitsblatt: Rechnen in GF(16)" unless given
-  std::string feld;        // C_Uebungsfeld::Name()
-  std::string feldLatex;   // C_Uebungsfeld::NameLatex()
+  std::string titel;      // "Arbeitsblatt: Rechnen in GF(16)" unless given
+  std::string feld;       // C_Uebungsfeld::Name()
+  std::string feldLatex;  // C_Uebungsfeld::NameLatex()
   std::int32_t stufe = 1;
   std::vector<Aufgabenart> arten;  // the kinds asked (resolved, never empty)
-  bool loesungen = false;  // solution sheets (answers and worked solutions) follow the tasks
+  bool loesungen = false;          // solution sheets (answers and worked solutions) follow the tasks
   std::vector<Variante> varianten;
   // Accepted answers per variant and task (Moodle short answer), filled by
   // ArbeitsblattErzeugen: akzeptiert[v][i] belongs to varianten[v].aufgaben[i].
@@ -35,7 +35,7 @@ struct Arbeitsblatt {
 };
 
 struct Arbeitsblattauftrag {
-  Uebungsauftrag auftrag;  // seed: the first variant's seed
+  Uebungsauftrag auftrag;      // seed: the first variant's seed
   std::int32_t varianten = 1;  // 1 ... MaxVarianten
   bool loesungen = false;
   std::string titel;  // empty: the default title
@@ -47,7 +47,7 @@ inline constexpr std::int32_t MaxVarianten = 60;
 Arbeitsblatt ArbeitsblattErzeugen(const C_Uebungsfeld& feld, const Arbeitsblattauftrag& auftrag);
 
 enum class Blattformat { Text, Json, Latex, Html, Moodle, Pdf };
-const char* BlattformatName(Blattformat f);   // "text", "json", "latex", "html", "moodle", "pdf"
+const char* BlattformatName(Blattformat f);    // "text", "json", "latex", "html", "moodle", "pdf"
 const char* BlattformatEndung(Blattformat f);  // "txt", "json", "tex", "html", "xml", "pdf"
 std::optional<Blattformat> BlattformatAusName(std::string_view name);
 

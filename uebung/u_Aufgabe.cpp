@@ -6,10 +6,11 @@
 #include <array>
 #include <utility>
 
-#include "insight/u_Flint.h"
+#include "gross/u_GrosserKoerper.h"
 #include "insight/u_Rechenwege.h"
-#include "uebung/u_Intern.h"
+#include "uebung/u_Uebungstext.h"
 #include "uebung/u_Zufall.h"
+#include "zahlentheorie/u_Flint.h"
 
 using namespace uebung;
 
@@ -192,7 +193,9 @@ class Erzeuger {
       const Poly pk = Pol(k);
       const auto terme = std::count_if(pk.begin(), pk.end(), [](std::int64_t c) { return c != 0; });
       const bool klammer =
-          terme > 1 || (vorExponent && ::ElementText(*f_.wissen, static_cast<std::int32_t>(k), Darstellung::Polynom).size() > 1);
+          terme > 1 ||
+          (vorExponent &&
+           ::ElementText(*f_.wissen, static_cast<std::int32_t>(k), Darstellung::Polynom).size() > 1);
       s.T(klammer ? "(" : "");
       ElementText(s, k, Darstellung::Polynom);
       s.T(klammer ? ")" : "");
@@ -298,8 +301,15 @@ void Erzeuger::Summe(bool minus) {
       if (minus ? x[i] < y[i] : x[i] + y[i] >= p) return true;
     return false;
   };
-  const auto ab = Waehle([&] { return std::pair{NichtNull(), NichtNull()}; },
-                         [&](auto w) { return (stufe_ == 1) != wrap(w) && w.first != w.second; });
+  const auto ab = Waehle(
+      [&] {
+        return std::pair{NichtNull(), NichtNull()};
+      },
+      [&](auto w) {
+        // Above level 1 neither operand is 1 where the field allows.
+        const bool eins = stufe_ > 1 && f_.n > 4 && (w.first == 1 || w.second == 1);
+        return (stufe_ == 1) != wrap(w) && w.first != w.second && !eins;
+      });
   const std::int64_t a = ab.first, b = ab.second;
   a_.a = IntToStr(a);
   a_.b = IntToStr(b);
@@ -313,8 +323,8 @@ void Erzeuger::Summe(bool minus) {
   Hinweis(s, {a, b});
   s.T(".");
   Frage(s);
-  Rechnung r = RechenwegBerechnen(*f_.feld, static_cast<std::int32_t>(a), minus ? Rechenart::Minus : Rechenart::Plus,
-                                  static_cast<std::int32_t>(b));
+  Rechnung r = RechenwegBerechnen(*f_.feld, static_cast<std::int32_t>(a),
+                                  minus ? Rechenart::Minus : Rechenart::Plus, static_cast<std::int32_t>(b));
   r.weg.titel = Titel(minus ? "Subtraktion" : "Addition");
   ElementLoesung(r.ergebnisse.at(0));
   Weg(std::move(r.weg));
@@ -348,7 +358,8 @@ void Erzeuger::Produkt() {
   Hinweis(s, {a, b});
   s.T(".");
   Frage(s);
-  Rechnung r = RechenwegBerechnen(*f_.feld, static_cast<std::int32_t>(a), Rechenart::Mal, static_cast<std::int32_t>(b));
+  Rechnung r = RechenwegBerechnen(*f_.feld, static_cast<std::int32_t>(a), Rechenart::Mal,
+                                  static_cast<std::int32_t>(b));
   r.weg.titel = Titel("Multiplikation");
   ElementLoesung(r.ergebnisse.at(0));
   Weg(std::move(r.weg));
@@ -359,18 +370,22 @@ void Erzeuger::Quotient() {
   const bool menge = !f_.koerper && stufe_ >= 3;
   if (stufe_ == 1) {
     // a = c · b with nothing to reduce: the quotient is c.
-    const auto cb = Waehle([&] { return std::pair{Zufall(2 % f_.n, f_.n - 1), Zufall(2 % f_.n, f_.n - 1)}; },
-                           [&](auto w) {
-                             if (f_.Invers(w.second) < 0) return false;
-                             if (f_.q >= 2) return GradVon(w.first) + GradVon(w.second) < f_.q;
-                             return w.first * w.second < f_.p;
-                           });
+    const auto cb = Waehle(
+        [&] {
+          return std::pair{Zufall(2 % f_.n, f_.n - 1), Zufall(2 % f_.n, f_.n - 1)};
+        },
+        [&](auto w) {
+          if (f_.Invers(w.second) < 0) return false;
+          if (f_.q >= 2) return GradVon(w.first) + GradVon(w.second) < f_.q;
+          return w.first * w.second < f_.p;
+        });
     b = cb.second;
     a = f_.Mal(cb.first, b);
   } else if (menge) {
     // Mostly a zero divisor b: then there are several solutions or none.
     const bool teiler = z_.Bereich(4) != 0;
-    b = Waehle([&] { return NichtNull(); }, [&](std::int64_t x) { return x >= 2 && (f_.Invers(x) < 0) == teiler; });
+    b = Waehle([&] { return NichtNull(); },
+               [&](std::int64_t x) { return x >= 2 && (f_.Invers(x) < 0) == teiler; });
     a = Element();
   } else {
     b = Waehle([&] { return Einheit(); }, [&](std::int64_t x) { return x >= 2 || f_.n <= 2; });
@@ -404,7 +419,8 @@ void Erzeuger::Quotient() {
     s.T(".");
   }
   Frage(s);
-  Rechnung r = RechenwegBerechnen(*f_.feld, static_cast<std::int32_t>(a), Rechenart::Durch, static_cast<std::int32_t>(b));
+  Rechnung r = RechenwegBerechnen(*f_.feld, static_cast<std::int32_t>(a), Rechenart::Durch,
+                                  static_cast<std::int32_t>(b));
   r.weg.titel = Titel("Division");
   if (menge) {
     std::vector<std::int32_t> alle;
@@ -444,16 +460,19 @@ void Erzeuger::Inverses() {
   if (f_.koerper)
     ElementLoesung(inv);
   else
-    MengenLoesung(inv >= 0 ? std::vector<std::int32_t>{static_cast<std::int32_t>(inv)} : std::vector<std::int32_t>{});
+    MengenLoesung(inv >= 0 ? std::vector<std::int32_t>{static_cast<std::int32_t>(inv)}
+                           : std::vector<std::int32_t>{});
   Weg(std::move(r.weg));
 }
 
-std::int64_t Erzeuger::PotenzSchritte(Rechenweg& weg, std::int64_t a, std::int64_t k, const std::string& name) {
+std::int64_t Erzeuger::PotenzSchritte(Rechenweg& weg, std::int64_t a, std::int64_t k,
+                                      const std::string& name) {
   const std::int64_t p = f_.p;
   const auto mal = [&](std::int64_t x, std::int64_t y, const std::string& erkl) {
     const std::int64_t r = f_.Mal(x, y);
     if (f_.q == 1) {
-      weg.schritte.push_back({erkl, {Zt(x), Ot("·"), Zt(y), Ot("="), Zt(x * y), Ot("≡"), Zt(r), Ot("mod"), Zt(p)}});
+      weg.schritte.push_back(
+          {erkl, {Zt(x), Ot("·"), Zt(y), Ot("="), Zt(x * y), Ot("≡"), Zt(r), Ot("mod"), Zt(p)}});
     } else {
       const Poly roh = Reduziert(ProduktRoh(Pol(x), Pol(y)), p);
       std::vector<RwTeil> f{Pt(Pol(x)), Ot("·"), Pt(Pol(y)), Ot("=")};
@@ -479,8 +498,8 @@ std::int64_t Erzeuger::PotenzSchritte(Rechenweg& weg, std::int64_t a, std::int64
   for (std::size_t i = 1; i < binaer.size(); ++i) {
     const std::int64_t e = std::int64_t{1} << i;
     quadrate.push_back(mal(quadrate.back(), quadrate.back(),
-                           "Quadrieren: " + name + "^" + IntToStr(e) + " = " + name + "^" + IntToStr(e / 2) + " · " +
-                               name + "^" + IntToStr(e / 2) + ":"));
+                           "Quadrieren: " + name + "^" + IntToStr(e) + " = " + name + "^" + IntToStr(e / 2) +
+                               " · " + name + "^" + IntToStr(e / 2) + ":"));
   }
   std::int64_t erg = -1, ex = 0;
   for (std::size_t i = 0; i < quadrate.size(); ++i) {
@@ -492,8 +511,8 @@ std::int64_t Erzeuger::PotenzSchritte(Rechenweg& weg, std::int64_t a, std::int64
       continue;
     }
     erg = mal(erg, quadrate[i],
-              "Multiplizieren: " + name + "^" + IntToStr(ex + e) + " = " + name + "^" + IntToStr(ex) + " · " + name +
-                  "^" + IntToStr(e) + ":");
+              "Multiplizieren: " + name + "^" + IntToStr(ex + e) + " = " + name + "^" + IntToStr(ex) + " · " +
+                  name + "^" + IntToStr(e) + ":");
     ex += e;
   }
   return erg;
@@ -502,12 +521,16 @@ std::int64_t Erzeuger::PotenzSchritte(Rechenweg& weg, std::int64_t a, std::int64
 void Erzeuger::Potenz() {
   std::int64_t a, k;
   if (stufe_ == 1) {
-    const auto ak = Waehle([&] { return std::pair{Zufall(std::min<std::int64_t>(2, f_.n - 1), f_.n - 1), Zufall(2, 3)}; }, [&](auto w) {
-      if (f_.q >= 2) return GradVon(w.first) * w.second < f_.q;
-      std::int64_t v = 1;
-      for (int i = 0; i < w.second; ++i) v *= w.first;
-      return v < f_.p;
-    });
+    const auto ak = Waehle(
+        [&] {
+          return std::pair{Zufall(std::min<std::int64_t>(2, f_.n - 1), f_.n - 1), Zufall(2, 3)};
+        },
+        [&](auto w) {
+          if (f_.q >= 2) return GradVon(w.first) * w.second < f_.q;
+          std::int64_t v = 1;
+          for (int i = 0; i < w.second; ++i) v *= w.first;
+          return v < f_.p;
+        });
     a = ak.first, k = ak.second;
   } else if (stufe_ == 2) {
     a = Zufall(std::min<std::int64_t>(2, f_.n - 1), f_.n - 1);
@@ -524,12 +547,14 @@ void Erzeuger::Potenz() {
   if (f_.q >= 2 && stufe_ >= 3 &&
       (std::count_if(pa.begin(), pa.end(), [](std::int64_t c) { return c != 0; }) > 1 ||
        ::ElementText(*f_.wissen, static_cast<std::int32_t>(a), Darstellung::Polynom).size() > 1)) {
-    s.M("(" + ::ElementText(*f_.wissen, static_cast<std::int32_t>(a), Darstellung::Polynom) + ")^" + IntToStr(k),
-        "\\left(" + ElementLatex(*f_.wissen, static_cast<std::int32_t>(a), Darstellung::Polynom) + "\\right)^{" +
-            IntToStr(k) + "}");
+    s.M("(" + ::ElementText(*f_.wissen, static_cast<std::int32_t>(a), Darstellung::Polynom) + ")^" +
+            IntToStr(k),
+        "\\left(" + ElementLatex(*f_.wissen, static_cast<std::int32_t>(a), Darstellung::Polynom) +
+            "\\right)^{" + IntToStr(k) + "}");
   } else if (f_.q >= 2 && stufe_ >= 3) {
     s.M(::ElementText(*f_.wissen, static_cast<std::int32_t>(a), Darstellung::Polynom) + "^" + IntToStr(k),
-        "{" + ElementLatex(*f_.wissen, static_cast<std::int32_t>(a), Darstellung::Polynom) + "}^{" + IntToStr(k) + "}");
+        "{" + ElementLatex(*f_.wissen, static_cast<std::int32_t>(a), Darstellung::Polynom) + "}^{" +
+            IntToStr(k) + "}");
   } else {
     s.M(IntToStr(a) + "^" + IntToStr(k), IntToStr(a) + "^{" + IntToStr(k) + "}");
   }
@@ -543,9 +568,9 @@ void Erzeuger::Potenz() {
   std::int64_t e = k;
   if (f_.koerper && k >= f_.n - 1) {
     e = k % (f_.n - 1);
-    weg.schritte.push_back({"In einem Körper mit " + IntToStr(f_.n) + " Elementen gilt a^" + IntToStr(f_.n - 1) +
-                                " = 1 für a ≠ 0: der Exponent darf modulo " + IntToStr(f_.n - 1) +
-                                " genommen werden.",
+    weg.schritte.push_back({"In einem Körper mit " + IntToStr(f_.n) + " Elementen gilt a^" +
+                                IntToStr(f_.n - 1) + " = 1 für a ≠ 0: der Exponent darf modulo " +
+                                IntToStr(f_.n - 1) + " genommen werden.",
                             {Zt(k), Ot("≡"), Zt(e), Ot("mod"), Zt(f_.n - 1)}});
   }
   const std::int64_t r = PotenzSchritte(weg, a, e, IntToStr(a));
@@ -574,11 +599,10 @@ void Erzeuger::Ordnung() {
   Rechenweg weg;
   weg.titel = Titel("Ordnung von " + IntToStr(a));
   const std::int64_t N = f_.einheiten;
-  weg.schritte.push_back(
-      {(f_.koerper ? "Die Ordnung teilt die Zahl der Elemente ungleich 0: n − 1 = "
-                   : "Die Ordnung teilt die Zahl der Einheiten des Rings: ") +
-           IntToStr(N) + " = " + ZerlegungText(N) + ".",
-       {}});
+  weg.schritte.push_back({(f_.koerper ? "Die Ordnung teilt die Zahl der Elemente ungleich 0: n − 1 = "
+                                      : "Die Ordnung teilt die Zahl der Einheiten des Rings: ") +
+                              IntToStr(N) + " = " + ZerlegungText(N) + ".",
+                          {}});
   std::int64_t e = N;
   for (std::int64_t r : f_.einheitenPrim) {
     while (e % r == 0) {
@@ -589,8 +613,8 @@ void Erzeuger::Ordnung() {
                                 {}});
         e /= r;
       } else {
-        weg.schritte.push_back({IntToStr(a) + "^" + IntToStr(e / r) + " = " + IntToStr(v) + " ≠ 1: der Faktor " +
-                                    IntToStr(r) + " bleibt.",
+        weg.schritte.push_back({IntToStr(a) + "^" + IntToStr(e / r) + " = " + IntToStr(v) +
+                                    " ≠ 1: der Faktor " + IntToStr(r) + " bleibt.",
                                 {}});
         break;
       }
@@ -608,7 +632,8 @@ void Erzeuger::Logarithmus() {
   if (stufe_ == 1)
     k = Zufall(1, std::max<std::int64_t>(1, std::min<std::int64_t>(f_.q, n1 - 1)));
   else if (stufe_ == 2)
-    k = Zufall(std::min<std::int64_t>(2, n1 - 1), std::max<std::int64_t>(0, std::min<std::int64_t>(30, n1 - 1)));
+    k = Zufall(std::min<std::int64_t>(2, n1 - 1),
+               std::max<std::int64_t>(0, std::min<std::int64_t>(30, n1 - 1)));
   else
     k = Zufall(std::min<std::int64_t>(1, n1 - 1), n1 - 1);
   if (n1 == 1) k = 0;
@@ -657,11 +682,16 @@ void Erzeuger::Logarithmus() {
 
 const char* DarstellungAkkusativ(Darstellung d) {
   switch (d) {
-    case Darstellung::Zahl: return "Zahl";
-    case Darstellung::Polynom: return "Polynom";
-    case Darstellung::Vektor: return "Vektor (Koeffizienten, der niedrigste zuerst)";
-    case Darstellung::Potenz: return "Potenz von α";
-    case Darstellung::Hex: return "Hex-Zahl";
+    case Darstellung::Zahl:
+      return "Zahl";
+    case Darstellung::Polynom:
+      return "Polynom";
+    case Darstellung::Vektor:
+      return "Vektor (Koeffizienten, der niedrigste zuerst)";
+    case Darstellung::Potenz:
+      return "Potenz von α";
+    case Darstellung::Hex:
+      return "Hex-Zahl";
   }
   return "";
 }
@@ -686,8 +716,9 @@ void Erzeuger::DarstellungAufgabe() {
   const auto [von, nach] = paare[z_.Bereich(paare.size())];
   // With q >= 2 an element of degree >= 1, so that number and polynomial differ.
   const bool potenz = von == Darstellung::Potenz || nach == Darstellung::Potenz;
-  const std::int64_t a = Waehle([&] { return potenz ? NichtNull() : Zufall(std::min<std::int64_t>(2, f_.n - 1), f_.n - 1); },
-                                [&](std::int64_t x) { return f_.q == 1 || x >= f_.p; });
+  const std::int64_t a =
+      Waehle([&] { return potenz ? NichtNull() : Zufall(std::min<std::int64_t>(2, f_.n - 1), f_.n - 1); },
+             [&](std::int64_t x) { return f_.q == 1 || x >= f_.p; });
   a_.a = IntToStr(a);
   a_.von = von;
   a_.nach = nach;
@@ -714,9 +745,11 @@ void Erzeuger::DarstellungAufgabe() {
     ziffern += IntToStr(i < static_cast<std::int32_t>(pa.size()) ? pa[static_cast<std::size_t>(i)] : 0) +
                " · " + IntToStr(f_.p) + "^" + IntToStr(i) + (i > 0 ? " + " : "");
   switch (von) {
-    case Darstellung::Zahl: break;
+    case Darstellung::Zahl:
+      break;
     case Darstellung::Polynom:
-      weg.schritte.push_back({"x = " + IntToStr(f_.p) + " einsetzen gibt die Zahl:", {Pt(pa), Ot("="), Zt(a)}});
+      weg.schritte.push_back(
+          {"x = " + IntToStr(f_.p) + " einsetzen gibt die Zahl:", {Pt(pa), Ot("="), Zt(a)}});
       break;
     case Darstellung::Vektor:
       weg.schritte.push_back({"Der Vektor " + von_t + " nennt die Koeffizienten, den niedrigsten zuerst: " +
@@ -724,8 +757,8 @@ void Erzeuger::DarstellungAufgabe() {
                               {}});
       break;
     case Darstellung::Hex:
-      weg.schritte.push_back({von_t + " sind die Bits der Koeffizienten (Bit i gehört zu x^i): " + von_t + " = " +
-                                  IntToStr(a) + ".",
+      weg.schritte.push_back({von_t + " sind die Bits der Koeffizienten (Bit i gehört zu x^i): " + von_t +
+                                  " = " + IntToStr(a) + ".",
                               {}});
       break;
     case Darstellung::Potenz: {
@@ -739,16 +772,18 @@ void Erzeuger::DarstellungAufgabe() {
   switch (nach) {
     case Darstellung::Zahl:
       if (von == Darstellung::Potenz && f_.q >= 2)
-        weg.schritte.push_back({"x = " + IntToStr(f_.p) + " einsetzen gibt die Zahl:", {Pt(pa), Ot("="), Zt(a)}});
+        weg.schritte.push_back(
+            {"x = " + IntToStr(f_.p) + " einsetzen gibt die Zahl:", {Pt(pa), Ot("="), Zt(a)}});
       break;
     case Darstellung::Polynom:
       if (von != Darstellung::Potenz)
-        weg.schritte.push_back({"Die Ziffern zur Basis " + IntToStr(f_.p) + " sind die Koeffizienten: " +
-                                    IntToStr(a) + " = " + ziffern + ".",
+        weg.schritte.push_back({"Die Ziffern zur Basis " + IntToStr(f_.p) +
+                                    " sind die Koeffizienten: " + IntToStr(a) + " = " + ziffern + ".",
                                 {Zt(a), Ot("="), Pt(pa)}});
       break;
     case Darstellung::Vektor:
-      weg.schritte.push_back({"Die " + IntToStr(f_.q) + " Koeffizienten, der niedrigste (von x^0) zuerst.", {}});
+      weg.schritte.push_back(
+          {"Die " + IntToStr(f_.q) + " Koeffizienten, der niedrigste (von x^0) zuerst.", {}});
       break;
     case Darstellung::Hex:
       weg.schritte.push_back({"Die Koeffizienten als Bits (Bit i gehört zu x^i), in Hex: " +
@@ -781,7 +816,9 @@ void Erzeuger::Polynomfrage(bool primitiv) {
     if (f[0] == 0 && z_.Bereich(4) != 0) f[0] = Zufall(1, p - 1);  // a factor x only now and then
     return f;
   };
-  const auto irreduzibel = [&](const Poly& f) { return FlintIrreduzibel(AlsPolynom(f), static_cast<std::int32_t>(p)); };
+  const auto irreduzibel = [&](const Poly& f) {
+    return FlintIrreduzibel(AlsPolynom(f), static_cast<std::int32_t>(p));
+  };
   std::int64_t N = 1;
   for (int i = 0; i < d; ++i) N *= p;
   N -= 1;
@@ -826,7 +863,8 @@ void Erzeuger::Polynomfrage(bool primitiv) {
   s.T(" über GF(" + IntToStr(p) + ") " + std::string(primitiv ? "primitiv" : "irreduzibel") + "? (ja/nein)");
   Frage(s);
   Rechenweg weg;
-  weg.titel = std::string(primitiv ? "Primitiv" : "Irreduzibel") + ": " + ft + " über GF(" + IntToStr(p) + ")";
+  weg.titel =
+      std::string(primitiv ? "Primitiv" : "Irreduzibel") + ": " + ft + " über GF(" + IntToStr(p) + ")";
   const bool irr = irreduzibel(f);
   if (d <= 3 && p <= 16) {
     std::string werte, nullstellen;
@@ -836,9 +874,10 @@ void Erzeuger::Polynomfrage(bool primitiv) {
       werte += (werte.empty() ? "" : ", ") + std::string("f(") + IntToStr(c) + ") = " + IntToStr(v);
       if (v == 0) nullstellen += (nullstellen.empty() ? "" : ", ") + IntToStr(c);
     }
-    weg.schritte.push_back({"Ein Polynom vom Grad 2 oder 3 ist genau dann reduzibel, wenn es eine Nullstelle in GF(" +
-                                IntToStr(p) + ") hat: " + werte + ".",
-                            {}});
+    weg.schritte.push_back(
+        {"Ein Polynom vom Grad 2 oder 3 ist genau dann reduzibel, wenn es eine Nullstelle in GF(" +
+             IntToStr(p) + ") hat: " + werte + ".",
+         {}});
     weg.schritte.push_back({nullstellen.empty() ? "Keine Nullstelle: f ist irreduzibel."
                                                 : "Nullstelle " + nullstellen + ": f ist reduzibel.",
                             {}});
@@ -852,9 +891,10 @@ void Erzeuger::Polynomfrage(bool primitiv) {
       std::vector<std::pair<Poly, std::int32_t>> fs;
       for (const auto& t : faktoren) fs.push_back({AusPolynom(t.polynom), t.exponent});
       std::sort(fs.begin(), fs.end(), [](const auto& x, const auto& y) {
-        return x.first.size() != y.first.size() ? x.first.size() < y.first.size()
-                                                : std::lexicographical_compare(x.first.rbegin(), x.first.rend(),
-                                                                               y.first.rbegin(), y.first.rend());
+        return x.first.size() != y.first.size()
+                   ? x.first.size() < y.first.size()
+                   : std::lexicographical_compare(x.first.rbegin(), x.first.rend(), y.first.rbegin(),
+                                                  y.first.rend());
       });
       std::string z;
       for (const auto& [g, e] : fs) z += "(" + PolyText(g) + ")" + (e > 1 ? "^" + IntToStr(e) : "");
@@ -866,13 +906,14 @@ void Erzeuger::Polynomfrage(bool primitiv) {
     if (!irr) {
       weg.schritte.push_back({"Ein reduzibles Polynom ist nicht primitiv.", {}});
     } else {
-      weg.schritte.push_back({"f ist primitiv, wenn x modulo f die Ordnung p^" + IntToStr(d) + " − 1 = " +
-                                  IntToStr(N) + " = " + ZerlegungText(N) +
+      weg.schritte.push_back({"f ist primitiv, wenn x modulo f die Ordnung p^" + IntToStr(d) +
+                                  " − 1 = " + IntToStr(N) + " = " + ZerlegungText(N) +
                                   " hat, d. h. x^(N/r) ≢ 1 für jeden Primteiler r:",
                               {}});
       for (std::int64_t r : prim) {
         const Poly v = XHoch(N / r, f, p);
-        weg.schritte.push_back({"x^" + IntToStr(N / r) + " mod f:", {Pt(v), Ot(v == Poly{1} ? "=" : "≠"), Zt(1)}});
+        weg.schritte.push_back(
+            {"x^" + IntToStr(N / r) + " mod f:", {Pt(v), Ot(v == Poly{1} ? "=" : "≠"), Zt(1)}});
       }
       ja = ordnungX(f) == N;
       weg.schritte.push_back({ja ? "Kein Test ergibt 1: x hat die volle Ordnung, f ist primitiv."
@@ -915,14 +956,16 @@ void Erzeuger::Tabelle() {
     const bool blank = std::binary_search(leer.begin(), leer.end(), z);
     bild.zellen.push_back(blank ? "" : ::ElementText(*f_.wissen, static_cast<std::int32_t>(v), d));
     if (!blank) continue;
-    a_.loesung.zellen.push_back({static_cast<std::int32_t>(i), static_cast<std::int32_t>(j), static_cast<std::int32_t>(v)});
+    a_.loesung.zellen.push_back(
+        {static_cast<std::int32_t>(i), static_cast<std::int32_t>(j), static_cast<std::int32_t>(v)});
     const std::string vt = ::ElementText(*f_.wissen, static_cast<std::int32_t>(v), d);
     text += (text.empty() ? "" : ", ") + vt;
     latex += (latex.empty() ? "" : ", ") + ElementLatex(*f_.wissen, static_cast<std::int32_t>(v), d);
     std::vector<RwTeil> fo;
     const char* op = mal ? "·" : "+";
     if (f_.q >= 2) {
-      const Poly roh = mal ? Reduziert(ProduktRoh(Pol(i), Pol(j)), f_.p) : Reduziert(uebung::Summe(Pol(i), Pol(j)), f_.p);
+      const Poly roh =
+          mal ? Reduziert(ProduktRoh(Pol(i), Pol(j)), f_.p) : Reduziert(uebung::Summe(Pol(i), Pol(j)), f_.p);
       fo = {Pt(Pol(i)), Ot(op), Pt(Pol(j)), Ot("=")};
       fo.push_back(Pt(roh));
       if (Grad(roh) >= f_.q) fo.insert(fo.end(), {Ot("≡"), Pt(Pol(v)), Ot("mod"), Pt(f_.m)});
@@ -949,7 +992,8 @@ void Erzeuger::Nullteiler() {
   const auto nullteiler = [&](std::int64_t x) { return x != 0 && f_.Invers(x) < 0; };
   const std::uint64_t wurf = z_.Bereich(4);
   const bool teiler = stufe_ == 1 || (stufe_ == 2 ? wurf != 0 : wurf < 2);
-  const std::int64_t a = Waehle([&] { return NichtNull(); }, [&](std::int64_t x) { return nullteiler(x) == teiler; });
+  const std::int64_t a =
+      Waehle([&] { return NichtNull(); }, [&](std::int64_t x) { return nullteiler(x) == teiler; });
   a_.a = IntToStr(a);
   Satz s;
   s.T("Nenne ein ");
@@ -969,21 +1013,22 @@ void Erzeuger::Nullteiler() {
   weg.titel = Titel("Nullteiler");
   const Poly A = Pol(a);
   const Poly g = Ggt(A, f_.m, f_.p);
-  weg.schritte.push_back({IntToStr(a) + " · b = 0 heißt: das Modulpolynom m teilt das Produkt der Polynome. "
-                                        "Entscheidend ist der ggT des Polynoms von " +
+  weg.schritte.push_back({IntToStr(a) +
+                              " · b = 0 heißt: das Modulpolynom m teilt das Produkt der Polynome. "
+                              "Entscheidend ist der ggT des Polynoms von " +
                               IntToStr(a) + " mit m:",
                           {RwTeil::Wort("ggT"), Ot("("), Pt(A), Ot(","), Pt(f_.m), Ot(")"), Ot("="), Pt(g)}});
   if (Grad(g) == 0) {
-    weg.schritte.push_back({"Der ggT ist 1: " + IntToStr(a) + " ist eine Einheit, aus " + IntToStr(a) +
-                                " · b = 0 folgt b = 0.",
-                            {}});
+    weg.schritte.push_back(
+        {"Der ggT ist 1: " + IntToStr(a) + " ist eine Einheit, aus " + IntToStr(a) + " · b = 0 folgt b = 0.",
+         {}});
     weg.ergebnis = "Ergebnis: keine";
   } else {
     const Poly h = Teilen(f_.m, g, f_.p).first;
     std::string liste;
     for (std::int32_t b : menge) liste += (liste.empty() ? "" : ", ") + IntToStr(b);
-    weg.schritte.push_back({"m / ggT = h; genau die Vielfachen b von h (ungleich 0, Grad < " + IntToStr(f_.q) +
-                                ") geben " + IntToStr(a) + " · b = 0:",
+    weg.schritte.push_back({"m / ggT = h; genau die Vielfachen b von h (ungleich 0, Grad < " +
+                                IntToStr(f_.q) + ") geben " + IntToStr(a) + " · b = 0:",
                             {RwTeil::Wort("h"), Ot("="), Pt(h), Ot("="), Zt(AlsElement(h, f_.p))}});
     weg.ergebnis = "Ergebnis: jedes b aus {" + liste + "}";
   }
@@ -1036,7 +1081,8 @@ void Erzeuger::GrossAufgabe() {
     a_.loesungstext = text(e);
     a_.loesungstextLatex = "$" + latex(e) + "$";
     if (q >= 2) {
-      const std::string zusatz = p == FgZahl(2) ? "Hex " + g.Text(e, GkForm::Hex) : "Zahl " + a_.loesung.element;
+      const std::string zusatz =
+          p == FgZahl(2) ? "Hex " + g.Text(e, GkForm::Hex) : "Zahl " + a_.loesung.element;
       if (a_.loesung.element.size() <= 40 || p == FgZahl(2)) {
         a_.loesungstext += " (" + zusatz + ")";
         a_.loesungstextLatex += " (" + LatexEscape(zusatz) + ")";
@@ -1059,8 +1105,23 @@ void Erzeuger::GrossAufgabe() {
       a_.a = g.Text(x, GkForm::Dez);
       a_.b = g.Text(y, GkForm::Dez);
       ring.Multiplizieren(erg, x, y);
-      s.T("Berechne ").M(klammer(x, false) + " · " + klammer(y, false), klammer(x, true) + " \\cdot " + klammer(y, true));
-      weg = q <= 16 ? g.RechenwegProdukt(x, y) : Rechenweg{};
+      s.T("Berechne ")
+          .M(klammer(x, false) + " · " + klammer(y, false), klammer(x, true) + " \\cdot " + klammer(y, true));
+      if (q <= 16) {
+        weg = g.RechenwegProdukt(x, y);
+      } else {
+        // Too long to show every division step: the outline with the degrees.
+        const std::int64_t gx = static_cast<std::int64_t>(ring.AlsPolynom(x).size()) - 1;
+        const std::int64_t gy = static_cast<std::int64_t>(ring.AlsPolynom(y).size()) - 1;
+        weg.schritte.push_back({"Die Polynome multiplizieren, Koeffizienten modulo " + g.P().Dezimal() +
+                                    ": das Produkt hat den Grad " + IntToStr(gx + gy) + ".",
+                                {}});
+        weg.schritte.push_back(
+            {gx + gy < q ? "Der Grad ist kleiner als " + IntToStr(q) + ": es ist nichts zu reduzieren."
+                         : "Durch das Modulpolynom " + g.ModulText() + " teilen; der Rest (Grad < " +
+                               IntToStr(q) + ") ist das Produkt.",
+             {}});
+      }
       break;
     }
     case Aufgabenart::Inverses: {
@@ -1070,25 +1131,38 @@ void Erzeuger::GrossAufgabe() {
       a_.a = g.Text(x, GkForm::Dez);
       erg = inv;
       s.T("Berechne ").M(klammer(x, false) + "⁻¹", klammer(x, true) + "^{-1}");
-      weg = q <= 16 ? g.RechenwegInverses(x) : Rechenweg{};
+      if (q <= 16) {
+        weg = g.RechenwegInverses(x);
+      } else {
+        weg.schritte.push_back({"Der erweiterte euklidische Algorithmus mit dem Modulpolynom " +
+                                    g.ModulText() + " gibt ggT = 1 und t mit t · a ≡ 1; t ist das Inverse.",
+                                {}});
+        FgElement probe = ring.Null();
+        ring.Multiplizieren(probe, x, inv);
+        weg.schritte.push_back({std::string("Probe: a · a⁻¹ = ") + g.Text(probe, GkForm::Poly) + ".", {}});
+      }
       break;
     }
     default: {  // Potenz
       const FgElement x = element(stufe_ == 1 ? 0 : grad(false), stufe_ == 1 ? 10 : 0);
-      const std::uint64_t k = stufe_ == 1 ? z_.Zwischen(2, 3) : stufe_ == 2 ? z_.Zwischen(4, 1000) : z_.Naechste() | 1u << 20;
+      const std::uint64_t k = stufe_ == 1   ? z_.Zwischen(2, 3)
+                              : stufe_ == 2 ? z_.Zwischen(4, 1000)
+                                            : z_.Naechste() | 1u << 20;
       const std::string kt = std::to_string(k);
       a_.a = g.Text(x, GkForm::Dez);
       a_.k = kt;
       ring.Potenzieren(erg, x, FgZahl::AusDezimal(kt).value());
       s.T("Berechne ").M(klammer(x, false) + "^" + kt, klammer(x, true) + "^{" + kt + "}");
       std::string binaer;
-      for (std::uint64_t e = k; e > 0; e >>= 1) binaer.insert(binaer.begin(), static_cast<char>('0' + (e & 1)));
+      for (std::uint64_t e = k; e > 0; e >>= 1)
+        binaer.insert(binaer.begin(), static_cast<char>('0' + (e & 1)));
       std::size_t einsen = static_cast<std::size_t>(std::count(binaer.begin(), binaer.end(), '1'));
       weg.schritte.push_back({"Den Exponenten binär schreiben: " + kt + " = " + binaer + " (binär).", {}});
-      weg.schritte.push_back({"Quadrieren und Multiplizieren: " + IntToStr(static_cast<std::int64_t>(binaer.size() - 1)) +
-                                  " Quadrierungen und " + IntToStr(static_cast<std::int64_t>(einsen - 1)) +
-                                  " Multiplikationen, jede modulo dem Modulpolynom (Koeffizienten modulo p).",
-                              {}});
+      weg.schritte.push_back(
+          {"Quadrieren und Multiplizieren: " + IntToStr(static_cast<std::int64_t>(binaer.size() - 1)) +
+               " Quadrierungen und " + IntToStr(static_cast<std::int64_t>(einsen - 1)) +
+               " Multiplikationen, jede modulo dem Modulpolynom (Koeffizienten modulo p).",
+           {}});
     }
   }
   s.T(" in ");
@@ -1107,19 +1181,45 @@ Aufgabe Erzeuger::Erzeugen() {
     return std::move(a_);
   }
   switch (a_.art) {
-    case Aufgabenart::Summe: Summe(false); break;
-    case Aufgabenart::Differenz: Summe(true); break;
-    case Aufgabenart::Produkt: Produkt(); break;
-    case Aufgabenart::Quotient: Quotient(); break;
-    case Aufgabenart::Inverses: Inverses(); break;
-    case Aufgabenart::Potenz: Potenz(); break;
-    case Aufgabenart::Ordnung: Ordnung(); break;
-    case Aufgabenart::Logarithmus: Logarithmus(); break;
-    case Aufgabenart::Darstellung: DarstellungAufgabe(); break;
-    case Aufgabenart::Irreduzibel: Polynomfrage(false); break;
-    case Aufgabenart::Primitiv: Polynomfrage(true); break;
-    case Aufgabenart::Tabelle: Tabelle(); break;
-    case Aufgabenart::Nullteiler: Nullteiler(); break;
+    case Aufgabenart::Summe:
+      Summe(false);
+      break;
+    case Aufgabenart::Differenz:
+      Summe(true);
+      break;
+    case Aufgabenart::Produkt:
+      Produkt();
+      break;
+    case Aufgabenart::Quotient:
+      Quotient();
+      break;
+    case Aufgabenart::Inverses:
+      Inverses();
+      break;
+    case Aufgabenart::Potenz:
+      Potenz();
+      break;
+    case Aufgabenart::Ordnung:
+      Ordnung();
+      break;
+    case Aufgabenart::Logarithmus:
+      Logarithmus();
+      break;
+    case Aufgabenart::Darstellung:
+      DarstellungAufgabe();
+      break;
+    case Aufgabenart::Irreduzibel:
+      Polynomfrage(false);
+      break;
+    case Aufgabenart::Primitiv:
+      Polynomfrage(true);
+      break;
+    case Aufgabenart::Tabelle:
+      Tabelle();
+      break;
+    case Aufgabenart::Nullteiler:
+      Nullteiler();
+      break;
   }
   return std::move(a_);
 }
@@ -1186,8 +1286,7 @@ C_Uebungsfeld::C_Uebungsfeld(const C_Galois& feld) : d_(std::make_unique<Impl>()
   if (d.koerper) {
     d.einheiten = d.n - 1;
   } else {
-    const std::string e =
-        FlintEinheiten(FlintFaktorisieren(*feld.IrrPolynom(), feld.p()), feld.p());
+    const std::string e = FlintEinheiten(FlintFaktorisieren(*feld.IrrPolynom(), feld.p()), feld.p());
     d.einheiten = std::stoll(e);
   }
   d.einheitenPrim = Primteiler(d.einheiten);
@@ -1195,6 +1294,10 @@ C_Uebungsfeld::C_Uebungsfeld(const C_Galois& feld) : d_(std::make_unique<Impl>()
 
 C_Uebungsfeld::C_Uebungsfeld(std::string_view p, std::string_view modul) : d_(std::make_unique<Impl>()) {
   d_->gross = std::make_unique<C_GrosserKoerper>(p, modul);
+  // Exercises need quick answers; tasks in larger fields would only be long lines.
+  if (d_->gross->P().Bits() * d_->gross->Q() > MaxUebungsbits)
+    throw Fehler("Für Übungen ist " + d_->gross->Name() + " zu groß: ein Element darf höchstens " +
+                 IntToStr(MaxUebungsbits) + " Bit haben.");
   if (!d_->gross->IstKoerper())
     throw Fehler("Übungen im großen Körper brauchen ein irreduzibles Modulpolynom; " + d_->gross->Name() +
                  " ist kein Körper.");
@@ -1235,7 +1338,8 @@ std::string C_Uebungsfeld::NameLatex() const {
     if (g.Q() == 1) return "$\\mathrm{GF}(" + pt + ")$";
     RwPolynom r;
     for (const FgZahl& c : g.Ring().Modul()) r.koeffizienten.push_back(c.Dezimal());
-    return "$\\mathrm{GF}(" + pt + "^{" + IntToStr(g.Q()) + "})$ mit $" + RwPolynomText(r, RwForm::Latex) + "$";
+    return "$\\mathrm{GF}(" + pt + "^{" + IntToStr(g.Q()) + "})$ mit $" + RwPolynomText(r, RwForm::Latex) +
+           "$";
   }
   if (d_->q == 1) return "$\\mathrm{GF}(" + IntToStr(d_->n) + ")$";
   if (!d_->koerper) return "$\\mathrm{GF}(" + IntToStr(d_->p) + ")[x]/(" + PolyLatex(d_->m) + ")$";
@@ -1246,12 +1350,18 @@ bool C_Uebungsfeld::Moeglich(Aufgabenart art) const {
   if (d_->gross)
     return art == Aufgabenart::Produkt || art == Aufgabenart::Inverses || art == Aufgabenart::Potenz;
   switch (art) {
-    case Aufgabenart::Logarithmus: return d_->koerper && d_->n >= 3;
-    case Aufgabenart::Nullteiler: return !d_->koerper;
-    case Aufgabenart::Tabelle: return d_->n <= 16;
-    case Aufgabenart::Darstellung: return d_->q >= 2 || d_->n >= 3;
-    case Aufgabenart::Ordnung: return d_->n >= 3;
-    default: return true;
+    case Aufgabenart::Logarithmus:
+      return d_->koerper && d_->n >= 3;
+    case Aufgabenart::Nullteiler:
+      return !d_->koerper;
+    case Aufgabenart::Tabelle:
+      return d_->n <= 16;
+    case Aufgabenart::Darstellung:
+      return d_->q >= 2 || d_->n >= 3;
+    case Aufgabenart::Ordnung:
+      return d_->n >= 3;
+    default:
+      return true;
   }
 }
 
@@ -1292,7 +1402,8 @@ void AuftragPruefen(const C_Uebungsfeld& feld, const Uebungsauftrag& auftrag) {
 Aufgabe AufgabeErzeugen(const C_Uebungsfeld& feld, const Uebungsauftrag& auftrag, std::int32_t nummer) {
   AuftragPruefen(feld, auftrag);
   const std::vector<Aufgabenart> arten = auftrag.arten.empty() ? feld.MoeglicheArten() : auftrag.arten;
-  const Aufgabenart art = arten[static_cast<std::size_t>((nummer - 1) % static_cast<std::int32_t>(arten.size()))];
+  const Aufgabenart art =
+      arten[static_cast<std::size_t>((nummer - 1) % static_cast<std::int32_t>(arten.size()))];
   return Erzeuger(feld, auftrag, nummer, art).Erzeugen();
 }
 

@@ -15,6 +15,8 @@
 #include "insight/u_Element.h"
 #include "insight/u_Rechenweg.h"
 
+class C_GrosserKoerper;
+
 // Kinds of task; the names are those of the command line and the JSON.
 enum class Aufgabenart {
   Summe,        // a + b
@@ -40,6 +42,9 @@ std::optional<Aufgabenart> AufgabenartAusName(std::string_view name);
 // Every kind in the order of the enum.
 const std::vector<Aufgabenart>& AlleAufgabenarten();
 
+// Largest element size (bits of p times q) of a large field for exercises.
+inline constexpr std::int64_t MaxUebungsbits = 2048;
+
 // The field or ring the tasks live in: a table field the program has built
 // (with a multiplication table), or a large field of the large calculator
 // (only produkt, inverses, potenz there). Holds what a check needs.
@@ -50,8 +55,8 @@ class C_Uebungsfeld {
   explicit C_Uebungsfeld(const C_Galois& feld);
   // A large field: p as the large calculator reads it ("2", "2^127-1"),
   // modul a monic polynomial (p = 2 also hex) or "-" for q = 1. Throws
-  // Fehler with a German text for a bad p or modulus, and for a ring (large
-  // tasks need a field).
+  // Fehler with a German text for a bad p or modulus, for a ring (large
+  // tasks need a field) and for elements above MaxUebungsbits.
   C_Uebungsfeld(std::string_view p, std::string_view modul);
   ~C_Uebungsfeld();
   C_Uebungsfeld(const C_Uebungsfeld&) = delete;
@@ -87,6 +92,33 @@ class C_Uebungsfeld {
   std::unique_ptr<Impl> d_;
 };
 
+// What the units of uebung/ share about the field; not for other folders.
+struct C_Uebungsfeld::Impl {
+  // Table field or ring.
+  const C_Galois* feld = nullptr;
+  std::unique_ptr<C_Feldwissen> wissen;
+  // Large field.
+  std::unique_ptr<C_GrosserKoerper> gross;
+
+  std::int64_t n = 0, p = 0;  // table fields
+  std::int32_t q = 0;
+  std::vector<std::int64_t> m;  // the modulus for q >= 2
+  bool koerper = false;
+  std::int64_t einheiten = 0;               // order of the unit group
+  std::vector<std::int64_t> einheitenPrim;  // its prime factors, ascending
+
+  // Table arithmetic.
+  std::int64_t Plus(std::int64_t a, std::int64_t b) const { return feld->Addition(int32(a), int32(b)); }
+  std::int64_t Mal(std::int64_t a, std::int64_t b) const { return feld->Multiplikation(int32(a), int32(b)); }
+  std::int64_t Minus(std::int64_t a, std::int64_t b) const;  // a − b
+  // The inverse, or -1 for a non-unit.
+  std::int64_t Invers(std::int64_t a) const;
+  std::int64_t Hoch(std::int64_t a, std::int64_t k) const;
+  // Multiplicative order of a unit.
+  std::int64_t Ordnung(std::int64_t a) const;
+  static std::int32_t int32(std::int64_t v) { return static_cast<std::int32_t>(v); }
+};
+
 // The solution in its typed form.
 struct Tabellenzelle {
   std::int32_t zeile = 0;   // element number of the row operand
@@ -116,8 +148,8 @@ struct Loesung {
 
 // A table with blanks as a page shows it (tabelle only).
 struct Tabellenbild {
-  bool multiplikation = false;       // "·" table, else "+"
-  std::vector<std::string> kopf;     // texts of the row and column operands, in order
+  bool multiplikation = false;         // "·" table, else "+"
+  std::vector<std::string> kopf;       // texts of the row and column operands, in order
   std::vector<std::int32_t> elemente;  // their element numbers
   // n × n texts, row after row; "" where the cell is blanked.
   std::vector<std::string> zellen;
@@ -156,7 +188,7 @@ struct Uebungsauftrag {
   std::vector<Aufgabenart> arten;  // empty: every kind the field allows
   std::int32_t stufe = 1;          // 1 easy (no reduction needed) ... 3 hard
   std::uint64_t seed = 1;
-  std::int32_t anzahl = 10;        // 1 ... MaxAufgaben
+  std::int32_t anzahl = 10;  // 1 ... MaxAufgaben
 };
 inline constexpr std::int32_t MaxAufgaben = 200;
 

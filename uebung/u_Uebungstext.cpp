@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "arithmetic/u_Typen.h"
-#include "uebung/u_Intern.h"
+#include "uebung/u_Uebungstext.h"
 
 namespace uebung {
 
@@ -89,14 +89,27 @@ std::string LatexEscape(std::string_view text) {
   std::string e;
   for (char c : text) {
     switch (c) {
-      case '\\': e += "\\textbackslash{}"; break;
-      case '{': case '}': case '$': case '&': case '#': case '_': case '%':
+      case '\\':
+        e += "\\textbackslash{}";
+        break;
+      case '{':
+      case '}':
+      case '$':
+      case '&':
+      case '#':
+      case '_':
+      case '%':
         e += '\\';
         e += c;
         break;
-      case '^': e += "\\^{}"; break;
-      case '~': e += "\\~{}"; break;
-      default: e += c;
+      case '^':
+        e += "\\^{}";
+        break;
+      case '~':
+        e += "\\~{}";
+        break;
+      default:
+        e += c;
     }
   }
   return e;
@@ -105,16 +118,29 @@ std::string LatexEscape(std::string_view text) {
 std::string LatexAusText(std::string_view text) {
   // Runs of math (x^5, α^3, ·, ⁻¹) go into $...$; the rest is escaped text.
   static const std::array<std::pair<std::string_view, std::string_view>, 16> zeichen = {{
-      {"α", "\\alpha{}"}, {"·", "\\cdot{}"}, {"−", "-"}, {"⁻¹", "^{-1}"}, {"≡", "\\equiv{}"},
-      {"≠", "\\neq{}"}, {"≤", "\\leq{}"}, {"≥", "\\geq{}"}, {"∅", "\\emptyset{}"}, {"²", "^{2}"},
-      {"³", "^{3}"}, {"¹", "^{1}"}, {"×", "\\times{}"}, {"⁰", "^{0}"}, {"₂", "_{2}"}, {"∈", "\\in{}"},
+      {"α", "\\alpha{}"},
+      {"·", "\\cdot{}"},
+      {"−", "-"},
+      {"⁻¹", "^{-1}"},
+      {"≡", "\\equiv{}"},
+      {"≠", "\\neq{}"},
+      {"≤", "\\leq{}"},
+      {"≥", "\\geq{}"},
+      {"∅", "\\emptyset{}"},
+      {"²", "^{2}"},
+      {"³", "^{3}"},
+      {"¹", "^{1}"},
+      {"×", "\\times{}"},
+      {"⁰", "^{0}"},
+      {"₂", "_{2}"},
+      {"∈", "\\in{}"},
   }};
   std::string e;
   for (std::size_t i = 0; i < text.size();) {
     bool gefunden = false;
     for (const auto& [von, nach] : zeichen) {
       if (text.substr(i, von.size()) == von) {
-        e += "$" + std::string(nach) + "$";
+        e.append("$").append(nach).append("$");
         i += von.size();
         gefunden = true;
         break;
@@ -154,10 +180,14 @@ std::size_t Utf8Laenge(std::string_view s, std::size_t i) {
   std::size_t n;
   std::uint32_t cp;
   if (c < 0x80) return 1;
-  if ((c & 0xe0) == 0xc0) n = 2, cp = c & 0x1f;
-  else if ((c & 0xf0) == 0xe0) n = 3, cp = c & 0x0f;
-  else if ((c & 0xf8) == 0xf0) n = 4, cp = c & 0x07;
-  else return 0;
+  if ((c & 0xe0) == 0xc0)
+    n = 2, cp = c & 0x1f;
+  else if ((c & 0xf0) == 0xe0)
+    n = 3, cp = c & 0x0f;
+  else if ((c & 0xf8) == 0xf0)
+    n = 4, cp = c & 0x07;
+  else
+    return 0;
   if (i + n > s.size()) return 0;
   for (std::size_t k = 1; k < n; ++k) {
     if ((b(i + k) & 0xc0) != 0x80) return 0;
@@ -185,11 +215,21 @@ std::string XmlEscape(std::string_view text) {
       continue;
     }
     switch (c) {
-      case '&': e += "&amp;"; break;
-      case '<': e += "&lt;"; break;
-      case '>': e += "&gt;"; break;
-      case '"': e += "&quot;"; break;
-      case '\'': e += "&#39;"; break;
+      case '&':
+        e += "&amp;";
+        break;
+      case '<':
+        e += "&lt;";
+        break;
+      case '>':
+        e += "&gt;";
+        break;
+      case '"':
+        e += "&quot;";
+        break;
+      case '\'':
+        e += "&#39;";
+        break;
       default:
         // Control characters other than tab and line breaks are not allowed in XML 1.0.
         if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') continue;
@@ -198,7 +238,6 @@ std::string XmlEscape(std::string_view text) {
   }
   return e;
 }
-
 
 std::string JsonText(std::string_view text) {
   std::string e = "\"";
@@ -216,11 +255,21 @@ std::string JsonText(std::string_view text) {
       continue;
     }
     switch (c) {
-      case '"': e += "\\\""; break;
-      case '\\': e += "\\\\"; break;
-      case '\n': e += "\\n"; break;
-      case '\r': e += "\\r"; break;
-      case '\t': e += "\\t"; break;
+      case '"':
+        e += "\\\"";
+        break;
+      case '\\':
+        e += "\\\\";
+        break;
+      case '\n':
+        e += "\\n";
+        break;
+      case '\r':
+        e += "\\r";
+        break;
+      case '\t':
+        e += "\\t";
+        break;
       default:
         if (c < 0x20) {
           char buf[8];

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "files/u_Datei.h"
-#include "ui/u_ArbeitsblattPdf.h"
+#include "export/u_ArbeitsblattPdf.h"
 #include "ui/u_Dialoge.h"
 #include "ui/u_Drucken.h"
 #include "ui/u_Hintergrund.h"

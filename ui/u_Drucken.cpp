@@ -6,8 +6,8 @@
 #include <QTextDocument>
 #include <memory>
 
+#include "export/u_ExportPdf.h"
 #include "ui/u_Dialoge.h"
-#include "ui/u_ExportPdf.h"
 
 bool Drucken(Dialoge& dialoge, const QString& dokument, const Seitenzeichner& zeichnen) {
   QPrinter drucker(QPrinter::HighResolution);

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "arithmetic/u_Typen.h"
-#include "insight/u_Export.h"
+#include "export/u_Export.h"
 
 class Dialoge;
 class QPagedPaintDevice;

@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "export/u_ExportBild.h"
+#include "export/u_ExportPdf.h"
 #include "files/u_Datei.h"
 #include "ui/u_Dialoge.h"
-#include "ui/u_ExportBild.h"
-#include "ui/u_ExportPdf.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <functional>
 
 #include "field/u_Galois.h"
-#include "ui/u_ArbeitsblattPdf.h"
+#include "export/u_ArbeitsblattPdf.h"
 #include "ui/u_Dialoge.h"
 #include "ui/u_Drucken.h"
 #include "ui/u_Hintergrund.h"

@@ -8,7 +8,9 @@
 
 namespace {
 
-bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+bool Enthaelt(const std::string& text, const std::string& teil) {
+  return text.find(teil) != std::string::npos;
+}
 
 TEST(CliUebung, HilfeUndFalscheAufrufe) {
   auto r = Cli({"uebung", "--help"});
@@ -48,7 +50,8 @@ TEST(CliUebung, SchlechteEingabenGebenExitZwei) {
 TEST(CliUebung, JsonUndDatei) {
   auto r = Cli({"uebung", "7", "--seed", "3", "--anzahl", "2", "--json"});
   ASSERT_EQ(r.code, 0) << r.fehler;
-  EXPECT_EQ(r.aus.rfind("{\"seed\":3,\"aufgaben\":[{\"nummer\":1,\"art\":\"summe\",\"frage\":", 0), 0u) << r.aus;
+  EXPECT_EQ(r.aus.rfind("{\"seed\":3,\"aufgaben\":[{\"nummer\":1,\"art\":\"summe\",\"frage\":", 0), 0u)
+      << r.aus;
   const auto datei = (std::filesystem::temp_directory_path() / "zerlavik_cli_uebung.tex").string();
   r = Cli({"uebung", "7", "--seed", "3", "--format", "latex", "-o", datei});
   ASSERT_EQ(r.code, 0) << r.fehler;
@@ -67,7 +70,8 @@ TEST(CliUebung, AntwortPruefen) {
   const auto r0 = Cli({"uebung", "7", "--seed", "3", "--arten", "summe", "--anzahl", "1", "--json"});
   const auto pos = r0.aus.find("\"loesung\":") + 10;
   const std::string loesung = r0.aus.substr(pos, r0.aus.find(',', pos) - pos);
-  auto r = Cli({"uebung", "antwort", "7", "--seed", "3", "--arten", "summe", "--nummer", "1", loesung, "--json"});
+  auto r =
+      Cli({"uebung", "antwort", "7", "--seed", "3", "--arten", "summe", "--nummer", "1", loesung, "--json"});
   EXPECT_EQ(r.code, 0) << r.fehler;
   EXPECT_TRUE(Enthaelt(r.aus, "{\"richtig\":true,")) << r.aus;
   EXPECT_TRUE(Enthaelt(r.aus, "\"fehler\":null}"));

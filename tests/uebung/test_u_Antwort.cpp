@@ -9,7 +9,8 @@ namespace {
 struct Feld {
   C_Galois galois;
   C_Uebungsfeld uebung;
-  Feld(std::int32_t n, std::int32_t p, std::int32_t q, Polynom m) : galois(n, p, q, std::move(m)), uebung(galois) {}
+  Feld(std::int32_t n, std::int32_t p, std::int32_t q, Polynom m)
+      : galois(n, p, q, std::move(m)), uebung(galois) {}
   explicit Feld(std::int32_t p) : galois(p, p, 1), uebung(galois) {}
 };
 
@@ -97,35 +98,45 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"PolynomMitBlanks", GF16, Produkt13(), "x^2 + 1 + x^3", true},
         Fall{"PolynomHochgestellt", GF16, Produkt13(), "x³+x²+1", true},
         Fall{"PolynomGross", GF16, Produkt13(), "X^3+X^2+1", true},
-        Fall{"Vektor", GF16, Produkt13(), "(1,0,1,1)", true}, Fall{"VektorBlanks", GF16, Produkt13(), "( 1, 0, 1, 1 )", true},
-        Fall{"VektorEckig", GF16, Produkt13(), "[1,0,1,1]", true}, Fall{"Alpha", GF16, Produkt13(), "α^13", true},
+        Fall{"Vektor", GF16, Produkt13(), "(1,0,1,1)", true},
+        Fall{"VektorBlanks", GF16, Produkt13(), "( 1, 0, 1, 1 )", true},
+        Fall{"VektorEckig", GF16, Produkt13(), "[1,0,1,1]", true},
+        Fall{"Alpha", GF16, Produkt13(), "α^13", true},
         Fall{"AlphaHochgestellt", GF16, Produkt13(), "α¹³", true}, Fall{"A", GF16, Produkt13(), "a^13", true},
         Fall{"AlphaWort", GF16, Produkt13(), "alpha^13", true}, Fall{"Hex", GF16, Produkt13(), "0xd", true},
-        Fall{"HexGross", GF16, Produkt13(), "0XD", true}, Fall{"FalschesElement", GF16, Produkt13(), "12", false},
+        Fall{"HexGross", GF16, Produkt13(), "0XD", true},
+        Fall{"FalschesElement", GF16, Produkt13(), "12", false},
         Fall{"FalschesPolynom", GF16, Produkt13(), "x^3+x^2", false},
         Fall{"AlphaEins", GF16, Element(Aufgabenart::Produkt, "1", "2", "2", "x (Zahl 2)"), "α", true},
         Fall{"AEins", GF16, Element(Aufgabenart::Produkt, "1", "2", "2", "x (Zahl 2)"), "a", true},
-        Fall{"KoeffizientMitStern", GF9, Element(Aufgabenart::Summe, "5", "4", "6", "2x (Zahl 6)"), "2*x", true},
-        Fall{"KoeffizientMitPunkt", GF9, Element(Aufgabenart::Summe, "5", "4", "6", "2x (Zahl 6)"), "2·x", true},
+        Fall{"KoeffizientMitStern", GF9, Element(Aufgabenart::Summe, "5", "4", "6", "2x (Zahl 6)"), "2*x",
+             true},
+        Fall{"KoeffizientMitPunkt", GF9, Element(Aufgabenart::Summe, "5", "4", "6", "2x (Zahl 6)"), "2·x",
+             true},
         Fall{"Koeffizient", GF9, Element(Aufgabenart::Summe, "5", "4", "6", "2x (Zahl 6)"), "2x", true},
         // Sets in the ring x^4+1 over GF(2): x · 5 = 10 has the solutions 2, 7, 8, 13.
         Fall{"Menge", Ring16, Menge(Aufgabenart::Quotient, "10", "5", {2, 7, 8, 13}), "{2, 7, 8, 13}", true},
-        Fall{"MengeOhneKlammern", Ring16, Menge(Aufgabenart::Quotient, "10", "5", {2, 7, 8, 13}), "13,8,7,2", true},
+        Fall{"MengeOhneKlammern", Ring16, Menge(Aufgabenart::Quotient, "10", "5", {2, 7, 8, 13}), "13,8,7,2",
+             true},
         Fall{"MengePolynome", Ring16, Menge(Aufgabenart::Quotient, "10", "5", {2, 7, 8, 13}),
              "{x, x^2+x+1, x^3, x^3+x^2+1}", true},
-        Fall{"MengeUnvollstaendig", Ring16, Menge(Aufgabenart::Quotient, "10", "5", {2, 7, 8, 13}), "{2, 7}", false},
+        Fall{"MengeUnvollstaendig", Ring16, Menge(Aufgabenart::Quotient, "10", "5", {2, 7, 8, 13}), "{2, 7}",
+             false},
         Fall{"Keine", Ring16, Menge(Aufgabenart::Inverses, "3", std::nullopt, {}), "keine", true},
         Fall{"LeereMenge", Ring16, Menge(Aufgabenart::Inverses, "3", std::nullopt, {}), "{}", true},
         Fall{"LeereMengeZeichen", Ring16, Menge(Aufgabenart::Inverses, "3", std::nullopt, {}), "∅", true},
         Fall{"KeineFalsch", Ring16, Menge(Aufgabenart::Inverses, "3", std::nullopt, {}), "1", false},
         // (x^2+1) · b = 0 exactly for the multiples of (x+1)^2: 5, 10, 15; any of them counts.
-        Fall{"NullteilerEiner", Ring16, Menge(Aufgabenart::Nullteiler, "5", std::nullopt, {5, 10, 15}), "10", true},
-        Fall{"NullteilerEinigeAlsMenge", Ring16, Menge(Aufgabenart::Nullteiler, "5", std::nullopt, {5, 10, 15}),
-             "{5, x^3+x}", true},
-        Fall{"NullteilerFalsch", Ring16, Menge(Aufgabenart::Nullteiler, "5", std::nullopt, {5, 10, 15}), "7", false},
-        Fall{"NullteilerNull", Ring16, Menge(Aufgabenart::Nullteiler, "5", std::nullopt, {5, 10, 15}), "0", false},
-        Fall{"NullteilerKeineFalsch", Ring16, Menge(Aufgabenart::Nullteiler, "5", std::nullopt, {5, 10, 15}), "keine",
+        Fall{"NullteilerEiner", Ring16, Menge(Aufgabenart::Nullteiler, "5", std::nullopt, {5, 10, 15}), "10",
+             true},
+        Fall{"NullteilerEinigeAlsMenge", Ring16,
+             Menge(Aufgabenart::Nullteiler, "5", std::nullopt, {5, 10, 15}), "{5, x^3+x}", true},
+        Fall{"NullteilerFalsch", Ring16, Menge(Aufgabenart::Nullteiler, "5", std::nullopt, {5, 10, 15}), "7",
              false},
+        Fall{"NullteilerNull", Ring16, Menge(Aufgabenart::Nullteiler, "5", std::nullopt, {5, 10, 15}), "0",
+             false},
+        Fall{"NullteilerKeineFalsch", Ring16, Menge(Aufgabenart::Nullteiler, "5", std::nullopt, {5, 10, 15}),
+             "keine", false},
         Fall{"Ordnung", GF7, Ganz(Aufgabenart::Ordnung, "2", 3), "3", true},
         Fall{"LogarithmusK", GF16, Ganz(Aufgabenart::Logarithmus, "13", 13), "k = 13", true},
         Fall{"LogarithmusZuGross", GF16, Ganz(Aufgabenart::Logarithmus, "13", 13), "28", false}),
@@ -137,7 +148,8 @@ TEST(Antworten, JaNein) {
   t.loesung.typ = Loesung::Typ::JaNein;
   t.loesung.ja = true;
   t.loesungstext = "ja";
-  for (const char* ja : {"ja", "Ja", " JA ", "j"}) EXPECT_TRUE(AntwortPruefen(GF7().uebung, t, ja).richtig) << ja;
+  for (const char* ja : {"ja", "Ja", " JA ", "j"})
+    EXPECT_TRUE(AntwortPruefen(GF7().uebung, t, ja).richtig) << ja;
   for (const char* nein : {"nein", "Nein", "n"}) {
     const auto p = AntwortPruefen(GF7().uebung, t, nein);
     EXPECT_TRUE(p.lesbar);
@@ -159,7 +171,8 @@ TEST(Antworten, DarstellungVerlangtDieGefragteForm) {
   EXPECT_TRUE(AntwortPruefen(f, t, "(1, 0, 1, 1)").richtig);
   auto p = AntwortPruefen(f, t, "x^3+x^2+1");
   EXPECT_FALSE(p.richtig);
-  EXPECT_NE(p.rueckmeldung.find("gefragt ist die Darstellung als Vektor"), std::string::npos) << p.rueckmeldung;
+  EXPECT_NE(p.rueckmeldung.find("gefragt ist die Darstellung als Vektor"), std::string::npos)
+      << p.rueckmeldung;
   p = AntwortPruefen(f, t, "(1,1,0,1)");
   EXPECT_NE(p.rueckmeldung.find("verkehrt herum"), std::string::npos) << p.rueckmeldung;
   t.nach = Darstellung::Potenz;
@@ -200,20 +213,21 @@ INSTANTIATE_TEST_SUITE_P(
         Diagnosefall{"NichtDurchMGeteiltAndereReihenfolge", GF16,
                      Element(Aufgabenart::Produkt, "9", "4", "2", "x (Zahl 2)"), "x^2 + x⁵",
                      Fehlerart::NichtReduziertModM, "noch nicht durch x^4+x+1 geteilt"},
-        Diagnosefall{"PotenzNichtGeteilt", GF16, Element(Aufgabenart::Potenz, "8", std::nullopt, "12", "x^3+x^2 (Zahl 12)", "2"),
-                     "x^6", Fehlerart::NichtReduziertModM, "x^6 ist noch nicht durch x^4+x+1 geteilt"},
+        Diagnosefall{"PotenzNichtGeteilt", GF16,
+                     Element(Aufgabenart::Potenz, "8", std::nullopt, "12", "x^3+x^2 (Zahl 12)", "2"), "x^6",
+                     Fehlerart::NichtReduziertModM, "x^6 ist noch nicht durch x^4+x+1 geteilt"},
         // GF(9) with x^2+1: 5 = x+2, 4 = x+1, sum 2x+3 ≡ 2x = 6.
-        Diagnosefall{"KoeffizientenNichtModP", GF9, Element(Aufgabenart::Summe, "5", "4", "6", "2x (Zahl 6)"), "2x+3",
-                     Fehlerart::NichtReduziertModP, "nicht modulo 3"},
+        Diagnosefall{"KoeffizientenNichtModP", GF9, Element(Aufgabenart::Summe, "5", "4", "6", "2x (Zahl 6)"),
+                     "2x+3", Fehlerart::NichtReduziertModP, "nicht modulo 3"},
         Diagnosefall{"PrimkoerperNichtModP", GF7, Element(Aufgabenart::Produkt, "5", "4", "6", "6"), "20",
                      Fehlerart::NichtReduziertModP, "modulo 7"},
         Diagnosefall{"NegativeDifferenz", GF7, Element(Aufgabenart::Differenz, "2", "5", "4", "4"), "-3",
                      Fehlerart::NichtReduziertModP, "modulo 7"},
         // 5 + 3 in GF(16): (x^2+1) + (x+1) = x^2+x = 6, not 8; 9 · 4 = 2, not 36.
-        Diagnosefall{"GanzzahligeSumme", GF16, Element(Aufgabenart::Summe, "5", "3", "6", "x^2+x (Zahl 6)"), "8",
-                     Fehlerart::Ganzzahlrechnung, "mit ganzen Zahlen"},
-        Diagnosefall{"GanzzahligesProdukt", GF16, Element(Aufgabenart::Produkt, "9", "4", "2", "x (Zahl 2)"), "36",
-                     Fehlerart::Ganzzahlrechnung, "mit ganzen Zahlen"},
+        Diagnosefall{"GanzzahligeSumme", GF16, Element(Aufgabenart::Summe, "5", "3", "6", "x^2+x (Zahl 6)"),
+                     "8", Fehlerart::Ganzzahlrechnung, "mit ganzen Zahlen"},
+        Diagnosefall{"GanzzahligesProdukt", GF16, Element(Aufgabenart::Produkt, "9", "4", "2", "x (Zahl 2)"),
+                     "36", Fehlerart::Ganzzahlrechnung, "mit ganzen Zahlen"},
         // GF(7): 3 · 5⁻¹ = 3 · 3 = 2; the other way 5 · 3⁻¹ = 5 · 5 = 4.
         Diagnosefall{"QuotientVertauscht", GF7, Element(Aufgabenart::Quotient, "3", "5", "2", "2"), "4",
                      Fehlerart::QuotientVertauscht, "andersherum"},
@@ -225,16 +239,17 @@ INSTANTIATE_TEST_SUITE_P(
         // GF(7): 2^3 = 8 ≡ 1, order 3; 6 is the group order, 1 a proper divisor.
         Diagnosefall{"OrdnungGruppenordnung", GF7, Ganz(Aufgabenart::Ordnung, "2", 3), "6",
                      Fehlerart::OrdnungKofaktor, "nicht die kleinste"},
-        Diagnosefall{"OrdnungZuKlein", GF16, Ganz(Aufgabenart::Ordnung, "6", 3), "1", Fehlerart::OrdnungKofaktor,
-                     "es fehlt der Faktor 3"},
+        Diagnosefall{"OrdnungZuKlein", GF16, Ganz(Aufgabenart::Ordnung, "6", 3), "1",
+                     Fehlerart::OrdnungKofaktor, "es fehlt der Faktor 3"},
         Diagnosefall{"ZahlAusserhalb", GF16, Element(Aufgabenart::Produkt, "9", "4", "2", "x (Zahl 2)"), "17",
                      Fehlerart::AusserhalbDesFeldes, "kein Element von GF(16)"},
-        Diagnosefall{"VektorZuLang", GF16, Element(Aufgabenart::Produkt, "9", "4", "2", "x (Zahl 2)"), "(0,1,0,0,1)",
-                     Fehlerart::AusserhalbDesFeldes, "kein Element"},
-        Diagnosefall{"GradZuHoch", GF16, Element(Aufgabenart::Produkt, "9", "4", "2", "x (Zahl 2)"), "x^4+x^2",
-                     Fehlerart::AusserhalbDesFeldes, "kein Element"},
-        Diagnosefall{"PrimkoerperZahlZuGross", GF7, Element(Aufgabenart::Potenz, "3", std::nullopt, "2", "2", "2"),
-                     "10", Fehlerart::AusserhalbDesFeldes, "0 bis 6"}),
+        Diagnosefall{"VektorZuLang", GF16, Element(Aufgabenart::Produkt, "9", "4", "2", "x (Zahl 2)"),
+                     "(0,1,0,0,1)", Fehlerart::AusserhalbDesFeldes, "kein Element"},
+        Diagnosefall{"GradZuHoch", GF16, Element(Aufgabenart::Produkt, "9", "4", "2", "x (Zahl 2)"),
+                     "x^4+x^2", Fehlerart::AusserhalbDesFeldes, "kein Element"},
+        Diagnosefall{"PrimkoerperZahlZuGross", GF7,
+                     Element(Aufgabenart::Potenz, "3", std::nullopt, "2", "2", "2"), "10",
+                     Fehlerart::AusserhalbDesFeldes, "0 bis 6"}),
     [](const testing::TestParamInfo<Diagnosefall>& i) { return std::string(i.param.name); });
 
 TEST(Antworten, UnlesbareAntwortenSindNichtFalsch) {
@@ -304,7 +319,8 @@ TEST(Antworten, Tabelle) {
 
 TEST(Antworten, Json) {
   Antwortpruefung p{true, false, "Fast: \"x\"", Fehlerart::NichtReduziertModM};
-  EXPECT_EQ(AntwortJson(p), "{\"richtig\":false,\"rueckmeldung\":\"Fast: \\\"x\\\"\",\"fehler\":\"nicht_reduziert_m\"}");
+  EXPECT_EQ(AntwortJson(p),
+            "{\"richtig\":false,\"rueckmeldung\":\"Fast: \\\"x\\\"\",\"fehler\":\"nicht_reduziert_m\"}");
   p = {true, true, "Richtig.", std::nullopt};
   EXPECT_EQ(AntwortJson(p), "{\"richtig\":true,\"rueckmeldung\":\"Richtig.\",\"fehler\":null}");
   p = {false, false, "?", std::nullopt};

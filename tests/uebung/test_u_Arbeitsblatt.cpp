@@ -36,7 +36,8 @@ TEST(Arbeitsblatt, VariantenHabenAufeinanderfolgendeSeeds) {
     Uebungsauftrag einzeln = a.auftrag;
     einzeln.seed = 500 + v;
     const auto aufgaben = AufgabenErzeugen(f.uebung, einzeln);
-    for (std::size_t i = 0; i < aufgaben.size(); ++i) EXPECT_EQ(b.varianten[v].aufgaben[i].frage, aufgaben[i].frage);
+    for (std::size_t i = 0; i < aufgaben.size(); ++i)
+      EXPECT_EQ(b.varianten[v].aufgaben[i].frage, aufgaben[i].frage);
   }
   EXPECT_EQ(b.titel, "Arbeitsblatt: Rechnen in GF(16) mit x^4+x+1");
   EXPECT_EQ(b.arten, f.uebung.MoeglicheArten());
@@ -52,7 +53,8 @@ TEST(Arbeitsblatt, LoesungenNurWennGewuenscht) {
   const Arbeitsblatt mit = ArbeitsblattErzeugen(f.uebung, a);
   for (Blattformat fmt : {Blattformat::Text, Blattformat::Latex, Blattformat::Html}) {
     const std::string o = Schreiben(ohne, fmt), m = Schreiben(mit, fmt);
-    EXPECT_EQ(o.find(ohne.varianten[0].aufgaben[0].loesungsweg[0]), std::string::npos) << BlattformatName(fmt);
+    EXPECT_EQ(o.find(ohne.varianten[0].aufgaben[0].loesungsweg[0]), std::string::npos)
+        << BlattformatName(fmt);
     EXPECT_NE(m.find("sungen"), std::string::npos) << BlattformatName(fmt);
     EXPECT_GT(m.size(), o.size());
   }
@@ -91,7 +93,8 @@ TEST(Arbeitsblatt, FormateUndPdfHaken) {
   EXPECT_THROW(Schreiben(b, Blattformat::Pdf), Fehler);
   EXPECT_FALSE(std::filesystem::exists(datei));
   std::string gesehen;
-  ArbeitsblattPdfAnmelden([&](const Arbeitsblatt& blatt, const std::string& name) { gesehen = blatt.titel + "|" + name; });
+  ArbeitsblattPdfAnmelden(
+      [&](const Arbeitsblatt& blatt, const std::string& name) { gesehen = blatt.titel + "|" + name; });
   ArbeitsblattDateiSchreiben(datei, b, Blattformat::Pdf);
   EXPECT_EQ(gesehen, b.titel + "|" + datei);
   ArbeitsblattPdfAnmelden({});

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "arithmetic/u_Primzahlen.h"
-#include "insight/u_Flint.h"
+#include "zahlentheorie/u_Flint.h"
 #include "uebung/u_Antwort.h"
 #include "uebung/u_Zufall.h"
 
@@ -44,7 +44,8 @@ TEST(Zufall, BereichVerwirftDenRestblockUndNimmtDenRest) {
 struct Feld {
   C_Galois galois;
   C_Uebungsfeld uebung;
-  Feld(std::int32_t n, std::int32_t p, std::int32_t q, Polynom m) : galois(n, p, q, std::move(m)), uebung(galois) {}
+  Feld(std::int32_t n, std::int32_t p, std::int32_t q, Polynom m)
+      : galois(n, p, q, std::move(m)), uebung(galois) {}
   Feld(std::int32_t n) : galois(n, n, 1), uebung(galois) {}
 };
 
@@ -145,6 +146,7 @@ TEST(Aufgaben, FeldOhneMultiplikationUndGrosserRingWerdenAbgelehnt) {
   EXPECT_THROW({ C_Uebungsfeld f(ohne); }, Fehler);
   EXPECT_THROW({ C_Uebungsfeld f("2", "x^4+1"); }, Fehler);
   EXPECT_THROW({ C_Uebungsfeld f("15", "-"); }, Fehler);
+  EXPECT_THROW({ C_Uebungsfeld f("2^4423-1", "x^2+1"); }, Fehler);  // 8846 bits an element
   C_Uebungsfeld aes("2", "x^8+x^4+x^3+x+1");
   EXPECT_TRUE(aes.IstGross());
   EXPECT_EQ(aes.MoeglicheArten(),

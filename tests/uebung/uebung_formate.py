@@ -138,6 +138,12 @@ for feld, stufe, varianten in FAELLE:
     alle = [t for v in var for t in v["aufgaben"]]
     for q, t in zip(fragen, alle):
         typ = q.get("type")
+        # Tags every question of the format carries.
+        for tag in ("name/text", "questiontext/text", "generalfeedback/text", "defaultgrade", "penalty", "hidden"):
+            pruefe(q.find(tag) is not None, f"{name}: <{tag}> fehlt")
+        pruefe(q.find("generalfeedback").get("format") == "html", f"{name}: Format des Feedbacks")
+        for a in q.findall("answer"):
+            pruefe(a.get("fraction") in ("0", "100") and a.find("text") is not None, f"{name}: <answer> unvollständig")
         pruefe(q.findtext("name/text") and q.find("questiontext").get("format") == "html", f"{name}: Kopf der Frage")
         pruefe(t["frage"].replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
                .replace("'", "&#39;") in q.findtext("questiontext/text"), f"{name}: Fragetext {t['frage']!r}")
@@ -146,7 +152,9 @@ for feld, stufe, varianten in FAELLE:
         antworten = q.findall("answer")
         l = t["loesung"]
         if isinstance(l, bool):
-            pruefe(typ == "multichoice" and q.findtext("single") == "true", f"{name}: ja/nein als {typ}")
+            pruefe(typ == "multichoice" and q.findtext("single") == "true" and
+                   q.findtext("shuffleanswers") in ("0", "false") and q.findtext("answernumbering") is not None,
+                   f"{name}: ja/nein als {typ}")
             richtig = [a.findtext("text") for a in antworten if a.get("fraction") == "100"]
             pruefe(richtig == ["ja" if l else "nein"] and len(antworten) == 2, f"{name}: multichoice {richtig}")
         elif t["art"] in ("ordnung", "logarithmus"):

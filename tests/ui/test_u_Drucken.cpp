@@ -16,7 +16,7 @@
 #include "tests/ui/PdfText.h"
 #include "tests/ui/SkriptDialoge.h"
 #include "tests/ui/Testfelder.h"
-#include "ui/u_ExportPdf.h"
+#include "export/u_ExportPdf.h"
 #include "ui/u_Exportdialog.h"
 #include "ui/u_Koerperinfo.h"
 

@@ -1,4 +1,4 @@
-#include "ui/u_ArbeitsblattPdf.h"
+#include "export/u_ArbeitsblattPdf.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "export/u_ExportPdf.h"
 #include "files/u_Sicherung.h"
-#include "ui/u_ExportPdf.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "insight/u_Export.h"
+#include "export/u_Export.h"
 
 class QFont;
 class QPagedPaintDevice;

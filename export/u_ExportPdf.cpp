@@ -1,4 +1,4 @@
-#include "ui/u_ExportPdf.h"
+#include "export/u_ExportPdf.h"
 
 #include <QBuffer>
 #include <QFont>

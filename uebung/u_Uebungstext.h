@@ -8,9 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "insight/u_Element.h"
-#include "insight/u_GrosserKoerper.h"
-#include "uebung/u_Aufgabe.h"
+#include "arithmetic/u_Polynome.h"
+#include "insight/u_Rechenweg.h"
 
 namespace uebung {
 
@@ -41,29 +40,3 @@ std::string XmlEscape(std::string_view text);
 std::string JsonText(std::string_view text);  // quoted, escaped, broken UTF-8 as U+FFFD
 
 }  // namespace uebung
-
-struct C_Uebungsfeld::Impl {
-  // Table field or ring.
-  const C_Galois* feld = nullptr;
-  std::unique_ptr<C_Feldwissen> wissen;
-  // Large field.
-  std::unique_ptr<C_GrosserKoerper> gross;
-
-  std::int64_t n = 0, p = 0;  // table fields
-  std::int32_t q = 0;
-  uebung::Poly m;             // the modulus for q >= 2
-  bool koerper = false;
-  std::int64_t einheiten = 0;                 // order of the unit group
-  std::vector<std::int64_t> einheitenPrim;    // its prime factors, ascending
-
-  // Table arithmetic.
-  std::int64_t Plus(std::int64_t a, std::int64_t b) const { return feld->Addition(int32(a), int32(b)); }
-  std::int64_t Mal(std::int64_t a, std::int64_t b) const { return feld->Multiplikation(int32(a), int32(b)); }
-  std::int64_t Minus(std::int64_t a, std::int64_t b) const;  // a − b
-  // The inverse, or -1 for a non-unit.
-  std::int64_t Invers(std::int64_t a) const;
-  std::int64_t Hoch(std::int64_t a, std::int64_t k) const;
-  // Multiplicative order of a unit.
-  std::int64_t Ordnung(std::int64_t a) const;
-  static std::int32_t int32(std::int64_t v) { return static_cast<std::int32_t>(v); }
-};
