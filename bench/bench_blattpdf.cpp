@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "export/u_ArbeitsblattPdf.h"
 #include "export/u_ExportPdf.h"
 #include "uebung/u_Arbeitsblatt.h"
+#include "ui/u_Druckblatt.h"
 
 namespace {
 
@@ -41,9 +41,9 @@ BENCHMARK(BM_Blatt_erzeugen)->Unit(benchmark::kMillisecond);
 
 void BM_Blatt_pdf_zeichnen(benchmark::State& state) {
   const C_Uebungsfeld feld(Gf256());
-  const Arbeitsblatt blatt = ArbeitsblattErzeugen(feld, Auftrag());
+  const Druckblatt druck = AlsDruckblatt(ArbeitsblattErzeugen(feld, Auftrag()));
   std::size_t bytes = 0;
-  for (auto _ : state) bytes = ArbeitsblattPdfBytes(blatt).size();
+  for (auto _ : state) bytes = DruckblattPdfBytes(druck).size();
   state.counters["KB"] = static_cast<double>(bytes) / 1024.0;
 }
 BENCHMARK(BM_Blatt_pdf_zeichnen)->Unit(benchmark::kMillisecond);
@@ -51,7 +51,7 @@ BENCHMARK(BM_Blatt_pdf_zeichnen)->Unit(benchmark::kMillisecond);
 // What the user waits for: generating and writing the PDF.
 void BM_Blatt_pdf_gesamt(benchmark::State& state) {
   const C_Uebungsfeld feld(Gf256());
-  for (auto _ : state) benchmark::DoNotOptimize(ArbeitsblattPdfBytes(ArbeitsblattErzeugen(feld, Auftrag())));
+  for (auto _ : state) benchmark::DoNotOptimize(DruckblattPdfBytes(AlsDruckblatt(ArbeitsblattErzeugen(feld, Auftrag()))));
 }
 BENCHMARK(BM_Blatt_pdf_gesamt)->Unit(benchmark::kMillisecond);
 

@@ -23,18 +23,18 @@ QString Seed(std::uint64_t seed) { return QString::number(seed); }
 
 class Blattmaler {
  public:
-  Blattmaler(QPagedPaintDevice& geraet, const Arbeitsblatt& blatt) : s_(geraet), blatt_(blatt) {}
+  Blattmaler(QPagedPaintDevice& geraet, const Druckblatt& blatt) : s_(geraet), blatt_(blatt) {}
 
   Seitenmaler& S() { return s_; }
 
   // A new page for variant v: its heading, the seed in the footer.
-  void VarianteBeginnen(const Variante& v, bool loesungen) {
+  void VarianteBeginnen(const Druckvariante& v, bool loesungen) {
     variante_ = &v;
     loesungen_ = loesungen;
     Seite(false);
   }
 
-  void Aufgabe(const ::Aufgabe& a) {
+  void Aufgabe(const Druckaufgabe& a) {
     const QFont text = SeitenSchrift(10.5), fett = SeitenSchrift(10.5, true);
     const double w = s_.Breite() - Einzug;
     const QString frage = Q(a.frage);
@@ -59,7 +59,7 @@ class Blattmaler {
     y_ += 14;
   }
 
-  void Loesung(const ::Aufgabe& a) {
+  void Loesung(const Druckaufgabe& a) {
     const QFont klein = SeitenSchrift(9), fett = SeitenSchrift(10.5, true), weg = SeitenSchrift(9);
     const double w = s_.Breite() - Einzug;
     const QString frage = Q(a.frage);
@@ -98,7 +98,7 @@ class Blattmaler {
       s_.NeueSeite();
     }
     QPainter& m = s_.Maler();
-    const Variante& v = *variante_;
+    const Druckvariante& v = *variante_;
     const auto anzahl = static_cast<int>(blatt_.varianten.size());
     const QString variante = QStringLiteral("Variante %1 von %2").arg(v.nummer).arg(anzahl);
     const QString seed = QStringLiteral("Seed %1").arg(Seed(v.seed));
@@ -169,7 +169,7 @@ class Blattmaler {
     y_ += h;
   }
 
-  void Nummer(const ::Aufgabe& a, const QFont& fett) {
+  void Nummer(const Druckaufgabe& a, const QFont& fett) {
     QPainter& m = s_.Maler();
     m.setPen(Qt::black);
     m.setFont(fett);
@@ -180,7 +180,7 @@ class Blattmaler {
     double schrift, zelle, zeile;
   };
 
-  Tabellenmass Messen(const Tabellenbild& t) const {
+  Tabellenmass Messen(const Drucktabelle& t) const {
     double breitester = 0;
     const QFontMetricsF m(SeitenSchrift(100));
     for (const std::string& s : t.kopf) breitester = std::max(breitester, m.horizontalAdvance(Q(s)) / 100.0);
@@ -193,11 +193,11 @@ class Blattmaler {
     return {schrift, std::max(breitester * schrift + 8, 2.4 * schrift + 8), std::round(schrift * 2.0)};
   }
 
-  double TabellenHoehe(const Tabellenbild& t) const {
+  double TabellenHoehe(const Drucktabelle& t) const {
     return Messen(t).zeile * (static_cast<double>(t.kopf.size()) + 1);
   }
 
-  void TabelleZeichnen(const Tabellenbild& t) {
+  void TabelleZeichnen(const Drucktabelle& t) {
     const Tabellenmass mass = Messen(t);
     const auto n = static_cast<int>(t.kopf.size());
     QPainter& m = s_.Maler();
@@ -232,8 +232,8 @@ class Blattmaler {
   }
 
   Seitenmaler s_;
-  const Arbeitsblatt& blatt_;
-  const Variante* variante_ = nullptr;
+  const Druckblatt& blatt_;
+  const Druckvariante* variante_ = nullptr;
   bool loesungen_ = false;
   bool erste_ = true;
   double y_ = 0;
@@ -260,21 +260,21 @@ void QtBereitstellen() {
 
 }  // namespace
 
-int ArbeitsblattSeitenZeichnen(QPagedPaintDevice& geraet, const Arbeitsblatt& blatt,
+int DruckblattSeitenZeichnen(QPagedPaintDevice& geraet, const Druckblatt& blatt,
                                const Fortschritt& fortschritt) {
   std::int64_t gesamt = 0, erledigt = 0;
-  for (const Variante& v : blatt.varianten)
+  for (const Druckvariante& v : blatt.varianten)
     gesamt += static_cast<std::int64_t>(v.aufgaben.size()) * (blatt.loesungen ? 2 : 1);
   Blattmaler b(geraet, blatt);
-  for (const Variante& v : blatt.varianten) {
+  for (const Druckvariante& v : blatt.varianten) {
     b.VarianteBeginnen(v, false);
-    for (const Aufgabe& a : v.aufgaben) {
+    for (const Druckaufgabe& a : v.aufgaben) {
       b.Aufgabe(a);
       FortschrittMelden(fortschritt, ++erledigt, gesamt);
     }
     if (!blatt.loesungen) continue;
     b.VarianteBeginnen(v, true);
-    for (const Aufgabe& a : v.aufgaben) {
+    for (const Druckaufgabe& a : v.aufgaben) {
       b.Loesung(a);
       FortschrittMelden(fortschritt, ++erledigt, gesamt);
     }
@@ -284,18 +284,13 @@ int ArbeitsblattSeitenZeichnen(QPagedPaintDevice& geraet, const Arbeitsblatt& bl
   return seiten;
 }
 
-std::string ArbeitsblattPdfBytes(const Arbeitsblatt& blatt, const Fortschritt& fortschritt) {
+std::string DruckblattPdfBytes(const Druckblatt& blatt, const Fortschritt& fortschritt) {
   QtBereitstellen();
-  return PdfErzeugen(Q(blatt.titel), [&](QPagedPaintDevice& g) { ArbeitsblattSeitenZeichnen(g, blatt, fortschritt); });
+  return PdfErzeugen(Q(blatt.titel), [&](QPagedPaintDevice& g) { DruckblattSeitenZeichnen(g, blatt, fortschritt); });
 }
 
-void ArbeitsblattPdfSchreiben(const Arbeitsblatt& blatt, const std::string& dateiname,
+void DruckblattPdfSchreiben(const Druckblatt& blatt, const std::string& dateiname,
                               const Fortschritt& fortschritt) {
-  const std::string pdf = ArbeitsblattPdfBytes(blatt, fortschritt);
+  const std::string pdf = DruckblattPdfBytes(blatt, fortschritt);
   SicherSchreiben(dateiname, [&](const Schreibziel& ziel) { ziel(pdf); });
-}
-
-void ArbeitsblattPdfBereitstellen() {
-  ArbeitsblattPdfAnmelden(
-      [](const Arbeitsblatt& blatt, const std::string& dateiname) { ArbeitsblattPdfSchreiben(blatt, dateiname); });
 }

@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 
 #include "files/u_Datei.h"
-#include "export/u_ArbeitsblattPdf.h"
 #include "ui/u_Dialoge.h"
+#include "ui/u_Druckblatt.h"
 #include "ui/u_Drucken.h"
 #include "ui/u_Hintergrund.h"
 
@@ -222,7 +222,7 @@ bool Tfrm_Arbeitsblatt::Speichern() {
       const Arbeitsblatt blatt = Erzeugen(f);
       const auto varianten = static_cast<std::int64_t>(blatt.varianten.size());
       if (format == Blattformat::Pdf) {
-        ArbeitsblattPdfSchreiben(blatt, name, [&](std::int64_t e, std::int64_t g) {
+        DruckblattPdfSchreiben(AlsDruckblatt(blatt), name, [&](std::int64_t e, std::int64_t g) {
           return f(varianten + (g > 0 ? e * varianten / g : 0), 2 * varianten);
         });
       } else {
@@ -244,7 +244,7 @@ bool Tfrm_Arbeitsblatt::Drucken() {
       blatt = ImHintergrund(*anzeige, [&](const Fortschritt& f) { return Erzeugen(f); });
     }
     gedruckt = ::Drucken(dialoge_, Q(blatt.titel), [&](QPagedPaintDevice& geraet, const Fortschritt& f) {
-      ArbeitsblattSeitenZeichnen(geraet, blatt, f);
+      DruckblattSeitenZeichnen(geraet, AlsDruckblatt(blatt), f);
     });
   });
   return gedruckt;

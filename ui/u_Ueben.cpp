@@ -17,8 +17,8 @@
 #include <functional>
 
 #include "field/u_Galois.h"
-#include "export/u_ArbeitsblattPdf.h"
 #include "ui/u_Dialoge.h"
+#include "ui/u_Druckblatt.h"
 #include "ui/u_Drucken.h"
 #include "ui/u_Hintergrund.h"
 #include "ui/u_Schrift.h"
@@ -616,5 +616,5 @@ bool Uebenfenster::Drucken(Dialoge& dialoge) {
     blatt = ImHintergrund(*anzeige, [&](const Fortschritt&) { return ArbeitsblattErzeugen(*feld, a); });
   }
   return ::Drucken(dialoge, Q(blatt.titel),
-                   [&](QPagedPaintDevice& geraet, const Fortschritt& f) { ArbeitsblattSeitenZeichnen(geraet, blatt, f); });
+                   [&](QPagedPaintDevice& geraet, const Fortschritt& f) { DruckblattSeitenZeichnen(geraet, AlsDruckblatt(blatt), f); });
 }
