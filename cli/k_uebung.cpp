@@ -3,6 +3,7 @@
 #include <random>
 
 #include "cli/u_Kommando.h"
+#include "export/u_ArbeitsblattPdf.h"
 #include "uebung/u_Antwort.h"
 #include "uebung/u_Arbeitsblatt.h"
 
@@ -115,11 +116,24 @@ std::uint64_t SeedLesen(const std::optional<std::string>& text) {
   return std::stoull(*text);
 }
 
-// The hook for the PDF writer of the picture writers (Qt Gui): it is to
-// register itself here with ArbeitsblattPdfAnmelden (after making sure a
-// QGuiApplication exists, as "export" does for PNG). Until then a worksheet
-// PDF gets KeinPdfSchreiberText.
-void PdfSchreiberBereitstellen() {}
+// The PDF writer of the picture writers (Qt Gui) registers itself with
+// ArbeitsblattPdfAnmelden; it makes sure a QGuiApplication exists.
+void PdfSchreiberBereitstellen() {
+  ArbeitsblattPdfAnmelden([](const Arbeitsblatt& blatt, const std::string& dateiname) {
+    // The plain sheet of export/'s pages (the window fills it the same way).
+    Druckblatt d{blatt.titel, blatt.feld, blatt.stufe, blatt.loesungen, {}};
+    for (const Variante& v : blatt.varianten) {
+      Druckvariante dv{v.nummer, v.seed, {}};
+      for (const Aufgabe& a : v.aufgaben) {
+        Druckaufgabe da{a.nummer, a.frage, std::nullopt, a.loesungstext, a.loesungsweg};
+        if (a.tabelle) da.tabelle = Drucktabelle{a.tabelle->multiplikation, a.tabelle->kopf, a.tabelle->zellen};
+        dv.aufgaben.push_back(std::move(da));
+      }
+      d.varianten.push_back(std::move(dv));
+    }
+    DruckblattPdfSchreiben(d, dateiname);
+  });
+}
 
 void Schreiben(std::ostream& aus, std::string_view s) {
   aus.write(s.data(), static_cast<std::streamsize>(s.size()));

@@ -28,7 +28,12 @@ class Tfrm_Export : public QDialog {
               QWidget* eltern = nullptr);
   ~Tfrm_Export() override;
 
+  // While PDF is chosen (IstPdf) the format field has no meaning: PDF is
+  // drawn by the picture part, not written by the core.
   Exportoptionen Optionen() const;
+  bool IstPdf() const;
+  // The proposed file name for the chosen content and format.
+  QString Vorschlag() const;
   // The reason the chosen options cannot be exported; empty when they can.
   QString Hindernis() const;
   // Asks for the file and writes it; true when a file was written. From

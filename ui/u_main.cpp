@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTextBrowser>
 #include <algorithm>
 #include <exception>
 
@@ -26,6 +27,9 @@
 #include "export/u_Palette.h"
 #include "insight/u_Element.h"
 #include "ui/u_Dialoge.h"
+#include "ui/u_Drucken.h"
+#include "ui/u_Arbeitsblattdialog.h"
+#include "ui/u_Ueben.h"
 #include "ui/u_Elementinfo.h"
 #include "ui/u_Exportdialog.h"
 #include "ui/u_Gitter.h"
@@ -155,7 +159,14 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
   MenPolynompruefen = MenExtras->addAction(QStringLiteral("&Polynom prüfen…"));
   MenExtras->addSeparator();
   MenExportieren = MenExtras->addAction(QStringLiteral("E&xportieren…"));
+  MenDrucken = MenExtras->addAction(QStringLiteral("&Drucken…"));
+  MenDrucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  // Also from the Körperinfo, which prints itself then.
+  MenDrucken->setShortcutContext(Qt::ApplicationShortcut);
   MenGrosserRechner = MenExtras->addAction(QStringLiteral("&Großer Rechner…"));
+  MenExtras->addSeparator();
+  MenUeben = MenExtras->addAction(QStringLiteral("&Üben…"));
+  MenArbeitsblatt = MenExtras->addAction(QStringLiteral("&Arbeitsblatt…"));
 
   MenHilfe = MainMenu1->addMenu(QStringLiteral("&Hilfe"));
   MenDokumentation = MenHilfe->addAction(QStringLiteral("Quellcode-Dokumentation"));
@@ -178,6 +189,9 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
   befehl(MenPolynompruefen, &Tfrm_GF::MenPolynompruefenClick);
   befehl(MenExportieren, &Tfrm_GF::MenExportierenClick);
   befehl(MenGrosserRechner, &Tfrm_GF::MenGrosserRechnerClick);
+  befehl(MenDrucken, &Tfrm_GF::MenDruckenClick);
+  befehl(MenUeben, &Tfrm_GF::MenUebenClick);
+  befehl(MenArbeitsblatt, &Tfrm_GF::MenArbeitsblattClick);
 
   // The client area starts at its specified size and may only grow; the
   // grids and the assignment list take what the user adds.
@@ -557,6 +571,26 @@ void Tfrm_GF::MenExportierenClick() {
 }
 
 void Tfrm_GF::MenGrosserRechnerClick() { GrosserRechnerZeigen(this); }
+
+void Tfrm_GF::MenUebenClick() { FensterZeigen(ueben_)->ed_Antwort->setFocus(); }
+
+void Tfrm_GF::MenArbeitsblattClick() {
+  if (!akt_GF) throw Fehler("Es ist kein Galoisfeld geladen.");
+  ArbeitsblattDialogZeigen(dialoge_, this, *akt_GF);
+}
+
+void Tfrm_GF::MenDruckenClick() {
+  if (koerperinfo_ && koerperinfo_->isVisible() && koerperinfo_->isActiveWindow()) {
+    TextDrucken(dialoge_, QStringLiteral("Körperinfo"), *koerperinfo_->tx_Info->document());
+    return;
+  }
+  if (ueben_ && ueben_->isVisible() && ueben_->isActiveWindow()) {
+    ueben_->Drucken(dialoge_);
+    return;
+  }
+  if (!akt_GF) throw Fehler("Es ist kein Galoisfeld geladen, das gedruckt werden könnte.");
+  TabellenDrucken(dialoge_, *akt_GF, Feldwissen(), AktuelleDarstellung(), AktuelleReihenfolge());
+}
 
 void Tfrm_GF::TabelleKopieren(Exportinhalt tabelle) {
   if (!akt_GF) throw Fehler("Es ist kein Galoisfeld geladen.");

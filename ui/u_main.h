@@ -26,6 +26,7 @@ class QMenuBar;
 class QPushButton;
 class QSettings;
 class TabellenGitter;
+class Uebenfenster;
 class TabellenModell;
 class Rechenwegfenster;
 class Taschenrechner;
@@ -114,6 +115,14 @@ class Tfrm_GF : public QMainWindow {
   void MenExportierenClick();
   // "Großer Rechner…": the non-modal window for fields beyond the tables.
   void MenGrosserRechnerClick();
+  // "Drucken…" (Ctrl+P, from every window of the program): the Körperinfo
+  // while that window is active, otherwise the tables as the grids show
+  // them, through the print dialog.
+  void MenDruckenClick();
+  // "Üben…": the non-modal window with tasks and feedback.
+  void MenUebenClick();
+  // "Arbeitsblatt…": the worksheet dialog for the current field.
+  void MenArbeitsblattClick();
   // The order the grids show: Potenzen while "Nach Potenzen ordnen" is on
   // and the current ring is a field.
   Reihenfolge AktuelleReihenfolge() const;
@@ -126,6 +135,7 @@ class Tfrm_GF : public QMainWindow {
   Rechenwegfenster* RechenwegFenster() const { return rechenweg_; }
   Koerperinfo* KoerperinfoFenster() const { return koerperinfo_; }
   Polynompruefen* PolynompruefenFenster() const { return polynompruefen_; }
+  Uebenfenster* UebenFenster() const { return ueben_; }
 
   TabellenModell& AddModell() const { return *addModell_; }
   TabellenModell& MultModell() const { return *multModell_; }
@@ -159,7 +169,10 @@ class Tfrm_GF : public QMainWindow {
   QAction* MenKoerperinfo;
   QAction* MenPolynompruefen;
   QAction* MenExportieren;
+  QAction* MenDrucken;
   QAction* MenGrosserRechner;
+  QAction* MenUeben;
+  QAction* MenArbeitsblatt;
   // Red note after the polynomial while the modulus is reducible.
   QLabel* lb_Reduzibel;
   TabellenGitter* StrGrid_Addition;
@@ -247,6 +260,7 @@ class Tfrm_GF : public QMainWindow {
   Rechenwegfenster* rechenweg_ = nullptr;
   Koerperinfo* koerperinfo_ = nullptr;
   Polynompruefen* polynompruefen_ = nullptr;
+  Uebenfenster* ueben_ = nullptr;
   // True while a long operation with a progress display runs.
   bool beschaeftigt_ = false;
   std::unique_ptr<C_GFSammlung> sammlung_;

@@ -56,7 +56,7 @@ class TestExportdialog : public QObject {
     QCOMPARE(dialog.cb_Reihenfolge->count(), 2);
     QCOMPARE(dialog.Optionen().reihenfolge, Reihenfolge::Potenzen);
     QCOMPARE(dialog.cb_Was->currentText(), QStringLiteral("Multiplikation"));
-    QCOMPARE(Eintraege(dialog.cb_Format), QStringList({"CSV", "LaTeX", "HTML", "SVG", "PNG", "C", "Python"}));
+    QCOMPARE(Eintraege(dialog.cb_Format), QStringList({"CSV", "LaTeX", "HTML", "SVG", "PNG", "C", "Python", "PDF"}));
     QCOMPARE(dialog.lb_Hinweis->text(), QStringLiteral("Vorschlag: GF_9_mult.csv"));
 
     const auto ring = Feld(4, 2, 2, QStringLiteral("x^2+1"));

@@ -28,6 +28,7 @@
 #include "ui/u_Koerperinfo.h"
 #include "ui/u_Polynompruefen.h"
 #include "ui/u_Rechenwegfenster.h"
+#include "ui/u_Ueben.h"
 #include "ui/u_Zustand.h"
 #include "ui/u_main.h"
 
@@ -202,6 +203,19 @@ class TestZugang : public QObject {
     QCOMPARE(hinweisName, QStringLiteral("Hinweis"));
     QVERIFY(!hinweisText.isEmpty());
     QCOMPARE(hinweisBeschreibung, hinweisText);
+  }
+
+  // The window "Üben" and the dialog "Arbeitsblatt…" name every control.
+  void UebenUndArbeitsblattLesenSich() {
+    FeldZeigen(*f, Feld(8, 2, 3, "x^3+x+1"));
+    f->MenUeben->trigger();
+    QVERIFY(f->UebenFenster());
+    ZUGAENGLICH(f->UebenFenster());
+    QStringList maengel;
+    const bool offen = ImModalenDialog([this] { f->MenArbeitsblatt->trigger(); },
+                                       [&](QWidget* dialog) { maengel = Maengel(dialog); });
+    QVERIFY(offen);
+    QVERIFY2(maengel.isEmpty(), qPrintable(maengel.join(QStringLiteral("; "))));
   }
 
   // The program creates this modal dialog once at start; the test builds

@@ -641,7 +641,8 @@ class TestMain : public QObject {
     for (QAction* a : f->MenExtras->actions())
       extras.append(a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(extras, (QStringList{"&Elementinfo…", "&Rechenweg…", "&Körperinfo…", "&Polynom prüfen…", "-",
-                                  "E&xportieren…", "&Großer Rechner…"}));
+                                  "E&xportieren…", "&Drucken…", "&Großer Rechner…", "-", "&Üben…",
+                                  "&Arbeitsblatt…"}));
   }
 
   // Every menu of the bar and every entry of "Ansicht", "Darstellung" and
@@ -1256,9 +1257,9 @@ class TestMain : public QObject {
     f->cb_AnzeigeAddition->setChecked(n > 16);
     f->cb_AnzeigeMult->setChecked(n > 16);
     f->FeldAnzeigen();
-    // The export dialog is modal; it has tests of its own below.
+    // The export and worksheet dialogs are modal; they have tests of their own.
     for (QAction* a : f->MenExtras->actions())
-      if (a != f->MenExportieren) a->trigger();
+      if (a != f->MenExportieren && a != f->MenArbeitsblatt) a->trigger();
     f->ElementinfoFenster()->sb_Element->setValue(n - 1);
     f->ed_Op1->setText(QString::number(n - 1));
     f->ed_Op2->setText(QStringLiteral("1"));
