@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "arithmetic/u_Typen.h"
+#include "arithmetic/u_Zeitbudget.h"
 #include "insight/u_FlintGross.h"
 
 namespace {
@@ -112,64 +113,22 @@ Polynom AusFlint(const nmod_poly_struct* f) {
   return Polynom(std::move(k));
 }
 
-// Prime factorisation of p^d - 1 as (prime, exponent). The number splits into
-// the values of the cyclotomic polynomials at p, which FLINT factors much
-// faster than the whole product. Results are kept: the same (p, d) comes back
-// for every polynomial of a field.
+// Prime factorisation of p^d - 1 as (prime, exponent), from the one
+// factoring all callers share (which also keeps the results).
 using Primzerlegung = std::vector<std::pair<Ganz, ulong>>;
 
-// Factoring a hard semiprime of this size takes FLINT about half a second;
-// beyond it the answer would not come in reasonable time.
-constexpr flint_bitcnt_t MaxZerlegungsbits = 160;
-
-std::string ZuGrossText(std::int32_t p, slong d) {
-  return "Die Gruppenordnung " + std::to_string(p) + "^" + std::to_string(d) +
-         " − 1 ist zu groß, um sie in vertretbarer Zeit zu zerlegen; Primitivität und Ordnung von x "
-         "sind hier nicht berechenbar.";
-}
-
-std::mutex sperre;
-std::map<std::pair<std::int32_t, slong>, std::shared_ptr<const Primzerlegung>> ablage;
+std::string ZuGrossText(std::int32_t p, slong d) { return FgNichtZerlegbarText(FgZahl(p), d); }
 
 std::shared_ptr<const Primzerlegung> GruppenordnungZerlegen(std::int32_t p, slong d) {
-  {
-    std::lock_guard<std::mutex> lock(sperre);
-    auto it = ablage.find({p, d});
-    if (it != ablage.end()) return it->second;
+  const auto faktoren = FgFaktorisierenPotenzMinusEins(FgZahl(p), d);
+  if (!faktoren) throw NichtBerechenbar(ZuGrossText(p, d));
+  auto zerlegung = std::make_shared<Primzerlegung>();
+  for (const FgFaktor& f : *faktoren) {
+    Ganz g;
+    fmpz_set_str(g.get(), f.primzahl.Dezimal().c_str(), 10);
+    zerlegung->emplace_back(g, f.exponent);
   }
-  std::vector<std::pair<Ganz, ulong>> primzahlen;
-  Ganz pz(static_cast<ulong>(p));
-  for (slong k = 1; k <= d; ++k) {
-    if (d % k != 0) continue;
-    FmpzPoly phi;
-    fmpz_poly_cyclotomic(phi.get(), static_cast<ulong>(k));
-    Ganz wert;
-    fmpz_poly_evaluate_fmpz(wert.get(), phi.get(), pz.get());
-    if (fmpz_is_one(wert.get())) continue;
-    if (fmpz_bits(wert.get()) > MaxZerlegungsbits && !fmpz_is_probabprime(wert.get()))
-      throw Fehler(ZuGrossText(p, d));
-    FmpzFaktoren fak;
-    fmpz_factor(fak.get(), wert.get());
-    for (slong i = 0; i < fak.get()->num; ++i) {
-      const fmpz* r = fak.get()->p + i;
-      auto gleich = std::find_if(primzahlen.begin(), primzahlen.end(),
-                                 [&](const auto& e) { return fmpz_equal(e.first.get(), r); });
-      if (gleich != primzahlen.end()) {
-        gleich->second += fak.get()->exp[i];
-      } else {
-        Ganz g;
-        fmpz_set(g.get(), r);
-        primzahlen.emplace_back(g, fak.get()->exp[i]);
-      }
-    }
-  }
-  std::sort(primzahlen.begin(), primzahlen.end(),
-            [](const auto& a, const auto& b) { return fmpz_cmp(a.first.get(), b.first.get()) < 0; });
-  auto fertig = std::make_shared<const Primzerlegung>(std::move(primzahlen));
-  std::lock_guard<std::mutex> lock(sperre);
-  if (ablage.size() >= 4096) ablage.clear();  // a bound for long sessions; refilling is cheap
-  auto [it, neu] = ablage.emplace(std::make_pair(p, d), fertig);
-  return it->second;
+  return zerlegung;
 }
 
 // x^e mod f.
@@ -213,6 +172,7 @@ void Hoch(NmodPoly& ziel, const NmodPoly& basis, const fmpz* e, const Modul& m) 
 void OrdnungsTeile(const NmodPoly& g, const std::vector<std::pair<Ganz, ulong>>& teile, std::size_t a,
                    std::size_t b, const std::vector<Ganz>& potenzen, const Modul& f, Ganz& ordnung) {
   const ulong p = f.f.get()->mod.n;
+  BudgetPruefen();
   if (b - a == 1) {
     NmodPoly y(p), t(p);
     nmod_poly_set(y.get(), g.get());
@@ -343,10 +303,7 @@ std::string FlintOrdnungXAusFaktoren(const std::vector<Flintfaktor>& faktoren, s
   return gesamt.Text();
 }
 
-void FlintZwischenspeicherLeeren() {
-  std::lock_guard<std::mutex> lock(sperre);
-  ablage.clear();
-}
+void FlintZwischenspeicherLeeren() { FgZwischenspeicherLeeren(); }
 
 std::string FlintEinheiten(const std::vector<Flintfaktor>& faktoren, std::int32_t p) {
   Ganz gesamt(1), teil;
