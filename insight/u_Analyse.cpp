@@ -52,11 +52,16 @@ std::string FaktorisierungText(const std::vector<Flintfaktor>& faktoren) {
   return text;
 }
 
+std::int32_t AnalyseHoechstgradBits(std::int64_t bits) {
+  const auto grad =
+      static_cast<std::int32_t>(std::sqrt(MaxAnalyseaufwand / static_cast<double>(std::max<std::int64_t>(bits, 4))));
+  return std::min(MaxAnalysegrad, grad);
+}
+
 std::int32_t AnalyseHoechstgrad(std::int32_t p) {
   std::int32_t bits = 0;
   for (std::uint32_t r = static_cast<std::uint32_t>(std::max(p, 2)); r != 0; r >>= 1) ++bits;
-  const auto grad = static_cast<std::int32_t>(std::sqrt(MaxAnalyseaufwand / std::max(bits, 4)));
-  return std::min(MaxAnalysegrad, grad);
+  return AnalyseHoechstgradBits(bits);
 }
 
 Modulanalyse ModulAnalysieren(const Polynom& m, std::int32_t p) {

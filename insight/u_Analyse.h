@@ -40,6 +40,8 @@ struct Modulanalyse {
 // Highest degree analysed over GF(p): the factorisation of m, which always
 // comes, sets it (about a second at the limit).
 std::int32_t AnalyseHoechstgrad(std::int32_t p);
+// The same for a prime of the given number of bits (any size).
+std::int32_t AnalyseHoechstgradBits(std::int64_t bits);
 
 // m: monic, degree >= 1, coefficients in [0, p); p prime, p <= 2^31-1.
 // Gives what is known: the factorisation always, the order of x and

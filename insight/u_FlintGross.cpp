@@ -222,7 +222,7 @@ void FaktorenSammeln(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_factor_t 
 //   5. anything else is out of reach: the answer is "unknown".
 // The rule depends only on the number, so every caller gets the same answer
 // or none; the time budget can only turn an answer into "unknown".
-constexpr ulong SiebBits = 128;
+constexpr ulong SiebBits = 160;
 constexpr ulong EcmMaxBits = 1024;
 constexpr int EcmKurven = 16;
 constexpr ulong EcmB1 = 300, EcmB2 = 15000;

@@ -82,7 +82,7 @@ struct FgFaktor {
 };
 // The one factoring of p^q - 1 (p >= 2, q >= 1) that every caller uses: the
 // complete factorisation when the rule in the .cpp (trial division, BPSW,
-// quadratic sieve up to 128 bits, a fixed elliptic-curve search up to 1024
+// quadratic sieve up to 160 bits, a fixed elliptic-curve search up to 1024
 // bits) completes it; nothing ("unknown") otherwise. Ascending by prime. The
 // number is split along the cyclotomic values Phi_d(p), d | q. Results are
 // kept for the next call with the same (p, q). Checks the current time

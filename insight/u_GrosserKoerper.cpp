@@ -460,6 +460,12 @@ std::string C_GrosserKoerper::Name() const {
   return "GF(" + pText + "^" + IntToStr(Q()) + ")";
 }
 
+std::string C_GrosserKoerper::NameOhneNeuesUrteil() const {
+  if (Ring().KoerperBekannt()) return Name();
+  const std::string pText = P().Bits() <= 64 ? P().Dezimal() : Kurz(P().Dezimal());
+  return "GF(" + pText + ")[x]/(" + Kurz(GkPolynomText(Ring().Modul())) + ")";
+}
+
 std::string C_GrosserKoerper::Urteil() const {
   const std::string bpsw =
       wahrscheinlich_ ? " (p ist wahrscheinlich prim: BPSW-Test bestanden, nicht bewiesen)" : "";

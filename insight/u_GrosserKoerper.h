@@ -112,6 +112,9 @@ class C_GrosserKoerper {
   std::string ModulText() const;
   // "GF(2^128)", "GF(p)" with p's digits, or "GF(3)[x]/(x^2+1)" for a ring.
   std::string Name() const;
+  // Name() when the verdict is known; otherwise "GF(p)[x]/(m)" without
+  // deciding it.
+  std::string NameOhneNeuesUrteil() const;
   // The verdict on the modulus: "irreduzibel und primitiv", "irreduzibel,
   // nicht primitiv", "reduzibel: (x+1)^2 – kein Körper", ... May factor
   // p^q - 1 (once).
