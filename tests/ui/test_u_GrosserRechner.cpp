@@ -29,10 +29,7 @@ class TestGrosserRechner : public QObject {
   }
   QString Ergebnis() const { return r->ed_Ergebnis->toPlainText(); }
   // Computations run on a worker; the window answers when they are done.
-  bool Fertig() {
-    QTRY_VERIFY_WITH_TIMEOUT(!r->Beschaeftigt(), 20000);
-    return true;
-  }
+  void Fertig() { QTRY_VERIFY_WITH_TIMEOUT(!r->Beschaeftigt(), 20000); }
   void Feld(const QString& p, const QString& modul) {
     r->ed_P->setText(p);
     r->ed_Modul->setText(modul);
