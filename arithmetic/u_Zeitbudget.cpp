@@ -25,6 +25,11 @@ Zeitueberschreitung::Zeitueberschreitung(double sekunden)
     : Fehler("Die Zeitgrenze von " + SekundenText(sekunden) + " s ist erreicht; die Rechnung wurde beendet."),
       sekunden_(sekunden) {}
 
+Zeitueberschreitung::Zeitueberschreitung(double sekunden, const std::string& text)
+    : Fehler(text), sekunden_(sekunden) {}
+
+std::string ZeitgrenzeSatz(double sekunden) { return "Zeitgrenze von " + SekundenText(sekunden) + " s"; }
+
 Zeitbudget::Zeitbudget() : abbruch_(std::make_shared<std::atomic<bool>>(false)) {}
 
 Zeitbudget::Zeitbudget(std::chrono::milliseconds dauer)

@@ -14,14 +14,20 @@
 #include "arithmetic/u_Typen.h"
 
 // Thrown when the budget's time is used up. Cancelling throws Abbruch.
+// "Die Zeitgrenze von 20 s ist erreicht; die Rechnung wurde beendet."
 class Zeitueberschreitung : public Fehler {
  public:
   explicit Zeitueberschreitung(double sekunden);
+  // With a text that says what stayed open.
+  Zeitueberschreitung(double sekunden, const std::string& text);
   double Sekunden() const { return sekunden_; }
 
  private:
   double sekunden_;
 };
+
+// "Zeitgrenze von 20 s", for messages.
+std::string ZeitgrenzeSatz(double sekunden);
 
 class Zeitbudget {
  public:

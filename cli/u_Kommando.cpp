@@ -114,7 +114,7 @@ int CliAusfuehren(const std::vector<std::string>& args, std::ostream& aus, std::
     fehler << "zerlavik-cli " << k->name << ": " << Utf8Gueltig(e.what()) << "\n" << k->hilfe;
     return ExitAufruf;
   } catch (const Zeitueberschreitung& e) {
-    fehler << "zerlavik-cli " << k->name << ": " << ZeitgrenzeText(e.Sekunden()) << "\n";
+    fehler << "zerlavik-cli " << k->name << ": " << Utf8Gueltig(e.what()) << " " << ZeitHinweis(e.Sekunden()) << "\n";
     return ExitEingabe;
   } catch (const Fehler& e) {
     fehler << "zerlavik-cli " << k->name << ": " << Utf8Gueltig(e.what()) << "\n";
@@ -192,9 +192,13 @@ std::optional<Zeitbudget::Uhr::time_point> CliNotfrist() {
   return Zeitbudget::Uhr::time_point(Zeitbudget::Uhr::duration(t));
 }
 
+std::string ZeitHinweis(double sekunden) {
+  return "Mehr Zeit gibt die Option --zeit SEKUNDEN (etwa --zeit " +
+         std::to_string(static_cast<long>(std::ceil(sekunden * 3))) + ").";
+}
+
 std::string ZeitgrenzeText(double sekunden) {
-  return std::string(Zeitueberschreitung(sekunden).what()) +
-         " Mehr Zeit gibt die Option --zeit SEKUNDEN (etwa --zeit " + std::to_string(static_cast<long>(std::ceil(sekunden * 3))) + ").";
+  return std::string(Zeitueberschreitung(sekunden).what()) + " " + ZeitHinweis(sekunden);
 }
 
 double CliZeit() { return zeit.load(); }

@@ -109,3 +109,5 @@ double CliZeit();
 // The German message when the time limit of the budget was reached, with the
 // hint how to raise it.
 std::string ZeitgrenzeText(double sekunden);
+// Only the hint: "Mehr Zeit gibt die Option --zeit SEKUNDEN (etwa --zeit 60)."
+std::string ZeitHinweis(double sekunden);

@@ -733,6 +733,20 @@ GkErgebnis C_GrosserKoerper::Rechnen(GkOp op, std::string_view aText, std::strin
       break;
     }
     case GkOp::Ordnung: {
+      // When p^q - 1 is out of reach, a field cannot answer; only a ring
+      // could, and deciding which it is may outlast the time limit. Then the
+      // message says both.
+      if (!Ring().KoerperBekannt() && !FgFaktorisierenPotenzMinusEins(P(), Q())) {
+        try {
+          IstKoerper();
+        } catch (const Zeitueberschreitung& z) {
+          throw Zeitueberschreitung(
+              z.Sekunden(), "Die Ordnung ist nicht in vertretbarer Zeit berechenbar: " + Potenzname(P(), Q()) +
+                                " − 1 lässt sich nicht zerlegen, und ob das Modul irreduzibel ist, entscheidet sich "
+                                "nicht innerhalb der " +
+                                ZeitgrenzeSatz(z.Sekunden()) + ".");
+        }
+      }
       const auto ordnung = Ordnung(a.wert);
       if (!ordnung)
         throw Fehler("Die Ordnung ist nicht berechenbar: die Gruppenordnung (" + Potenzname(P(), Q()) +

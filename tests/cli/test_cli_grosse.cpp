@@ -134,10 +134,18 @@ TEST(CliGrossZeit, GrenzeEingehalten) {
   const CliLauf l = Cli({"rechne", "2^521-1", "x^1024+x+1", "x+1", "ord", "--zeit", "1"});
   const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(l.code, 2);
-  EXPECT_EQ(l.fehler,
-            "zerlavik-cli rechne: Die Zeitgrenze von 1 s ist erreicht; die Rechnung wurde beendet. Mehr Zeit "
-            "gibt die Option --zeit SEKUNDEN (etwa --zeit 3).\n");
+  // p^1024 - 1 is out of reach, so only a ring could answer; the verdict does
+  // not come within the limit. (On a slow machine the limit may already end
+  // the look at p^1024 - 1; the message then says only that.)
+  EXPECT_EQ(l.fehler.rfind("zerlavik-cli rechne: Die ", 0), 0u) << l.fehler;
+  EXPECT_NE(l.fehler.find("Zeitgrenze von 1 s"), std::string::npos) << l.fehler;
+  EXPECT_NE(l.fehler.find("Mehr Zeit gibt die Option --zeit SEKUNDEN (etwa --zeit 3).\n"), std::string::npos);
   EXPECT_LT(sekunden, 1.2);
+  const CliLauf mehr = Cli({"rechne", "2^521-1", "x^1024+x+1", "x+1", "ord", "--zeit", "3"});
+  EXPECT_EQ(mehr.fehler,
+            "zerlavik-cli rechne: Die Ordnung ist nicht in vertretbarer Zeit berechenbar: p^1024 − 1 lässt sich "
+            "nicht zerlegen, und ob das Modul irreduzibel ist, entscheidet sich nicht innerhalb der Zeitgrenze von "
+            "3 s. Mehr Zeit gibt die Option --zeit SEKUNDEN (etwa --zeit 9).\n");
 }
 
 // Partial answers: the factorisation always; the order of x unknown with
