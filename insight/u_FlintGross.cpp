@@ -214,6 +214,7 @@ void FaktorenSammeln(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_factor_t 
 
 // The feasibility rule of every factoring here (p^d - 1 for the order of x,
 // the group order of a field or ring, a factor named for a composite p):
+//   0. a number of at most SiebBits is factored by FLINT whole;
 //   1. trial division by the primes below ProbeGrenze;
 //   2. a cofactor that passes BPSW is taken as prime;
 //   3. a composite cofactor up to SiebBits goes to FLINT's quadratic sieve;
@@ -294,6 +295,15 @@ bool CofaktorZerlegen(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_t n, std
 
 bool FaktorisierenIn(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_t n) {
   if (fmpz_cmp_ui(n, 1) <= 0) return true;
+  // Numbers within the sieve's reach go to FLINT whole (for word-size ones
+  // its own trial division is far quicker than step 1 over all small primes).
+  if (fmpz_bits(n) <= SiebBits) {
+    BudgetPruefen();
+    Faktorliste voll;
+    fmpz_factor(voll.f, n);
+    FaktorenSammeln(ziel, voll.f, 1);
+    return true;
+  }
   fmpz_t rest;
   fmpz_init_set(rest, n);
   Probedivision(ziel, rest, 1);

@@ -8,25 +8,57 @@
 #include <QPushButton>
 #include <QThreadPool>
 #include <QTimer>
+#include <cstdlib>
 #include <exception>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <new>
 
 #include "arithmetic/u_Typen.h"
 
 namespace {
 
+// The budgets of the computations still running, so that quitting can
+// cancel them all.
+std::mutex laufendeSperre;
+std::map<std::uint64_t, Zeitbudget>& Laufende() {
+  static std::map<std::uint64_t, Zeitbudget> laufende;
+  return laufende;
+}
+
 // A pool of its own: a cancelled computation stuck in one long library call
-// must not keep the next one waiting for a free thread. It lives until the
-// program ends, and its threads end at their next budget check.
+// must not keep the next one waiting for a free thread. When the program
+// quits, every computation is cancelled and ends at its next budget check;
+// one stuck in a single long library call must not keep the program alive,
+// so after a grace period the process ends without waiting for it.
 QThreadPool& Pool() {
   static QThreadPool* pool = [] {
     auto* p = new QThreadPool(QCoreApplication::instance());
     p->setMaxThreadCount(8);
     p->setExpiryTimeout(30000);
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, p, [p] {
+      {
+        std::lock_guard<std::mutex> lock(laufendeSperre);
+        for (const auto& [nummer, budget] : Laufende()) budget.Abbrechen();
+      }
+      if (!p->waitForDone(3000)) std::_Exit(0);
+    });
     return p;
   }();
   return *pool;
+}
+
+std::uint64_t Anmelden(const Zeitbudget& budget) {
+  static std::uint64_t zaehler = 0;
+  std::lock_guard<std::mutex> lock(laufendeSperre);
+  Laufende().emplace(++zaehler, budget);
+  return zaehler;
+}
+
+void Abmelden(std::uint64_t schluessel) {
+  std::lock_guard<std::mutex> lock(laufendeSperre);
+  Laufende().erase(schluessel);
 }
 
 }  // namespace
@@ -59,7 +91,8 @@ void Hintergrundrechnung::Starten(std::function<void(const Melder& melden)> arbe
         },
         Qt::QueuedConnection);
   };
-  Pool().start([arbeit = std::move(arbeit), fehler = std::move(fehler), budget, melden, selbst, nummer] {
+  const std::uint64_t schluessel = Anmelden(budget);
+  Pool().start([arbeit = std::move(arbeit), fehler = std::move(fehler), budget, melden, selbst, nummer, schluessel] {
     std::optional<QString> text;
     {
       const BudgetRahmen rahmen(budget);
@@ -74,6 +107,7 @@ void Hintergrundrechnung::Starten(std::function<void(const Melder& melden)> arbe
         text = QStringLiteral("Die Rechnung ist fehlgeschlagen: %1").arg(QString::fromLocal8Bit(e.what()));
       }
     }
+    Abmelden(schluessel);
     if (text) melden([fehler, t = *text] { fehler(t); });
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
