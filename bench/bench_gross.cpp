@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "insight/u_GrosserKoerper.h"
+#include "gross/u_GrosserKoerper.h"
 
 namespace {
 

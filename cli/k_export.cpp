@@ -6,8 +6,8 @@
 #include <map>
 
 #include "cli/u_Kommando.h"
-#include "insight/u_Export.h"
-#include "ui/u_ExportBild.h"
+#include "export/u_Export.h"
+#include "export/u_ExportBild.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "arithmetic/u_Text.h"
 #include "cli/u_Json.h"
 #include "cli/u_Kommando.h"
-#include "insight/u_GrosserKoerper.h"
+#include "gross/u_GrosserKoerper.h"
 #include "insight/u_Rechenweg.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <exception>
 #include <new>
 
+#include "arithmetic/u_Polynomtext.h"
 #include "arithmetic/u_Primzahlen.h"
 #include "arithmetic/u_Text.h"
-#include "insight/u_Polynomtext.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "arithmetic/u_Typen.h"
 #include "arithmetic/u_Zeitbudget.h"
 #include "field/u_Galois.h"
-#include "insight/u_FlintGross.h"
+#include "zahlentheorie/u_FlintGross.h"
 
 namespace {
 

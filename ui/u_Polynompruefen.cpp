@@ -8,12 +8,12 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "arithmetic/u_Polynomtext.h"
 #include "arithmetic/u_Primzahlen.h"
 #include "arithmetic/u_Typen.h"
 #include "field/u_Galois.h"
 #include "insight/u_Analyse.h"
-#include "insight/u_GrosserKoerper.h"
-#include "insight/u_Polynomtext.h"
+#include "gross/u_GrosserKoerper.h"
 #include "ui/u_Hintergrund.h"
 #include "ui/u_Schrift.h"
 #include "ui/u_Zustand.h"

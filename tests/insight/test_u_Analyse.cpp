@@ -3,11 +3,11 @@
 
 #include <cctype>
 
+#include "arithmetic/u_Polynomtext.h"
 #include "field/u_Galois.h"
 #include "arithmetic/u_Zeitbudget.h"
 #include "insight/u_Analyse.h"
-#include "insight/u_FlintGross.h"
-#include "insight/u_Polynomtext.h"
+#include "zahlentheorie/u_FlintGross.h"
 
 namespace {
 

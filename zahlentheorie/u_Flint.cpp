@@ -1,4 +1,4 @@
-#include "insight/u_Flint.h"
+#include "zahlentheorie/u_Flint.h"
 
 #include <flint/flint.h>
 #include <flint/fmpz.h>
@@ -16,7 +16,7 @@
 
 #include "arithmetic/u_Typen.h"
 #include "arithmetic/u_Zeitbudget.h"
-#include "insight/u_FlintGross.h"
+#include "zahlentheorie/u_FlintGross.h"
 
 namespace {
 
