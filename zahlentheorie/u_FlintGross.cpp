@@ -22,16 +22,9 @@
 #include <stdexcept>
 
 #include "arithmetic/u_Zeitbudget.h"
+#include "zahlentheorie/u_FlintGross_p.h"
 
 // ---------------------------------------------------------------- FgZahl
-
-struct FgZahl::Impl {
-  fmpz_t z;
-  Impl() { fmpz_init(z); }
-  ~Impl() { fmpz_clear(z); }
-  Impl(const Impl&) = delete;
-  Impl& operator=(const Impl&) = delete;
-};
 
 FgZahl::FgZahl() : d_(std::make_unique<Impl>()) {}
 FgZahl::FgZahl(std::int64_t wert) : d_(std::make_unique<Impl>()) { fmpz_set_si(d_->z, wert); }
@@ -140,9 +133,6 @@ std::strong_ordering FgZahl::operator<=>(const FgZahl& b) const {
 
 namespace {
 
-fmpz* Z(FgZahl& a) { return a.Intern().z; }
-const fmpz* ZC(const FgZahl& a) { return a.Intern().z; }
-
 // ------------------------------------------------------------ RAII helpers
 
 struct ModKontext {
@@ -162,14 +152,6 @@ struct ModPoly {
   ModPoly& operator=(const ModPoly&) = delete;
 };
 
-struct Faktorliste {
-  fmpz_factor_t f;
-  Faktorliste() { fmpz_factor_init(f); }
-  ~Faktorliste() { fmpz_factor_clear(f); }
-  Faktorliste(const Faktorliste&) = delete;
-  Faktorliste& operator=(const Faktorliste&) = delete;
-};
-
 struct Zufall {
   flint_rand_t s;
   Zufall() { flint_randinit(s); }
@@ -180,13 +162,11 @@ struct Zufall {
 
 void PolySetzen(fmpz_mod_poly_t ziel, const FgPolynom& a, const fmpz_mod_ctx_t ctx) {
   fmpz_mod_poly_zero(ziel, ctx);
-  fmpz_t c;
-  fmpz_init(c);
+  FgZahl c;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    fmpz_mod(c, ZC(a[i]), fmpz_mod_ctx_modulus(ctx));
-    fmpz_mod_poly_set_coeff_fmpz(ziel, static_cast<slong>(i), c, ctx);
+    fmpz_mod(Z(c), ZC(a[i]), fmpz_mod_ctx_modulus(ctx));
+    fmpz_mod_poly_set_coeff_fmpz(ziel, static_cast<slong>(i), Z(c), ctx);
   }
-  fmpz_clear(c);
 }
 
 FgPolynom PolyLesen(const fmpz_mod_poly_struct* a) {
@@ -234,17 +214,15 @@ constexpr ulong ProbeGrenze = 1u << 16;
 
 // Removes the prime factors below ProbeGrenze from rest and records them.
 void Probedivision(std::map<FgZahl, std::uint32_t>& ziel, fmpz_t rest, std::uint32_t mal) {
-  fmpz_t r;
-  fmpz_init(r);
+  FgZahl r;
   std::uint32_t schritt = 0;
   for (ulong q = 2; q < ProbeGrenze && fmpz_cmp_ui(rest, 1) > 0; q = n_nextprime(q, 1)) {
     if ((++schritt & 255) == 0) BudgetPruefen();
     if (!fmpz_divisible_si(rest, static_cast<slong>(q))) continue;
-    fmpz_set_ui(r, q);
-    const slong e = fmpz_remove(rest, rest, r);
+    fmpz_set_ui(Z(r), q);
+    const slong e = fmpz_remove(rest, rest, Z(r));
     ziel[FgZahl(static_cast<std::int64_t>(q))] += static_cast<std::uint32_t>(e) * mal;
   }
-  fmpz_clear(r);
 }
 
 // One factor of the composite n (no factor below ProbeGrenze) by the curves
@@ -304,12 +282,10 @@ bool FaktorisierenIn(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_t n) {
     FaktorenSammeln(ziel, voll.f, 1);
     return true;
   }
-  fmpz_t rest;
-  fmpz_init_set(rest, n);
-  Probedivision(ziel, rest, 1);
-  const bool ok = CofaktorZerlegen(ziel, rest, 1);
-  fmpz_clear(rest);
-  return ok;
+  FgZahl rest;
+  fmpz_set(Z(rest), n);
+  Probedivision(ziel, Z(rest), 1);
+  return CofaktorZerlegen(ziel, Z(rest), 1);
 }
 
 std::vector<FgFaktor> AlsListe(const std::map<FgZahl, std::uint32_t>& m) {
@@ -360,28 +336,18 @@ std::optional<std::vector<FgFaktor>> FgFaktorisierenPotenzMinusEins(const FgZahl
     if (it != ablage.end()) return it->second;
   }
   std::map<FgZahl, std::uint32_t> m;
-  fmpz_poly_t phi;
-  fmpz_poly_init(phi);
-  fmpz_t wert;
-  fmpz_init(wert);
+  FmpzPoly phi;
+  FgZahl wert;
   bool ok = true;
-  try {
-    // p^q - 1 is the product of the cyclotomic values Phi_d(p), d | q, which
-    // are much smaller than the whole number.
-    for (std::int64_t d = 1; d <= q && ok; ++d) {
-      if (q % d != 0) continue;
-      BudgetPruefen();
-      fmpz_poly_cyclotomic(phi, static_cast<ulong>(d));
-      fmpz_poly_evaluate_fmpz(wert, phi, ZC(p));
-      ok = FaktorisierenIn(m, wert);
-    }
-  } catch (...) {
-    fmpz_clear(wert);
-    fmpz_poly_clear(phi);
-    throw;
+  // p^q - 1 is the product of the cyclotomic values Phi_d(p), d | q, which
+  // are much smaller than the whole number.
+  for (std::int64_t d = 1; d <= q && ok; ++d) {
+    if (q % d != 0) continue;
+    BudgetPruefen();
+    fmpz_poly_cyclotomic(phi.p, static_cast<ulong>(d));
+    fmpz_poly_evaluate_fmpz(Z(wert), phi.p, ZC(p));
+    ok = FaktorisierenIn(m, Z(wert));
   }
-  fmpz_clear(wert);
-  fmpz_poly_clear(phi);
   std::optional<std::vector<FgFaktor>> erg;
   if (ok) erg = AlsListe(m);
   std::lock_guard<std::mutex> lock(ablageSperre);
@@ -911,14 +877,9 @@ void FgRing::PolyDivision(const FgPolynom& a, const FgPolynom& b, FgPolynom& quo
 
 FgZahl FgRing::ZahlInvers(const FgZahl& a) const {
   FgZahl r;
-  fmpz_t t;
-  fmpz_init(t);
-  fmpz_mod(t, ZC(a), ZC(d_->p));
-  if (fmpz_is_zero(t)) {
-    fmpz_clear(t);
-    throw std::invalid_argument("zero has no inverse");
-  }
-  fmpz_invmod(Z(r), t, ZC(d_->p));
-  fmpz_clear(t);
+  FgZahl t;
+  fmpz_mod(Z(t), ZC(a), ZC(d_->p));
+  if (fmpz_is_zero(Z(t))) throw std::invalid_argument("zero has no inverse");
+  fmpz_invmod(Z(r), Z(t), ZC(d_->p));
   return r;
 }
