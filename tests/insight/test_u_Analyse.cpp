@@ -1,11 +1,11 @@
-#include <chrono>
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 
 #include "arithmetic/u_Polynomtext.h"
-#include "field/u_Galois.h"
 #include "arithmetic/u_Zeitbudget.h"
+#include "field/u_Galois.h"
 #include "insight/u_Analyse.h"
 #include "zahlentheorie/u_FlintGross.h"
 
