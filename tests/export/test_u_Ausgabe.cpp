@@ -4,12 +4,13 @@
 
 #include <unistd.h>
 
-#include "export/u_ExportBild.h"
 #include <QImage>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+
+#include "export/u_ExportBild.h"
 
 namespace {
 
