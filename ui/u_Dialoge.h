@@ -71,6 +71,14 @@ class Dialoge : public Standarddialoge {
 
   // A progress display for a long operation described by text.
   virtual std::unique_ptr<Fortschrittsanzeige> FortschrittAnzeigen(const QString& text);
+
+  // The folder of the last chosen file; the next file dialog opens there.
+  // The main window keeps it for the next start.
+  const QString& Ordner() const { return ordner_; }
+  void OrdnerSetzen(const QString& ordner) { ordner_ = ordner; }
+
+ protected:
+  QString ordner_;
 };
 
 // The German error text for a help document that is missing (vorhanden
@@ -111,8 +119,6 @@ class EchteDialoge : public Dialoge {
 
   Tfrm_Message* message_;
   QWidget* fenster_ = nullptr;
-  // The folder of the last chosen file; the next file dialog opens there.
-  QString ordner_;
 };
 
 // A window-modal progress dialog with a cancel button "Abbrechen". It

@@ -77,6 +77,10 @@ Tfrm_Export::Tfrm_Export(Dialoge& dialoge, const C_Galois& feld, Darstellung d, 
   ck_Bom = new QCheckBox(QStringLiteral("UTF-8-Kennung (BOM) für Excel"), this);
   ck_Bom->setChecked(true);
   ck_Longtable = new QCheckBox(QStringLiteral("longtable (über mehrere Seiten)"), this);
+  ck_Dokument = new QCheckBox(QStringLiteral("vollständiges Dokument (für pdflatex)"), this);
+  ck_Dokument->setToolTip(
+      QStringLiteral("Ein Dokument mit Präambel, das sich so übersetzen lässt; ohne Haken ein Teil "
+                     "zum \\input, der booktabs und longtable braucht."));
   ck_Farben = new QCheckBox(QStringLiteral("Zellen nach dem Wert einfärben"), this);
 
   lb_Hinweis = new QLabel(this);
@@ -96,6 +100,7 @@ Tfrm_Export::Tfrm_Export(Dialoge& dialoge, const C_Galois& feld, Darstellung d, 
   formular->addRow(QStringLiteral("&Trennzeichen:"), cb_Trenner);
   formular->addRow(QString(), ck_Bom);
   formular->addRow(QString(), ck_Longtable);
+  formular->addRow(QString(), ck_Dokument);
   formular->addRow(QString(), ck_Farben);
 
   auto* knoepfe = new QDialogButtonBox(this);
@@ -110,7 +115,8 @@ Tfrm_Export::Tfrm_Export(Dialoge& dialoge, const C_Galois& feld, Darstellung d, 
   spalte->addWidget(lb_Hinweis);
   spalte->addWidget(knoepfe);
 
-  connect(ck_Bom, &QCheckBox::toggled, this, [this] { Aktualisieren(); });
+  for (QCheckBox* box : {ck_Bom, ck_Dokument, ck_Farben})
+    connect(box, &QCheckBox::toggled, this, [this] { Aktualisieren(); });
   for (QComboBox* box : {cb_Was, cb_Format, cb_Darstellung, cb_Reihenfolge, cb_Trenner})
     connect(box, &QComboBox::currentIndexChanged, this, [this] { Aktualisieren(); });
   connect(bt_Exportieren, &QPushButton::clicked, this, [this] {
@@ -131,6 +137,7 @@ Exportoptionen Tfrm_Export::Optionen() const {
   o.trenner = static_cast<char>(cb_Trenner->currentData().toInt());
   o.bom = ck_Bom->isChecked();
   o.longtable = ck_Longtable->isChecked();
+  o.dokument = ck_Dokument->isChecked() && o.format == Exportformat::Latex;
   o.einfaerben = ck_Farben->isChecked();
   return o;
 }
@@ -149,6 +156,7 @@ void Tfrm_Export::Aktualisieren() {
   cb_Trenner->setEnabled(o.format == Exportformat::Csv);
   ck_Bom->setEnabled(o.format == Exportformat::Csv);
   ck_Longtable->setEnabled(o.format == Exportformat::Latex);
+  ck_Dokument->setEnabled(o.format == Exportformat::Latex);
   ck_Farben->setEnabled(o.format == Exportformat::Html);
   const QString hindernis = Hindernis();
   bt_Exportieren->setEnabled(hindernis.isEmpty());
@@ -169,6 +177,11 @@ void Tfrm_Export::Aktualisieren() {
     lb_Hinweis->setText(QStringLiteral("Vorschlag: %1")
                             .arg(QString::fromStdString(Dateivorschlag(feld_.n(), o.was, o.format))));
   }
+  // Before a large export: its size, and a table beyond what spreadsheets open.
+  if (hindernis.isEmpty()) {
+    const QString groesse = QString::fromStdString(ExportGroessenHinweis(*wissen_, o));
+    if (!groesse.isEmpty()) lb_Hinweis->setText(lb_Hinweis->text() + QStringLiteral("\n") + groesse);
+  }
   lb_Hinweis->setAccessibleDescription(lb_Hinweis->text());
 }
 
@@ -177,6 +190,11 @@ bool Tfrm_Export::Exportieren() {
   bool geschrieben = false;
   Sicher(dialoge_, [&] {
     ExportPruefen(*wissen_, o);
+    const std::int64_t groesse = ExportGroesse(*wissen_, o);
+    if (groesse >= GroesseFrage &&
+        !dialoge_.JaNeinFrage(Standarddialoge::Art::Bestaetigung,
+                              "Die Datei wird etwa " + GroesseText(groesse) + " groß. Trotzdem exportieren?"))
+      return;
     const QString endung = QString::fromUtf8(ExportformatEndung(o.format));
     const QString datei = dialoge_.DateiWaehlenSpeichern(
         QStringLiteral("Exportieren"),

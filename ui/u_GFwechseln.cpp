@@ -18,6 +18,7 @@
 #include "field/u_Galois.h"
 #include "insight/u_Analyse.h"
 #include "ui/u_Schrift.h"
+#include "ui/u_Textanzeige.h"
 
 namespace {
 
@@ -99,8 +100,8 @@ Tfrm_wechseln::Tfrm_wechseln(Dialoge& dialoge, QWidget* parent)
   lb_Urteil->setWordWrap(true);
   lb_Urteil->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lb_Urteil->setGeometry(24, 219, 361, 28);
-  // A fixed name, so a reader says what the changing text (its description) is.
-  lb_Urteil->setAccessibleName(QStringLiteral("Urteil"));
+  // The name carries the verdict ("Urteil: irreduzibel und primitiv").
+  UrteilBenennen(lb_Urteil, QString());
   btn_Vorschlag = NeuerKnopf(Panel1, QStringLiteral("Vorschlag"), 24, 248);
   btn_Vorschlag->setObjectName(QStringLiteral("btn_Vorschlag"));
   btn_Vorschlag->setAutoDefault(false);
@@ -125,8 +126,8 @@ Tfrm_wechseln::Tfrm_wechseln(Dialoge& dialoge, QWidget* parent)
     try {
       btn_VorschlagClick();
     } catch (const std::exception& e) {
-      lb_Urteil->setText(QString::fromUtf8(e.what()));
-      lb_Urteil->setAccessibleDescription(lb_Urteil->text());
+      TextEinpassen(lb_Urteil, QString::fromUtf8(e.what()));
+      UrteilBenennen(lb_Urteil, QString::fromUtf8(e.what()));
     }
   });
 
@@ -360,12 +361,17 @@ void Tfrm_wechseln::UrteilAktualisieren() {
       }
     }
   }
+  // The order 1 loops back without a message; the line says why.
+  std::int32_t wert = 0;
+  if (text.isEmpty() && TextZuInt(ed_GF->text().toStdString(), wert) && wert == 1) {
+    text = QStringLiteral("1 ist keine Primzahlpotenz");
+    rot = true;
+  }
   QPalette farbe = lb_Urteil->palette();
   farbe.setColor(QPalette::WindowText, rot ? QColor(Qt::red) : palette().color(QPalette::WindowText));
   lb_Urteil->setPalette(farbe);
-  lb_Urteil->setText(text);
-  lb_Urteil->setToolTip(text);
-  lb_Urteil->setAccessibleDescription(text);
+  TextEinpassen(lb_Urteil, text);
+  UrteilBenennen(lb_Urteil, text);
 }
 
 void Tfrm_wechseln::btn_VorschlagClick() {

@@ -24,6 +24,7 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QSettings;
 class TabellenGitter;
 class TabellenModell;
 class Rechenwegfenster;
@@ -40,6 +41,17 @@ class Tfrm_GF : public QMainWindow {
  public:
   explicit Tfrm_GF(Dialoge& dialoge, QWidget* eltern = nullptr);
   ~Tfrm_GF() override;
+
+  // The client area as specified; the user may only enlarge it.
+  static constexpr int Flaechenbreite = 848;
+  static constexpr int Flaechenhoehe = 726;
+
+  // Remembers size, representation, colouring, order and the folder of the
+  // last file in speicher: restores them from it now and writes them back
+  // when the window closes. Without a store nothing is read or written, so
+  // the window starts as specified.
+  void EinstellungenVerwenden(std::unique_ptr<QSettings> speicher);
+  void EinstellungenSichern();
 
   // The field change dialog the switching commands run; the global
   // frm_wechseln while none is set.
@@ -189,6 +201,8 @@ class Tfrm_GF : public QMainWindow {
  protected:
   // Closing through the window manager ends the run as "Beenden" does.
   void closeEvent(QCloseEvent* ereignis) override;
+  // Lays the field display out again when the client area changes size.
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
   void FormCreate();
@@ -207,6 +221,12 @@ class Tfrm_GF : public QMainWindow {
   // and applies them, with column widths and the calculator's result.
   void AnzeigeAktualisieren();
   void AnsichtMenueAktualisieren();
+  // Places and sizes of Panel1, Panel2 and the field display for the
+  // client area's current size; the specified ones at 848 x 726.
+  void Anordnen();
+  // Column widths of both grids from the texts and the grids' widths.
+  void SpaltenbreitenSetzen();
+  void ListenbreiteSetzen();
   template <class Fenster>
   Fenster* FensterZeigen(Fenster*& fenster);
 
@@ -216,6 +236,11 @@ class Tfrm_GF : public QMainWindow {
   bool einfaerben_ = false;
   bool potenzordnung_ = false;
   std::int32_t letztesElement_ = -1;
+  // Width the longest element text asks for in the grids; 0 for numbers.
+  int textbreite_ = 0;
+  // Width the longest line of the assignment list asks for.
+  int listenwunsch_ = 180;
+  std::unique_ptr<QSettings> einstellungen_;
   mutable std::unique_ptr<C_Feldwissen> wissen_;
   mutable bool wissenGeprueft_ = false;
   Elementinfo* elementinfo_ = nullptr;

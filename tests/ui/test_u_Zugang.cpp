@@ -160,8 +160,8 @@ class TestZugang : public QObject {
     ZUGAENGLICH(g);
     QCOMPARE(QAccessible::queryAccessibleInterface(g)->role(), QAccessible::Window);
     QCOMPARE(Name(g), QStringLiteral("Großer Rechner"));
-    // A verdict and a result are announced as such, whatever they say.
-    QCOMPARE(Name(g->lb_Urteil), QStringLiteral("Urteil"));
+    // A verdict is announced as such with what it says; a result as such.
+    QCOMPARE(Name(g->lb_Urteil), QStringLiteral("Urteil: ") + Beschreibung(g->lb_Urteil));
     QVERIFY(!g->lb_Urteil->text().isEmpty());
     QCOMPARE(Beschreibung(g->lb_Urteil), g->lb_Urteil->text());
     QCOMPARE(Name(g->ed_Ergebnis), QStringLiteral("Ergebnis"));
@@ -180,7 +180,7 @@ class TestZugang : public QObject {
     // A bad p changes the verdict; the reader gets the new text.
     g->ed_P->setText(QStringLiteral("4"));
     g->KoerperAufbauen();
-    QCOMPARE(Name(g->lb_Urteil), QStringLiteral("Urteil"));
+    QCOMPARE(Name(g->lb_Urteil), QStringLiteral("Urteil: ") + g->lb_Urteil->text());
     QCOMPARE(Beschreibung(g->lb_Urteil), g->lb_Urteil->text());
     ZUGAENGLICH(g);
   }
@@ -220,7 +220,7 @@ class TestZugang : public QObject {
     w.ed_irrPolynom->setText(QStringLiteral("x^3+x^2+x+1"));
     ZUGAENGLICH(&w);
     QVERIFY(w.lb_Urteil->text().contains(QStringLiteral("reduzibel")));
-    QCOMPARE(Name(w.lb_Urteil), QStringLiteral("Urteil"));
+    QCOMPARE(Name(w.lb_Urteil), QStringLiteral("Urteil: ") + w.lb_Urteil->text());
     QCOMPARE(Beschreibung(w.lb_Urteil), w.lb_Urteil->text());
 
     w.btn_VorschlagClick();
