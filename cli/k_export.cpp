@@ -1,13 +1,10 @@
 // zerlavik-cli export: tables and element list as files for spreadsheets,
 // papers, web pages and programs.
-#include <QGuiApplication>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 
 #include "cli/u_Kommando.h"
+#include "export/u_Ausgabe.h"
 #include "export/u_Export.h"
-#include "export/u_ExportBild.h"
 
 namespace {
 
@@ -47,25 +44,6 @@ T Auswahl(const std::optional<std::string>& wert, const std::map<std::string, T>
   throw Aufruffehler("Unbekannter Wert \"" + *wert + "\" für " + option + "; möglich sind " + erlaubt + ".");
 }
 
-// Qt's note about a missing XDG_RUNTIME_DIR means nothing to a headless
-// drawing; everything else Qt says still reaches the error stream.
-void QtMeldung(QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
-  if (text.startsWith(QStringLiteral("QStandardPaths:"))) return;
-  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(typ, ort, text)));
-}
-
-// Pictures need a Qt application; without a display it draws offscreen.
-void BildausgabeBereitstellen() {
-  if (QGuiApplication::instance()) return;
-  qInstallMessageHandler(QtMeldung);
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "zerlavik-cli";
-  static char* argv[] = {name, nullptr};
-  // Lives until the process ends: Qt must not be torn down during static destruction.
-  new QGuiApplication(argc, argv);
-}
-
 int Export(const std::vector<std::string>& args, std::ostream& aus, std::ostream& fehler) {
   const Argumente a(args, {{"--was", true},
                            {"--format", true},
@@ -86,15 +64,9 @@ int Export(const std::vector<std::string>& args, std::ostream& aus, std::ostream
                                  {"alles", Exportinhalt::Alles}},
                                 Exportinhalt::Multiplikation, "--was");
   if (!a.Wert("--format")) throw Aufruffehler("Die Option \"--format\" fehlt.");
-  o.format = Auswahl<Exportformat>(a.Wert("--format"),
-                                   {{"csv", Exportformat::Csv},
-                                    {"latex", Exportformat::Latex},
-                                    {"html", Exportformat::Html},
-                                    {"svg", Exportformat::Svg},
-                                    {"png", Exportformat::Png},
-                                    {"c", Exportformat::C},
-                                    {"python", Exportformat::Python}},
-                                   Exportformat::Csv, "--format");
+  std::map<std::string, Exportformat> formate;
+  for (const Formatangabe& f : Exportformate()) formate.emplace(f.wort, f.format);
+  o.format = Auswahl<Exportformat>(a.Wert("--format"), formate, Exportformat::Csv, "--format");
   o.darstellung = Auswahl<Darstellung>(a.Wert("--darstellung"),
                                        {{"zahl", Darstellung::Zahl},
                                         {"polynom", Darstellung::Polynom},
@@ -119,7 +91,7 @@ int Export(const std::vector<std::string>& args, std::ostream& aus, std::ostream
   const auto ziel = a.Wert("-o");
   if (!ziel) throw Aufruffehler("Die Option \"-o DATEI\" fehlt (\"-o -\" für die Standardausgabe).");
   if (ziel->empty()) throw Aufruffehler("Der Dateiname nach \"-o\" ist leer.");
-  if (o.format == Exportformat::Png && *ziel == "-")
+  if (FormatangabeVon(o.format).bild && *ziel == "-")
     throw Aufruffehler("Ein PNG-Bild wird in eine Datei geschrieben, nicht auf die Standardausgabe.");
 
   const Ordnung ordnung = OrdnungLesen(a.Positionen()[0]);
@@ -135,15 +107,12 @@ int Export(const std::vector<std::string>& args, std::ostream& aus, std::ostream
       fehler << "Hinweis: " << ExportGroessenHinweis(wissen, o) << "\n";
   }
 
-  if (o.format == Exportformat::Png) {
-    BildausgabeBereitstellen();
-    PngSchreiben(*ziel, TabellenBild(wissen, o.was, o.darstellung, o.reihenfolge));
-  } else if (*ziel == "-") {
+  if (*ziel == "-") {
     Exportieren(wissen, o,
                 [&](std::string_view s) { aus.write(s.data(), static_cast<std::streamsize>(s.size())); });
     aus.flush();
   } else {
-    ExportDateiSchreiben(*ziel, wissen, o);
+    ExportAusgeben(*ziel, wissen, o);
   }
   return ExitErfolg;
 }

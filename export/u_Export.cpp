@@ -731,45 +731,37 @@ const char* ExportinhaltName(Exportinhalt was) {
   return "";
 }
 
-const char* ExportformatName(Exportformat f) {
-  switch (f) {
-    case Exportformat::Csv:
-      return "CSV";
-    case Exportformat::Latex:
-      return "LaTeX";
-    case Exportformat::Html:
-      return "HTML";
-    case Exportformat::Svg:
-      return "SVG";
-    case Exportformat::Png:
-      return "PNG";
-    case Exportformat::C:
-      return "C";
-    case Exportformat::Python:
-      return "Python";
-  }
-  return "";
+namespace {
+
+constexpr Formatangabe Formate[] = {
+    {Exportformat::Csv, "CSV", "csv", "csv", false},
+    {Exportformat::Latex, "LaTeX", "tex", "latex", false},
+    {Exportformat::Html, "HTML", "html", "html", false},
+    {Exportformat::Svg, "SVG", "svg", "svg", false},
+    {Exportformat::Png, "PNG", "png", "png", true},
+    {Exportformat::C, "C", "c", "c", false},
+    {Exportformat::Python, "Python", "py", "python", false},
+};
+
+}  // namespace
+
+std::span<const Formatangabe> Exportformate() { return Formate; }
+
+const Formatangabe& FormatangabeVon(Exportformat f) {
+  for (const Formatangabe& a : Formate)
+    if (a.format == f) return a;
+  throw Fehler("Unbekanntes Exportformat.");
 }
 
-const char* ExportformatEndung(Exportformat f) {
-  switch (f) {
-    case Exportformat::Csv:
-      return "csv";
-    case Exportformat::Latex:
-      return "tex";
-    case Exportformat::Html:
-      return "html";
-    case Exportformat::Svg:
-      return "svg";
-    case Exportformat::Png:
-      return "png";
-    case Exportformat::C:
-      return "c";
-    case Exportformat::Python:
-      return "py";
-  }
-  return "";
+std::optional<Exportformat> ExportformatAusWort(std::string_view wort) {
+  for (const Formatangabe& a : Formate)
+    if (wort == a.wort) return a.format;
+  return std::nullopt;
 }
+
+const char* ExportformatName(Exportformat f) { return FormatangabeVon(f).name; }
+
+const char* ExportformatEndung(Exportformat f) { return FormatangabeVon(f).endung; }
 
 bool ExportMoeglich(Exportformat f, Exportinhalt was) {
   switch (f) {
@@ -1067,7 +1059,7 @@ std::string ExportGroessenHinweis(const C_Feldwissen& wissen, const Exportoption
 void Exportieren(const C_Feldwissen& wissen, const Exportoptionen& o, const Schreibziel& ziel,
                  const Fortschritt& fortschritt) {
   ExportPruefen(wissen, o);
-  if (o.format == Exportformat::Png)
+  if (FormatangabeVon(o.format).bild)
     throw Fehler("Ein PNG-Bild zeichnet die Bildausgabe, nicht der Textexport.");
   const std::vector<std::int32_t> folge = ElementReihenfolge(wissen, o.reihenfolge);
   const std::vector<std::string> texte = ElementTexte(wissen, o.darstellung);

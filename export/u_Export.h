@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,10 +39,26 @@ struct Exportoptionen {
   bool bom = false;  // HTML: heat-map colours
 };
 
+// One row of the table of formats: what the dialog shows, the file ending,
+// the command line's word after --format, and whether the picture writer
+// draws it (the text writers write the others).
+struct Formatangabe {
+  Exportformat format;
+  const char* name;    // "CSV", "LaTeX", "HTML", "SVG", "PNG", "C", "Python"
+  const char* endung;  // "csv", "tex", "html", "svg", "png", "c", "py"
+  const char* wort;    // "csv", "latex", "html", "svg", "png", "c", "python"
+  bool bild;
+};
+// Every format once, in the order the dialog and the help list them.
+std::span<const Formatangabe> Exportformate();
+const Formatangabe& FormatangabeVon(Exportformat f);
+// The format of a command-line word; nothing for an unknown word.
+std::optional<Exportformat> ExportformatAusWort(std::string_view wort);
+
 // Names used by the command line, the dialog and file name proposals.
 const char* ExportinhaltName(Exportinhalt was);  // "Addition", "Multiplikation", "Elementliste", "alles"
-const char* ExportformatName(Exportformat f);    // "CSV", "LaTeX", "HTML", "SVG", "PNG", "C", "Python"
-const char* ExportformatEndung(Exportformat f);  // "csv", "tex", "html", "svg", "png", "c", "py"
+const char* ExportformatName(Exportformat f);    // the table's name
+const char* ExportformatEndung(Exportformat f);  // the table's file ending
 
 // Whether the format can hold this content (CSV one table or the list,
 // pictures one table, C/Python arrays the tables).
@@ -80,6 +98,8 @@ std::string GroesseText(std::int64_t bytes);
 std::string ExportGroessenHinweis(const C_Feldwissen& wissen, const Exportoptionen& optionen);
 
 // Writes the export in a text format (every format but PNG) into ziel.
+// Files of every format, pictures included, go through ExportAusgeben
+// (export/u_Ausgabe.h), the one entry point that chooses the writer.
 // fortschritt is asked about once a row; a cancel throws Abbruch. Throws
 // Fehler as ExportPruefen does.
 void Exportieren(const C_Feldwissen& wissen, const Exportoptionen& optionen, const Schreibziel& ziel,

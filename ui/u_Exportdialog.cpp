@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "export/u_ExportBild.h"
+#include "export/u_Ausgabe.h"
 #include "export/u_ExportPdf.h"
 #include "files/u_Datei.h"
 #include "ui/u_Dialoge.h"
@@ -60,9 +60,7 @@ Tfrm_Export::Tfrm_Export(Dialoge& dialoge, const C_Galois& feld, Darstellung d, 
   Waehlen(cb_Was, Exportinhalt::Multiplikation);
 
   cb_Format = new QComboBox(this);
-  for (Exportformat f : {Exportformat::Csv, Exportformat::Latex, Exportformat::Html, Exportformat::Svg,
-                         Exportformat::Png, Exportformat::C, Exportformat::Python})
-    Eintrag(cb_Format, QString::fromUtf8(ExportformatName(f)), f);
+  for (const Formatangabe& f : Exportformate()) Eintrag(cb_Format, QString::fromUtf8(f.name), f.format);
   cb_Format->addItem(QStringLiteral("PDF"), QVariant::fromValue(PdfWahl));
 
   cb_Darstellung = new QComboBox(this);
@@ -237,10 +235,8 @@ bool Tfrm_Export::Exportieren() {
     const auto anzeige = dialoge_.FortschrittAnzeigen(QStringLiteral("Exportieren …"));
     if (pdf)
       TabellenPdfSchreiben(name, *wissen_, o.was, o.darstellung, o.reihenfolge, anzeige->Rueckruf());
-    else if (o.format == Exportformat::Png)
-      PngSchreiben(name, TabellenBild(*wissen_, o.was, o.darstellung, o.reihenfolge, anzeige->Rueckruf()));
     else
-      ExportDateiSchreiben(name, *wissen_, o, anzeige->Rueckruf());
+      ExportAusgeben(name, *wissen_, o, anzeige->Rueckruf());
     geschrieben = true;
   });
   return geschrieben;

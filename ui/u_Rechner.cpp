@@ -91,28 +91,17 @@ Taschenrechner::Taschenrechner(Dialoge& dialoge, QWidget* eltern) : QFrame(elter
 }
 
 std::uint8_t Taschenrechner::OperandPruefen(const QString& text) const {
-  std::int32_t v = 0;
-  if (!TextZuInt(text.toStdString(), v)) return 1;
-  if (!akt_GF || v < 0 || v >= akt_GF->n()) return 2;
-  return 0;
+  return static_cast<std::uint8_t>(OperandUrteilen(text.toStdString(), akt_GF));
 }
 
 void Taschenrechner::ed_Op1Change() { OperandGeaendert(ed_Op1); }
 void Taschenrechner::ed_Op2Change() { OperandGeaendert(ed_Op2); }
 
 void Taschenrechner::OperandGeaendert(QLineEdit* ed) {
-  const std::uint8_t r = OperandPruefen(ed->text());
-  if (r == 0 || ed->text().isEmpty()) return;
-  if (r == 2) {
-    const QString n = akt_GF ? QString::number(akt_GF->n()) : QString();
-    dialoge_.Meldung(QStringLiteral("ACHTUNG"),
-                     QStringLiteral("Das aktuelle Galoisfeld ist: ") + n +
-                         QStringLiteral(" Der eingegebene Wert gehört nicht zur Restklasse!"));
-  } else {
-    dialoge_.Meldung(QStringLiteral("ACHTUNG"),
-                     QStringLiteral("Es dürfen nur positive ganze Zahlen eingegeben werden!"));
-    ed->clear();
-  }
+  const Operandurteil r = OperandUrteilen(ed->text().toStdString(), akt_GF);
+  if (r == Operandurteil::Gueltig || ed->text().isEmpty()) return;
+  dialoge_.Meldung(QStringLiteral("ACHTUNG"), QString::fromStdString(OperandMeldung(r, akt_GF)));
+  if (r == Operandurteil::KeineZahl) ed->clear();
   ed->setFocus();
 }
 
@@ -170,55 +159,25 @@ void Taschenrechner::Rechnen(Rechenart art) {
   letzterWert_.reset();
   letzte_.reset();
   EinErgebnisZeigen();
-  if (OperandPruefen(ed_Op1->text()) != 0 || OperandPruefen(ed_Op2->text()) != 0) {
-    ErgebnisSetzen(QStringLiteral("fehlende oder falsche Eingabe!"));
+  const Tabellenergebnis e =
+      TabellenRechnen(akt_GF, art, ed_Op1->text().toStdString(), ed_Op2->text().toStdString());
+  if (!e.gerechnet) {
+    ErgebnisSetzen(QString::fromStdString(e.hinweis));
     emit Gerechnet();
     return;
   }
   const C_Galois& feld = *akt_GF;
-  const std::int32_t a = StrToInt(ed_Op1->text().toStdString());
-  const std::int32_t b = StrToInt(ed_Op2->text().toStdString());
-  if ((art == Rechenart::Mal || art == Rechenart::Durch) &&
-      (!feld.HatMultiplikation() || !feld.MultTabelle() || feld.MultTabelle()->Ordnung() != feld.n())) {
-    throw Fehler("Für dieses Galoisfeld gibt es keine Multiplikationstabelle.");
-  }
-
-  letzte_ = Rechnung{art, a, b, &feld, feld.IrrPolynom() ? feld.IrrPolynom()->AlsText() : std::string()};
-  switch (art) {
-    case Rechenart::Plus:
-      WertZeigen(feld.Addition(a, b));
-      break;
-    case Rechenart::Mal:
-      WertZeigen(feld.Multiplikation(a, b));
-      break;
-    case Rechenart::Minus: {
-      const IntArray R = feld.Subtraktion(a, b);
-      // Only an incomplete addition table could leave b - a without a value.
-      if (R.empty())
-        ErgebnisSetzen(QStringLiteral("Kein Ergebnis"));
-      else
-        WertZeigen(R.front());
-      break;
-    }
-    case Rechenart::Durch: {
-      const IntArray R = feld.Division(a, b);
-      // 0 has no inverse in any ring, so a = 0 with b != 0 says nothing
-      // about the polynomial.
-      if (R.empty() && a == 0) {
-        ErgebnisSetzen(QStringLiteral("Kein Ergebnis --> Division durch 0"));
-      } else if (R.empty()) {
-        ErgebnisSetzen(QStringLiteral("Kein Ergebnis --> Polynom nicht irreduzibel"));
-      } else if (R.size() == 1) {
-        WertZeigen(R.front());
-      } else {
-        MehrereErgebnisseZeigen();
-        ListMehrereErgebnisse->clear();
-        QStringList zeilen;
-        for (std::int32_t x : R) zeilen.append(QString::number(x));
-        ListMehrereErgebnisse->addItems(zeilen);
-      }
-      break;
-    }
+  letzte_ = Rechnung{art, e.a, e.b, &feld, feld.IrrPolynom() ? feld.IrrPolynom()->AlsText() : std::string()};
+  if (e.werte.empty()) {
+    ErgebnisSetzen(QString::fromStdString(e.hinweis));
+  } else if (e.werte.size() == 1) {
+    WertZeigen(e.werte.front());
+  } else {
+    MehrereErgebnisseZeigen();
+    ListMehrereErgebnisse->clear();
+    QStringList zeilen;
+    for (std::int32_t x : e.werte) zeilen.append(QString::number(x));
+    ListMehrereErgebnisse->addItems(zeilen);
   }
   emit Gerechnet();
   if (letzterWert_) emit ErgebnisGezeigt(*letzterWert_);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "field/u_Tabellenrechner.h"
+
 class C_Galois;
 
 class Dialoge;
@@ -15,13 +17,14 @@ class QListWidget;
 class QPushButton;
 
 // The calculator panel of the main window (Panel2): two element numbers of
-// akt_GF and the four operations, looked up in the field's tables. "-" and
-// "/" give the x with x + a = b and x * a = b, that is b - a and b / a.
+// akt_GF and the four operations. What they mean (operand checks, b - a,
+// b / a with several or no quotients) is the core's TabellenRechnen; the
+// panel shows what it answers.
 class Taschenrechner : public QFrame {
   Q_OBJECT
 
  public:
-  enum class Rechenart { Plus, Minus, Mal, Durch };
+  using Rechenart = Rechentaste;
 
   // The last operation that gave a result, for its worked steps.
   struct Rechnung {

@@ -1,0 +1,42 @@
+#include "export/u_Ausgabe.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "export/u_ExportBild.h"
+
+namespace {
+
+// Qt's note about a missing XDG_RUNTIME_DIR means nothing to a headless
+// drawing; everything else Qt says still reaches the error stream.
+void QtMeldung(QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
+  if (text.startsWith(QStringLiteral("QStandardPaths:"))) return;
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(typ, ort, text)));
+}
+
+// Pictures need a Qt application (fonts); without a display it draws offscreen.
+void BildausgabeBereitstellen() {
+  if (QGuiApplication::instance()) return;
+  qInstallMessageHandler(QtMeldung);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static int argc = 1;
+  static char name[] = "zerlavik-cli";
+  static char* argv[] = {name, nullptr};
+  // Lives until the process ends: Qt must not be torn down during static destruction.
+  new QGuiApplication(argc, argv);
+}
+
+}  // namespace
+
+void ExportAusgeben(const std::string& dateiname, const C_Feldwissen& wissen, const Exportoptionen& optionen,
+                    const Fortschritt& fortschritt) {
+  ExportPruefen(wissen, optionen);
+  if (FormatangabeVon(optionen.format).bild) {
+    BildausgabeBereitstellen();
+    PngSchreiben(dateiname,
+                 TabellenBild(wissen, optionen.was, optionen.darstellung, optionen.reihenfolge, fortschritt));
+  } else {
+    ExportDateiSchreiben(dateiname, wissen, optionen, fortschritt);
+  }
+}
