@@ -17,6 +17,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "zahlentheorie/u_Gf2.h"
+
 // ---------------------------------------------------------------- FgZahl
 
 struct FgZahl::Impl {
@@ -198,6 +200,27 @@ bool PolyKleiner(const FgPolynom& a, const FgPolynom& b) {
   return false;
 }
 
+// p = 2 goes to packed words: coefficients are taken modulo 2.
+bool GfZwei(const FgZahl& p, FgWeg weg) { return weg == FgWeg::Automatisch && fmpz_equal_ui(ZC(p), 2); }
+
+Gf2Bits AlsBits(const FgPolynom& a) {
+  Gf2Bits b((a.size() + 63) / 64, 0);
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (fmpz_is_odd(ZC(a[i]))) b[i / 64] |= std::uint64_t{1} << (i % 64);
+  Gf2Trimmen(b);
+  return b;
+}
+
+FgPolynom AusBits(const Gf2Bits& b) {
+  FgPolynom a(static_cast<std::size_t>(Gf2Grad(b) + 1));
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if ((b[i / 64] >> (i % 64)) & 1u) fmpz_one(Z(a[i]));
+  return a;
+}
+
+Gf2Zahl AlsGf2Zahl(const FgZahl& z) { return *Gf2Zahl::AusHex(z.Hex()); }
+FgZahl AusGf2Zahl(const Gf2Zahl& z) { return *FgZahl::AusHex(z.Hex()); }
+
 void FaktorenSammeln(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_factor_t f, std::uint32_t mal) {
   for (slong i = 0; i < f->num; ++i) {
     FgZahl r;
@@ -327,7 +350,8 @@ std::optional<std::vector<FgFaktor>> FgFaktorisierenPotenzMinusEins(const FgZahl
 
 // ------------------------------------------------------------ polynomials
 
-bool FgIrreduzibel(const FgZahl& p, const FgPolynom& m) {
+bool FgIrreduzibel(const FgZahl& p, const FgPolynom& m, FgWeg weg) {
+  if (GfZwei(p, weg)) return Gf2Irreduzibel(AlsBits(m));
   ModKontext k(p);
   ModPoly f(k.ctx);
   PolySetzen(f.p, m, k.ctx);
@@ -335,7 +359,14 @@ bool FgIrreduzibel(const FgZahl& p, const FgPolynom& m) {
   return fmpz_mod_poly_is_irreducible(f.p, k.ctx) != 0;
 }
 
-std::vector<FgPolyfaktor> FgFaktorisierenPolynom(const FgZahl& p, const FgPolynom& m) {
+std::vector<FgPolyfaktor> FgFaktorisierenPolynom(const FgZahl& p, const FgPolynom& m, FgWeg weg) {
+  if (GfZwei(p, weg)) {
+    // Sorted like FLINT's below: the number the bits form is the order of
+    // the coefficients from the top.
+    std::vector<FgPolyfaktor> erg;
+    for (const Gf2Faktor& f : Gf2Faktorisieren(AlsBits(m))) erg.push_back({AusBits(f.polynom), f.exponent});
+    return erg;
+  }
   ModKontext k(p);
   ModPoly f(k.ctx);
   PolySetzen(f.p, m, k.ctx);
@@ -363,6 +394,7 @@ std::optional<FgPolynom> FgConway(const FgZahl& p, std::int64_t q) {
 }
 
 FgPolynom FgZufallIrreduzibel(const FgZahl& p, std::int64_t q, std::uint64_t seed) {
+  if (GfZwei(p, FgWeg::Automatisch)) return AusBits(Gf2ZufallIrreduzibel(q, seed));
   ModKontext k(p);
   ModPoly f(k.ctx);
   Zufall z;
@@ -381,8 +413,10 @@ struct FgRing::Impl {
   fmpz_mod_ctx_t mctx;
   fmpz_mod_poly_t m;
   fq_default_ctx_t fctx;
+  // p = 2: every element operation on packed words.
+  std::unique_ptr<Gf2Ring> gf2;
 
-  Impl(const FgZahl& p_, const FgPolynom& m_) : p(p_), modul(m_) {
+  Impl(const FgZahl& p_, const FgPolynom& m_, FgWeg weg) : p(p_), modul(m_) {
     fmpz_mod_ctx_init(mctx, ZC(p));
     fmpz_mod_poly_init(m, mctx);
     PolySetzen(m, modul, mctx);
@@ -393,6 +427,11 @@ struct FgRing::Impl {
       throw std::invalid_argument("modulus must be monic of degree >= 1");
     }
     modul = PolyLesen(m);
+    if (GfZwei(p, weg)) {
+      gf2 = std::make_unique<Gf2Ring>(AlsBits(modul));
+      koerper = gf2->IstKoerper();
+      return;
+    }
     koerper = grad == 1 || fmpz_mod_poly_is_irreducible(m, mctx);
     if (koerper) {
       // Zech logarithms would need x to be primitive; the polynomial types
@@ -410,7 +449,7 @@ struct FgRing::Impl {
     }
   }
   ~Impl() {
-    if (koerper) fq_default_ctx_clear(fctx);
+    if (koerper && !gf2) fq_default_ctx_clear(fctx);
     fmpz_mod_poly_clear(m, mctx);
     fmpz_mod_ctx_clear(mctx);
   }
@@ -422,21 +461,27 @@ struct FgElement::Impl {
   const FgRing::Impl* ring;
   fq_default_t f;
   fmpz_mod_poly_t r;
+  std::optional<Gf2Element> g;  // p = 2
 
   explicit Impl(const FgRing::Impl* ring_) : ring(ring_) {
-    if (ring->koerper)
+    if (ring->gf2)
+      g.emplace(ring->gf2->Null());
+    else if (ring->koerper)
       fq_default_init(f, ring->fctx);
     else
       fmpz_mod_poly_init(r, ring->mctx);
   }
   Impl(const Impl& a) : Impl(a.ring) { Setzen(a); }
   void Setzen(const Impl& a) {
-    if (ring->koerper)
+    if (ring->gf2)
+      *g = *a.g;
+    else if (ring->koerper)
       fq_default_set(f, a.f, ring->fctx);
     else
       fmpz_mod_poly_set(r, a.r, ring->mctx);
   }
   ~Impl() {
+    if (ring->gf2) return;
     if (ring->koerper)
       fq_default_clear(f, ring->fctx);
     else
@@ -462,7 +507,7 @@ FgElement& FgElement::operator=(FgElement&& andere) noexcept {
 }
 FgElement::~FgElement() = default;
 
-FgRing::FgRing(const FgZahl& p, const FgPolynom& m) : d_(std::make_unique<Impl>(p, m)) {}
+FgRing::FgRing(const FgZahl& p, const FgPolynom& m, FgWeg weg) : d_(std::make_unique<Impl>(p, m, weg)) {}
 FgRing::~FgRing() = default;
 
 const FgZahl& FgRing::P() const { return d_->p; }
@@ -474,7 +519,9 @@ FgElement FgRing::Null() const { return FgElement(std::make_unique<FgElement::Im
 
 FgElement FgRing::Eins() const {
   FgElement e = Null();
-  if (d_->koerper)
+  if (d_->gf2)
+    *e.d_->g = d_->gf2->Eins();
+  else if (d_->koerper)
     fq_default_one(e.d_->f, d_->fctx);
   else
     fmpz_mod_poly_one(e.d_->r, d_->mctx);
@@ -483,6 +530,10 @@ FgElement FgRing::Eins() const {
 
 FgElement FgRing::AusPolynom(const FgPolynom& a) const {
   FgElement e = Null();
+  if (d_->gf2) {
+    *e.d_->g = d_->gf2->AusBits(AlsBits(a));
+    return e;
+  }
   ModPoly t(d_->mctx);
   PolySetzen(t.p, a, d_->mctx);
   if (fmpz_mod_poly_length(t.p, d_->mctx) > d_->grad) fmpz_mod_poly_rem(t.p, t.p, d_->m, d_->mctx);
@@ -494,6 +545,7 @@ FgElement FgRing::AusPolynom(const FgPolynom& a) const {
 }
 
 FgPolynom FgRing::AlsPolynom(const FgElement& a) const {
+  if (d_->gf2) return AusBits(d_->gf2->AlsBits(*a.d_->g));
   if (!d_->koerper) return PolyLesen(a.d_->r);
   ModPoly t(d_->mctx);
   fq_default_get_fmpz_mod_poly(t.p, a.d_->f, d_->fctx);
@@ -501,6 +553,7 @@ FgPolynom FgRing::AlsPolynom(const FgElement& a) const {
 }
 
 void FgRing::Addieren(FgElement& erg, const FgElement& a, const FgElement& b) const {
+  if (d_->gf2) return d_->gf2->Addieren(*erg.d_->g, *a.d_->g, *b.d_->g);
   if (d_->koerper)
     fq_default_add(erg.d_->f, a.d_->f, b.d_->f, d_->fctx);
   else
@@ -508,6 +561,7 @@ void FgRing::Addieren(FgElement& erg, const FgElement& a, const FgElement& b) co
 }
 
 void FgRing::Subtrahieren(FgElement& erg, const FgElement& a, const FgElement& b) const {
+  if (d_->gf2) return d_->gf2->Addieren(*erg.d_->g, *a.d_->g, *b.d_->g);
   if (d_->koerper)
     fq_default_sub(erg.d_->f, a.d_->f, b.d_->f, d_->fctx);
   else
@@ -515,6 +569,7 @@ void FgRing::Subtrahieren(FgElement& erg, const FgElement& a, const FgElement& b
 }
 
 void FgRing::Multiplizieren(FgElement& erg, const FgElement& a, const FgElement& b) const {
+  if (d_->gf2) return d_->gf2->Multiplizieren(*erg.d_->g, *a.d_->g, *b.d_->g);
   if (d_->koerper)
     fq_default_mul(erg.d_->f, a.d_->f, b.d_->f, d_->fctx);
   else
@@ -524,6 +579,7 @@ void FgRing::Multiplizieren(FgElement& erg, const FgElement& a, const FgElement&
 bool FgRing::Invertieren(FgElement& erg, const FgElement& a) const {
   // FLINT aborts on an inverse of zero; zero is no unit in any ring here.
   if (IstNull(a)) return false;
+  if (d_->gf2) return d_->gf2->Invertieren(*erg.d_->g, *a.d_->g);
   if (d_->koerper) {
     fq_default_inv(erg.d_->f, a.d_->f, d_->fctx);
     return true;
@@ -536,6 +592,7 @@ bool FgRing::Invertieren(FgElement& erg, const FgElement& a) const {
 
 void FgRing::Potenzieren(FgElement& erg, const FgElement& a, const FgZahl& e) const {
   if (e.Vorzeichen() < 0) throw std::invalid_argument("negative exponent");
+  if (d_->gf2) return d_->gf2->Potenzieren(*erg.d_->g, *a.d_->g, AlsGf2Zahl(e));
   if (d_->koerper) {
     fq_default_pow(erg.d_->f, a.d_->f, ZC(e), d_->fctx);
     return;
@@ -549,6 +606,11 @@ void FgRing::Potenzieren(FgElement& erg, const FgElement& a, const FgZahl& e) co
 
 bool FgRing::Wurzel(FgElement& erg, const FgElement& a) const {
   if (!d_->koerper) throw std::logic_error("square roots only in fields");
+  // In characteristic 2 every element has exactly one square root.
+  if (d_->gf2) {
+    d_->gf2->Wurzel(*erg.d_->g, *a.d_->g);
+    return true;
+  }
   FgElement t = Null();
   if (!fq_default_sqrt(t.d_->f, a.d_->f, d_->fctx)) return false;
   erg = std::move(t);
@@ -557,6 +619,7 @@ bool FgRing::Wurzel(FgElement& erg, const FgElement& a) const {
 
 FgZahl FgRing::Spur(const FgElement& a) const {
   if (!d_->koerper) throw std::logic_error("trace only in fields");
+  if (d_->gf2) return FgZahl(d_->gf2->Spur(*a.d_->g));
   FgZahl z;
   fq_default_trace(Z(z), a.d_->f, d_->fctx);
   return z;
@@ -564,12 +627,15 @@ FgZahl FgRing::Spur(const FgElement& a) const {
 
 FgZahl FgRing::Norm(const FgElement& a) const {
   if (!d_->koerper) throw std::logic_error("norm only in fields");
+  // The norm to GF(2) of a non-zero element is 1.
+  if (d_->gf2) return FgZahl(d_->gf2->IstNull(*a.d_->g) ? 0 : 1);
   FgZahl z;
   fq_default_norm(Z(z), a.d_->f, d_->fctx);
   return z;
 }
 
 void FgRing::Frobenius(FgElement& erg, const FgElement& a) const {
+  if (d_->gf2) return d_->gf2->Quadrieren(*erg.d_->g, *a.d_->g);
   if (d_->koerper)
     fq_default_frobenius(erg.d_->f, a.d_->f, 1, d_->fctx);
   else
@@ -578,6 +644,7 @@ void FgRing::Frobenius(FgElement& erg, const FgElement& a) const {
 
 FgPolynom FgRing::Minimalpolynom(const FgElement& a) const {
   if (!d_->koerper) throw std::logic_error("minimal polynomials only in fields");
+  if (d_->gf2) return AusBits(d_->gf2->Minimalpolynom(*a.d_->g));
   const fq_default_ctx_struct* ctx = d_->fctx;
   // Product of (X - c) over the distinct conjugates c = a^(p^i).
   fq_default_poly_t produkt, faktor;
@@ -620,6 +687,7 @@ FgPolynom FgRing::Minimalpolynom(const FgElement& a) const {
 
 FgPolynom FgRing::GgtMitModul(const FgElement& a) const {
   if (IstNull(a)) return d_->modul;
+  if (d_->gf2) return AusBits(d_->gf2->GgtMitModul(*a.d_->g));
   ModPoly t(d_->mctx), g(d_->mctx);
   if (d_->koerper)
     fq_default_get_fmpz_mod_poly(t.p, a.d_->f, d_->fctx);
@@ -630,18 +698,67 @@ FgPolynom FgRing::GgtMitModul(const FgElement& a) const {
 }
 
 bool FgRing::Gleich(const FgElement& a, const FgElement& b) const {
+  if (d_->gf2) return d_->gf2->Gleich(*a.d_->g, *b.d_->g);
   if (d_->koerper) return fq_default_equal(a.d_->f, b.d_->f, d_->fctx) != 0;
   return fmpz_mod_poly_equal(a.d_->r, b.d_->r, d_->mctx) != 0;
 }
 
 bool FgRing::IstNull(const FgElement& a) const {
+  if (d_->gf2) return d_->gf2->IstNull(*a.d_->g);
   if (d_->koerper) return fq_default_is_zero(a.d_->f, d_->fctx) != 0;
   return fmpz_mod_poly_is_zero(a.d_->r, d_->mctx) != 0;
 }
 
 bool FgRing::IstEins(const FgElement& a) const {
+  if (d_->gf2) return d_->gf2->IstEins(*a.d_->g);
   if (d_->koerper) return fq_default_is_one(a.d_->f, d_->fctx) != 0;
   return fmpz_mod_poly_is_one(a.d_->r, d_->mctx) != 0;
+}
+
+namespace {
+
+// The order of a dividing prod teile[von, bis) times the rest: the list is
+// halved, so that the exponentiations of a level add up to about the bits of
+// the group order instead of that much for every prime.
+void OrdnungTeil(const FgRing& ring, const FgElement& b, const std::vector<FgFaktor>& teile, std::size_t von,
+                 std::size_t bis, FgZahl& ordnung) {
+  if (bis - von == 1) {
+    FgElement c = b, t = ring.Null();
+    for (std::uint32_t k = 0; !ring.IstEins(c); ++k) {
+      if (k == teile[von].exponent)
+        throw std::invalid_argument("the element's order does not divide the given multiple");
+      ring.Potenzieren(t, c, teile[von].primzahl);
+      std::swap(c, t);
+      ordnung = ordnung * teile[von].primzahl;
+    }
+    return;
+  }
+  const std::size_t mitte = (von + bis) / 2;
+  FgZahl links(1), rechts(1);
+  for (std::size_t i = von; i < mitte; ++i) links = links * teile[i].primzahl.Potenz(teile[i].exponent);
+  for (std::size_t i = mitte; i < bis; ++i) rechts = rechts * teile[i].primzahl.Potenz(teile[i].exponent);
+  FgElement c = ring.Null();
+  ring.Potenzieren(c, b, rechts);
+  OrdnungTeil(ring, c, teile, von, mitte, ordnung);
+  ring.Potenzieren(c, b, links);
+  OrdnungTeil(ring, c, teile, mitte, bis, ordnung);
+}
+
+}  // namespace
+
+FgZahl FgRing::Ordnung(const FgElement& a, const std::vector<FgFaktor>& faktoren) const {
+  if (d_->gf2) {
+    Gf2Gruppe n;
+    for (const FgFaktor& f : faktoren) n.push_back({AlsGf2Zahl(f.primzahl), f.exponent});
+    return AusGf2Zahl(d_->gf2->Ordnung(*a.d_->g, n));
+  }
+  FgZahl ordnung(1);
+  if (faktoren.empty()) {
+    if (!IstEins(a)) throw std::invalid_argument("the element's order does not divide the given multiple");
+    return ordnung;
+  }
+  OrdnungTeil(*this, a, faktoren, 0, faktoren.size(), ordnung);
+  return ordnung;
 }
 
 FgPolynom FgRing::PolyMal(const FgPolynom& a, const FgPolynom& b) const {

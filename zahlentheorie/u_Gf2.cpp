@@ -250,6 +250,18 @@ bool Gf2Irreduzibel(const Gf2Bits& m) {
   return NTL::IterIrredTest(f) != 0;
 }
 
+Gf2Bits Gf2ZufallIrreduzibel(std::int64_t q, std::uint64_t seed) {
+  if (q < 1) throw std::invalid_argument("degree >= 1 needed");
+  // NTL's generator is per thread; seeding it makes the result depend on
+  // seed alone. The minimal polynomial of a random element of the field a
+  // fixed irreducible polynomial defines is random among those of degree q.
+  NTL::SetSeed(NTL::conv<ZZ>(static_cast<unsigned long>(seed)));
+  GF2X g, f;
+  NTL::BuildIrred(g, static_cast<long>(q));
+  NTL::BuildRandomIrred(f, g);
+  return AlsBitsVon(f);
+}
+
 std::vector<Gf2Faktor> Gf2Faktorisieren(const Gf2Bits& m) {
   const GF2X f = AlsGf2x(m);
   std::vector<Gf2Faktor> erg;

@@ -74,6 +74,9 @@ using Gf2Gruppe = std::vector<Gf2Primfaktor>;
 // Irreducible over GF(2) (degree >= 1).
 bool Gf2Irreduzibel(const Gf2Bits& m);
 
+// A random irreducible polynomial of degree q >= 1, the same for the same seed.
+Gf2Bits Gf2ZufallIrreduzibel(std::int64_t q, std::uint64_t seed);
+
 struct Gf2Faktor {
   Gf2Bits polynom;
   std::int64_t exponent = 1;

@@ -97,7 +97,7 @@ Gf2Bits AusFg(const FgPolynom& p) {
   return a;
 }
 
-std::unique_ptr<FgRing> FlintRing(const Gf2Bits& m) { return std::make_unique<FgRing>(FgZahl(2), AlsFg(m)); }
+std::unique_ptr<FgRing> FlintRing(const Gf2Bits& m) { return std::make_unique<FgRing>(FgZahl(2), AlsFg(m), FgWeg::Flint); }
 
 }  // namespace
 
@@ -361,13 +361,13 @@ TEST(Gf2Ring, WieFlint) {
 TEST(Gf2Ring, FaktorisierenWieFlint) {
   for (const Gf2Bits& m : {Zufall1000(), Hex("0xb27"), Hex("0x1089"), Trinom(128, 0)}) {
     const std::vector<Gf2Faktor> ntl = Gf2Faktorisieren(m);
-    const std::vector<FgPolyfaktor> flint = FgFaktorisierenPolynom(FgZahl(2), AlsFg(m));
+    const std::vector<FgPolyfaktor> flint = FgFaktorisierenPolynom(FgZahl(2), AlsFg(m), FgWeg::Flint);
     ASSERT_EQ(ntl.size(), flint.size()) << Gf2Hex(m);
     for (std::size_t i = 0; i < ntl.size(); ++i) {
       EXPECT_EQ(ntl[i].polynom, AusFg(flint[i].polynom)) << Gf2Hex(m);
       EXPECT_EQ(ntl[i].exponent, flint[i].exponent) << Gf2Hex(m);
     }
-    EXPECT_EQ(Gf2Irreduzibel(m), FgIrreduzibel(FgZahl(2), AlsFg(m)));
+    EXPECT_EQ(Gf2Irreduzibel(m), FgIrreduzibel(FgZahl(2), AlsFg(m), FgWeg::Flint));
   }
 }
 
