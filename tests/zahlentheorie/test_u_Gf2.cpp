@@ -12,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "arithmetic/u_Polynome.h"
+#include "insight/u_Analyse.h"
+#include "insight/u_Flint.h"
 #include "insight/u_FlintGross.h"
 
 namespace {
@@ -391,4 +394,36 @@ TEST(Gf2Ring, Randfaelle) {
   const Gf2Ring aes(Hex("0x11b"));
   EXPECT_EQ(aes.AlsBits(aes.AusBits(Hex("0x11b"))), Gf2Bits{});
   EXPECT_EQ(aes.AlsBits(aes.AusBits(Hex("0x100"))), Gf2Bits{0x1b});
+}
+
+// The analysis takes p = 2 through packed words: its factors, orders of x
+// and verdicts are PARI/GP's (factor, and stepping through the powers of x).
+TEST(Gf2Analyse, WieParigp) {
+  struct Fall {
+    const char* modul;  // as bits
+    const char* faktorisierung;
+    const char* ordnungX;  // "" when x divides m
+    bool primitiv;
+  };
+  const std::vector<Fall> faelle = {
+      {"0xb27", "(x^3+x+1)*(x^4+x+1)^2", "210", false},
+      {"0x101", "(x+1)^8", "8", false},
+      {"0xb6d", "(x+1)^5*(x^2+x+1)^3", "24", false},
+      {"0x1089", "(x+1)^5*(x^7+x^6+x^5+x^4+x^2+x+1)", "1016", false},
+      {"0x13", "(x^4+x+1)", "15", true},
+      {"0x1f", "(x^4+x^3+x^2+x+1)", "5", false},
+      {"0x26", "(x)*(x^4+x+1)", "", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.modul);
+    Polynom m;
+    const Gf2Bits bits = Hex(f.modul);
+    ASSERT_TRUE(PolynomEinlesen(m, Gf2Text(bits), 2, static_cast<std::int32_t>(Gf2Grad(bits))));
+    const Modulanalyse a = ModulAnalysieren(m, 2);
+    EXPECT_EQ(FaktorisierungText(a.faktoren), f.faktorisierung);
+    EXPECT_EQ(a.ordnungX.value_or(""), f.ordnungX);
+    EXPECT_EQ(a.primitiv, f.primitiv);
+    EXPECT_EQ(FlintIrreduzibel(m, 2), a.irreduzibel);
+    EXPECT_EQ(FlintPrimitiv(m, 2), f.primitiv);
+  }
 }
