@@ -136,6 +136,51 @@ void Minimalpolynom1279(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(k.Ring().Minimalpolynom(a));
 }
 
+// The same binary-field work through FLINT (one word a coefficient), the
+// route p = 2 took before packed words; the minimal polynomial in
+// GF(2^1279) is left out there (more than 30 s).
+FgPolynom Gcm128() {
+  FgPolynom m(129);
+  for (int i : {0, 1, 2, 7, 128}) m[static_cast<std::size_t>(i)] = FgZahl(1);
+  return m;
+}
+
+FgPolynom GcmOperand(const char* hex) {
+  FgPolynom a;
+  const FgZahl z = *FgZahl::AusHex(std::string(hex).substr(2));
+  for (std::int64_t i = 0; i < z.Bits(); ++i) a.push_back(FgZahl(z.Bit(i) ? 1 : 0));
+  return a;
+}
+
+void MultiplizierenFlint(benchmark::State& state) {
+  const FgRing ring(FgZahl(2), Gcm128(), FgWeg::Flint);
+  const FgElement a = ring.AusPolynom(GcmOperand(Gcm.a)), b = ring.AusPolynom(GcmOperand(Gcm.b));
+  FgElement r = ring.Null();
+  for (auto _ : state) {
+    ring.Multiplizieren(r, a, b);
+    benchmark::DoNotOptimize(r);
+  }
+}
+
+void InvertierenFlint(benchmark::State& state) {
+  const FgRing ring(FgZahl(2), Gcm128(), FgWeg::Flint);
+  const FgElement a = ring.AusPolynom(GcmOperand(Gcm.a));
+  FgElement r = ring.Null();
+  for (auto _ : state) benchmark::DoNotOptimize(ring.Invertieren(r, a));
+}
+
+void OrdnungFlint(benchmark::State& state) {
+  const FgRing ring(FgZahl(2), Gcm128(), FgWeg::Flint);
+  const FgElement a = ring.AusPolynom(GcmOperand(Gcm.a));
+  const auto faktoren = FgFaktorisierenPotenzMinusEins(FgZahl(2), 128);
+  for (auto _ : state) benchmark::DoNotOptimize(ring.Ordnung(a, *faktoren));
+}
+
+void Faktorisieren1000Flint(benchmark::State& state) {
+  const FgPolynom m = AlsFg(Zufall1000());
+  for (auto _ : state) benchmark::DoNotOptimize(FgFaktorisierenPolynom(FgZahl(2), m, FgWeg::Flint));
+}
+
 // ------------------------------------------------------------ PARI/GP beside
 
 struct Vergleich {
@@ -269,6 +314,11 @@ void Anmelden() {
       benchmark::RegisterBenchmark((std::string(art.name) + "/" + f->name).c_str(), art.fn, *f)->Unit(art.einheit);
   benchmark::RegisterBenchmark("BM_Faktorisieren/GF(2)[x] Grad 1000", Faktorisieren1000)->Unit(kMillisecond);
   benchmark::RegisterBenchmark("BM_Minimalpolynom/GF(2^1279)", Minimalpolynom1279)->Unit(kMillisecond);
+  benchmark::RegisterBenchmark("BM_Multiplizieren/GF(2^128)/FLINT", MultiplizierenFlint)->Unit(kNanosecond);
+  benchmark::RegisterBenchmark("BM_Invertieren/GF(2^128)/FLINT", InvertierenFlint)->Unit(kNanosecond);
+  benchmark::RegisterBenchmark("BM_Ordnung/GF(2^128)/FLINT", OrdnungFlint)->Unit(kMicrosecond);
+  benchmark::RegisterBenchmark("BM_Faktorisieren/GF(2)[x] Grad 1000/FLINT", Faktorisieren1000Flint)
+      ->Unit(kMillisecond);
 }
 
 }  // namespace
