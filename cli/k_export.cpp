@@ -1,13 +1,10 @@
 // zerlavik-cli export: tables and element list as files for spreadsheets,
 // papers, web pages and programs.
-#include <QGuiApplication>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 
+#include "cli/u_Bildprogramm.h"
 #include "cli/u_Kommando.h"
 #include "insight/u_Export.h"
-#include "ui/u_ExportBild.h"
 
 namespace {
 
@@ -40,25 +37,6 @@ T Auswahl(const std::optional<std::string>& wert, const std::map<std::string, T>
   std::string erlaubt;
   for (const auto& [name, _] : namen) erlaubt += (erlaubt.empty() ? "" : ", ") + name;
   throw Aufruffehler("Unbekannter Wert \"" + *wert + "\" für " + option + "; möglich sind " + erlaubt + ".");
-}
-
-// Qt's note about a missing XDG_RUNTIME_DIR means nothing to a headless
-// drawing; everything else Qt says still reaches the error stream.
-void QtMeldung(QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
-  if (text.startsWith(QStringLiteral("QStandardPaths:"))) return;
-  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(typ, ort, text)));
-}
-
-// Pictures need a Qt application; without a display it draws offscreen.
-void BildausgabeBereitstellen() {
-  if (QGuiApplication::instance()) return;
-  qInstallMessageHandler(QtMeldung);
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "zerlavik-cli";
-  static char* argv[] = {name, nullptr};
-  // Lives until the process ends: Qt must not be torn down during static destruction.
-  new QGuiApplication(argc, argv);
 }
 
 int Export(const std::vector<std::string>& args, std::ostream& aus, std::ostream&) {
@@ -121,8 +99,8 @@ int Export(const std::vector<std::string>& args, std::ostream& aus, std::ostream
   ExportPruefen(wissen, o);
 
   if (o.format == Exportformat::Png) {
-    BildausgabeBereitstellen();
-    PngSchreiben(*ziel, TabellenBild(wissen, o.was, o.darstellung, o.reihenfolge));
+    // Without Qt in this process the helper program draws.
+    PngExportHolen()(*ziel, wissen, o);
   } else if (*ziel == "-") {
     Exportieren(wissen, o,
                 [&](std::string_view s) { aus.write(s.data(), static_cast<std::streamsize>(s.size())); });
