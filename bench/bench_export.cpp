@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "insight/u_Export.h"
-#include "ui/u_ExportBild.h"
+#include "export/u_Export.h"
+#include "export/u_ExportBild.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "insight/u_GrosserKoerper.h"
+#include "gross/u_GrosserKoerper.h"
 #include "zahlentheorie/u_Gf2.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <map>
 #include <memory>
 
-#include "insight/u_Export.h"
-#include "ui/u_ExportBild.h"
+#include "export/u_Export.h"
+#include "export/u_ExportBild.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // zerlavik-cli datei erzeugen|pruefen: field files written and checked with
 // the program's own writer and reader.
+#include "arithmetic/u_Polynomtext.h"
 #include "cli/u_Json.h"
 #include "cli/u_Kommando.h"
 #include "files/u_Datei.h"
 #include "insight/u_Analyse.h"
-#include "insight/u_Polynomtext.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "cli/u_Bildprogramm.h"
 #include "cli/u_Kommando.h"
-#include "insight/u_Export.h"
+#include "export/u_Export.h"
 
 namespace {
 

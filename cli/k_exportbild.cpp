@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "cli/u_Bildprogramm.h"
-#include "ui/u_ExportBild.h"
+#include "export/u_ExportBild.h"
 
 namespace {
 

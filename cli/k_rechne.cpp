@@ -3,7 +3,7 @@
 
 #include "cli/u_Json.h"
 #include "cli/u_Kommando.h"
-#include "insight/u_GrosserKoerper.h"
+#include "gross/u_GrosserKoerper.h"
 #include "insight/u_Rechenweg.h"
 
 namespace {

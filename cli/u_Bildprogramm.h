@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "insight/u_Export.h"
+#include "export/u_Export.h"
 
 // Thrown where a picture is due but no writer is linked; main() of
 // zerlavik-cli catches it and hands the whole command to the helper program.

@@ -5,8 +5,8 @@
 #include <exception>
 #include <new>
 
+#include "arithmetic/u_Polynomtext.h"
 #include "arithmetic/u_Primzahlen.h"
-#include "insight/u_Polynomtext.h"
 
 namespace {
 

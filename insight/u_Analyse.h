@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "arithmetic/u_Polynome.h"
-#include "insight/u_Flint.h"
+#include "zahlentheorie/u_Flint.h"
 
 // Exact non-negative integers of any size as decimal text ("340282366920938463463374607431768211455").
 using Grosszahl = std::string;

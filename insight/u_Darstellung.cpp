@@ -13,16 +13,6 @@ std::string VektorText(const C_Galois& feld, std::int32_t k) {
   return text + ")";
 }
 
-std::string HexText(std::int32_t k) {
-  static const char ziffern[] = "0123456789abcdef";
-  std::string text;
-  do {
-    text.insert(text.begin(), ziffern[k & 15]);
-    k >>= 4;
-  } while (k != 0);
-  return "0x" + text;
-}
-
 // The exponent of k to base alpha, or -1 for 0.
 std::int32_t Exponent(const C_Feldwissen& w, std::int32_t k) { return k == 0 ? -1 : w.Log(k); }
 

@@ -2,8 +2,7 @@
 
 #include <numeric>
 
-#include "insight/u_Darstellung.h"
-#include "insight/u_Flint.h"
+#include "zahlentheorie/u_Flint.h"
 
 namespace {
 
@@ -13,6 +12,16 @@ std::string Widerspruch(const C_Galois& feld) {
 }
 
 }  // namespace
+
+std::string HexText(std::int32_t k) {
+  static const char ziffern[] = "0123456789abcdef";
+  std::string text;
+  do {
+    text.insert(text.begin(), ziffern[k & 15]);
+    k >>= 4;
+  } while (k != 0);
+  return "0x" + text;
+}
 
 C_Feldwissen::C_Feldwissen(const C_Galois& feld) : feld_(feld) {
   const std::int32_t n = feld.n();
@@ -189,7 +198,7 @@ Elementfakten Grundfakten(const C_Feldwissen& wissen, std::int32_t k) {
   f.polynom = Elementpolynom(k, p).AlsText();
   f.vektor.reserve(static_cast<std::size_t>(q));
   for (std::int32_t i = 0, r = k; i < q; ++i, r /= p) f.vektor.push_back(r % p);
-  if (p == 2) f.hex = ElementText(wissen, k, Darstellung::Hex);
+  if (p == 2) f.hex = HexText(k);
   f.additiveOrdnung = k == 0 ? 1 : p;
   return f;
 }

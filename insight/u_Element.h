@@ -66,6 +66,11 @@ struct Elementfakten {
   bool operator==(const Elementfakten&) const = default;
 };
 
+// k >= 0 in hexadecimal with the prefix, "0xc1": the Hex text of an element
+// of a field with p = 2. Here rather than in u_Darstellung, which builds on
+// this unit.
+std::string HexText(std::int32_t k);
+
 // 0 <= k < feld.n().
 Elementfakten ElementfaktenBerechnen(const C_Feldwissen& wissen, std::int32_t k);
 // The facts of every element in number order; for a ring one pass over the

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "export/u_ExportBild.h"
 #include "files/u_Datei.h"
 #include "ui/u_Dialoge.h"
-#include "ui/u_ExportBild.h"
 
 namespace {
 

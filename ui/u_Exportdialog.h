@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "insight/u_Export.h"
+#include "export/u_Export.h"
 
 class QCheckBox;
 class QComboBox;

@@ -12,11 +12,11 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "arithmetic/u_Polynomtext.h"
 #include "arithmetic/u_Primzahlen.h"
 #include "arithmetic/u_Typen.h"
 #include "field/u_Galois.h"
 #include "insight/u_Analyse.h"
-#include "insight/u_Polynomtext.h"
 #include "ui/u_Schrift.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "insight/u_GrosserKoerper.h"
+#include "gross/u_GrosserKoerper.h"
 
 class QComboBox;
 class QLabel;

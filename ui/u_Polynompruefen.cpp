@@ -8,11 +8,11 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "arithmetic/u_Polynomtext.h"
 #include "arithmetic/u_Primzahlen.h"
 #include "arithmetic/u_Typen.h"
 #include "field/u_Galois.h"
 #include "insight/u_Analyse.h"
-#include "insight/u_Polynomtext.h"
 #include "ui/u_Schrift.h"
 #include "ui/u_Zustand.h"
 #include "ui/u_main.h"

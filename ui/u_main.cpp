@@ -20,12 +20,11 @@
 #include <exception>
 
 #include "arithmetic/u_Typen.h"
+#include "export/u_ExportBild.h"
+#include "export/u_Palette.h"
 #include "insight/u_Element.h"
-#include "insight/u_Flint.h"
-#include "insight/u_Palette.h"
 #include "ui/u_Dialoge.h"
 #include "ui/u_Elementinfo.h"
-#include "ui/u_ExportBild.h"
 #include "ui/u_Exportdialog.h"
 #include "ui/u_Gitter.h"
 #include "ui/u_GrosserRechner.h"
@@ -36,6 +35,7 @@
 #include "ui/u_Schrift.h"
 #include "ui/u_Zuordnung.h"
 #include "ui/u_Zustand.h"
+#include "zahlentheorie/u_Flint.h"
 
 Tfrm_GF* frm_GF = nullptr;
 Tfrm_wechseln* frm_wechseln = nullptr;

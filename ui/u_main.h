@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "export/u_Export.h"
 #include "field/u_Galois.h"
 #include "insight/u_Darstellung.h"
-#include "insight/u_Export.h"
 
 class C_Feldwissen;
 class Dialoge;

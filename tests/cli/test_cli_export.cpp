@@ -6,9 +6,9 @@
 
 #include <unistd.h>
 
-#include "insight/u_Export.h"
+#include "export/u_Export.h"
+#include "export/u_ExportBild.h"
 #include "tests/cli/CliLauf.h"
-#include "ui/u_ExportBild.h"
 
 namespace {
 

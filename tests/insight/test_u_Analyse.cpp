@@ -2,9 +2,9 @@
 
 #include <cctype>
 
+#include "arithmetic/u_Polynomtext.h"
 #include "field/u_Galois.h"
 #include "insight/u_Analyse.h"
-#include "insight/u_Polynomtext.h"
 
 namespace {
 

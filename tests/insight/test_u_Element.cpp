@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "insight/u_Darstellung.h"
-#include "insight/u_Flint.h"
+#include "zahlentheorie/u_Flint.h"
 
 namespace {
 

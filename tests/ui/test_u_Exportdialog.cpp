@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "export/u_ExportBild.h"
 #include "tests/ui/SkriptDialoge.h"
 #include "tests/ui/Testfelder.h"
-#include "ui/u_ExportBild.h"
 #include "ui/u_Exportdialog.h"
 
 namespace {

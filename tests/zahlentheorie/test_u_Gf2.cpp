@@ -14,8 +14,8 @@
 
 #include "arithmetic/u_Polynome.h"
 #include "insight/u_Analyse.h"
-#include "insight/u_Flint.h"
-#include "insight/u_FlintGross.h"
+#include "zahlentheorie/u_Flint.h"
+#include "zahlentheorie/u_FlintGross.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "insight/u_Polynomtext.h"
+#include "arithmetic/u_Polynomtext.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "insight/u_Flint.h"
+#include "zahlentheorie/u_Flint.h"
 
 #include <flint/flint.h>
 #include <flint/fmpz.h>
@@ -15,7 +15,7 @@
 #include <utility>
 
 #include "arithmetic/u_Typen.h"
-#include "insight/u_FlintGross.h"
+#include "zahlentheorie/u_FlintGross.h"
 #include "zahlentheorie/u_Gf2.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "insight/u_FlintGross.h"
 #include "insight/u_Rechenweg.h"
+#include "zahlentheorie/u_FlintGross.h"
 
 // Output form of an element: polynomial in x, hex (p = 2: bit i is the
 // coefficient of x^i), or the decimal element number sum c_i p^i.

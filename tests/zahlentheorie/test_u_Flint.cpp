@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "insight/u_Flint.h"
-#include "insight/u_Polynomtext.h"
+#include "arithmetic/u_Polynomtext.h"
+#include "zahlentheorie/u_Flint.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "insight/u_Polynomtext.h"
+#include "arithmetic/u_Polynomtext.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "insight/u_Export.h"
+#include "export/u_Export.h"
 
 #include <gtest/gtest.h>
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "arithmetic/u_Typen.h"
+#include "export/u_Palette.h"
 #include "files/u_Sicherung.h"
 #include "insight/u_Darstellung.h"
 #include "insight/u_Element.h"
-#include "insight/u_Palette.h"
 
 enum class Exportinhalt { Addition, Multiplikation, Elementliste, Alles };
 enum class Exportformat { Csv, Latex, Html, Svg, Png, C, Python };

@@ -1,4 +1,4 @@
-#include "insight/u_Palette.h"
+#include "export/u_Palette.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <string>
 
-#include "insight/u_Export.h"
+#include "export/u_Export.h"
 
 // The table (Addition or Multiplikation) as a picture after the shared
 // Bildplan: cells coloured by value, texts where they fit, title and colour

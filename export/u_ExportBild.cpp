@@ -1,4 +1,4 @@
-#include "ui/u_ExportBild.h"
+#include "export/u_ExportBild.h"
 
 #include <QBuffer>
 #include <QFont>

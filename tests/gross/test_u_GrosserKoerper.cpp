@@ -1,4 +1,4 @@
-#include "insight/u_GrosserKoerper.h"
+#include "gross/u_GrosserKoerper.h"
 
 #include <gtest/gtest.h>
 

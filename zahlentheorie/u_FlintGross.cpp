@@ -1,4 +1,4 @@
-#include "insight/u_FlintGross.h"
+#include "zahlentheorie/u_FlintGross.h"
 
 #include <flint/flint.h>
 #include <flint/fmpz.h>
