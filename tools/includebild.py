@@ -38,6 +38,12 @@ PROJEKT = re.compile(r'^\s*#\s*include\s+"([^"/]+)/([^"]+)"', re.M)
 BIBLIOTHEK = re.compile(r'^\s*#\s*include\s+<(flint|NTL)/', re.M)
 
 
+def Einheit(pfad):
+    """A unit: its .h, .cpp and private header X_p.h (like Qt's)."""
+    stamm = os.path.splitext(pfad)[0]
+    return stamm[:-2] if stamm.endswith("_p") else stamm
+
+
 def quellen():
     for ordner in sorted(os.listdir(WURZEL)):
         pfad = os.path.join(WURZEL, ordner)
@@ -54,18 +60,24 @@ def main():
     kanten = Counter()
     einheiten = defaultdict(set)  # folder: edges unit -> unit inside it
     bibliothek = []
+    bibliothekskoepfe = set()  # headers that include FLINT or NTL
+    einbindungen = []  # (file, included header)
     for ordner, rel, voll in quellen():
         with open(voll, encoding="utf-8") as f:
             text = f.read()
-        einheit = os.path.splitext(rel)[0]
+        einheit = Einheit(rel)
         for ziel, datei in PROJEKT.findall(text):
             kanten[(ordner, ziel)] += 1
+            einbindungen.append((ordner, rel, ziel + "/" + datei))
             if ziel == ordner and ordner not in AUSSEN:
-                andere = os.path.splitext(ziel + "/" + datei)[0]
+                andere = Einheit(ziel + "/" + datei)
                 if andere != einheit:
                     einheiten[ordner].add((einheit, andere))
-        if BIBLIOTHEK.search(text) and ordner != "zahlentheorie":
-            bibliothek.append(rel)
+        if BIBLIOTHEK.search(text):
+            if ordner != "zahlentheorie":
+                bibliothek.append(rel)
+            elif rel.endswith(".h"):
+                bibliothekskoepfe.add(rel)
 
     if "--dot" in sys.argv:
         print("digraph includes {")
@@ -89,6 +101,10 @@ def main():
             fehler.append(f"{a}/ -> {b}/: runs up or sideways")
     for rel in bibliothek:
         fehler.append(f"{rel}: includes FLINT or NTL outside zahlentheorie/")
+    # zahlentheorie's internal holders name FLINT types; no other folder sees them.
+    for ordner, rel, kopf in einbindungen:
+        if kopf in bibliothekskoepfe and ordner != "zahlentheorie":
+            fehler.append(f"{rel}: includes {kopf}, which names FLINT or NTL types")
     # A cycle between units of one folder: an include that runs back up.
     for ordner, paare in sorted(einheiten.items()):
         nach = defaultdict(set)

@@ -16,32 +16,14 @@
 
 #include "arithmetic/u_Typen.h"
 #include "zahlentheorie/u_FlintGross.h"
+#include "zahlentheorie/u_FlintGross_p.h"
 #include "zahlentheorie/u_Gf2.h"
 
 namespace {
 
-// RAII holders: FLINT's types are one-element arrays that need init/clear.
-
-class Ganz {
- public:
-  Ganz() { fmpz_init(wert_); }
-  explicit Ganz(ulong v) { fmpz_init_set_ui(wert_, v); }
-  Ganz(const Ganz& o) { fmpz_init_set(wert_, o.wert_); }
-  Ganz& operator=(const Ganz& o) {
-    fmpz_set(wert_, o.wert_);
-    return *this;
-  }
-  ~Ganz() { fmpz_clear(wert_); }
-  fmpz* get() { return wert_; }
-  const fmpz* get() const { return wert_; }
-  std::string Text() const {
-    std::unique_ptr<char, void (*)(void*)> s(fmpz_get_str(nullptr, 10, wert_), flint_free);
-    return s.get();
-  }
-
- private:
-  fmpz_t wert_;
-};
+// RAII holders of the polynomial types only this unit uses; the integer
+// holders are shared (u_FlintGross_p.h). FLINT's types are one-element arrays
+// that need init/clear.
 
 class NmodPoly {
  public:
@@ -66,30 +48,6 @@ class NmodFaktoren {
 
  private:
   nmod_poly_factor_t fak_;
-};
-
-class FmpzFaktoren {
- public:
-  FmpzFaktoren() { fmpz_factor_init(fak_); }
-  FmpzFaktoren(const FmpzFaktoren&) = delete;
-  FmpzFaktoren& operator=(const FmpzFaktoren&) = delete;
-  ~FmpzFaktoren() { fmpz_factor_clear(fak_); }
-  fmpz_factor_struct* get() { return fak_; }
-
- private:
-  fmpz_factor_t fak_;
-};
-
-class FmpzPoly {
- public:
-  FmpzPoly() { fmpz_poly_init(poly_); }
-  FmpzPoly(const FmpzPoly&) = delete;
-  FmpzPoly& operator=(const FmpzPoly&) = delete;
-  ~FmpzPoly() { fmpz_poly_clear(poly_); }
-  fmpz_poly_struct* get() { return poly_; }
-
- private:
-  fmpz_poly_t poly_;
 };
 
 void Pruefen(const Polynom& m, std::int32_t p) {
@@ -117,7 +75,7 @@ Polynom AusFlint(const nmod_poly_struct* f) {
 // the values of the cyclotomic polynomials at p, which FLINT factors much
 // faster than the whole product. Results are kept: the same (p, d) comes back
 // for every polynomial of a field.
-using Primzerlegung = std::vector<std::pair<Ganz, ulong>>;
+using Primzerlegung = std::vector<std::pair<FgZahl, ulong>>;
 
 // Factoring a hard semiprime of this size takes FLINT about half a second;
 // beyond it the answer would not come in reasonable time.
@@ -138,34 +96,34 @@ std::shared_ptr<const Primzerlegung> GruppenordnungZerlegen(std::int32_t p, slon
     auto it = ablage.find({p, d});
     if (it != ablage.end()) return it->second;
   }
-  std::vector<std::pair<Ganz, ulong>> primzahlen;
-  Ganz pz(static_cast<ulong>(p));
+  std::vector<std::pair<FgZahl, ulong>> primzahlen;
+  const FgZahl pz(p);
   for (slong k = 1; k <= d; ++k) {
     if (d % k != 0) continue;
     FmpzPoly phi;
-    fmpz_poly_cyclotomic(phi.get(), static_cast<ulong>(k));
-    Ganz wert;
-    fmpz_poly_evaluate_fmpz(wert.get(), phi.get(), pz.get());
-    if (fmpz_is_one(wert.get())) continue;
-    if (fmpz_bits(wert.get()) > MaxZerlegungsbits && !fmpz_is_probabprime(wert.get()))
+    fmpz_poly_cyclotomic(phi.p, static_cast<ulong>(k));
+    FgZahl wert;
+    fmpz_poly_evaluate_fmpz(Z(wert), phi.p, Z(pz));
+    if (fmpz_is_one(Z(wert))) continue;
+    if (fmpz_bits(Z(wert)) > MaxZerlegungsbits && !fmpz_is_probabprime(Z(wert)))
       throw Fehler(ZuGrossText(p, d));
-    FmpzFaktoren fak;
-    fmpz_factor(fak.get(), wert.get());
-    for (slong i = 0; i < fak.get()->num; ++i) {
-      const fmpz* r = fak.get()->p + i;
+    Faktorliste fak;
+    fmpz_factor(fak.f, Z(wert));
+    for (slong i = 0; i < fak.f->num; ++i) {
+      const fmpz* r = fak.f->p + i;
       auto gleich = std::find_if(primzahlen.begin(), primzahlen.end(),
-                                 [&](const auto& e) { return fmpz_equal(e.first.get(), r); });
+                                 [&](const auto& e) { return fmpz_equal(Z(e.first), r); });
       if (gleich != primzahlen.end()) {
-        gleich->second += fak.get()->exp[i];
+        gleich->second += fak.f->exp[i];
       } else {
-        Ganz g;
-        fmpz_set(g.get(), r);
-        primzahlen.emplace_back(g, fak.get()->exp[i]);
+        FgZahl g;
+        fmpz_set(Z(g), r);
+        primzahlen.emplace_back(g, fak.f->exp[i]);
       }
     }
   }
   std::sort(primzahlen.begin(), primzahlen.end(),
-            [](const auto& a, const auto& b) { return fmpz_cmp(a.first.get(), b.first.get()) < 0; });
+            [](const auto& a, const auto& b) { return fmpz_cmp(Z(a.first), Z(b.first)) < 0; });
   auto fertig = std::make_shared<const Primzerlegung>(std::move(primzahlen));
   std::lock_guard<std::mutex> lock(sperre);
   if (ablage.size() >= 4096) ablage.clear();  // a bound for long sessions; refilling is cheap
@@ -211,16 +169,16 @@ void Hoch(NmodPoly& ziel, const NmodPoly& basis, const fmpz* e, const Modul& m) 
 // product of teile[a, b)): multiplies into ordnung the part r^k of the order
 // of x that belongs to each r^e. The tree halves the list, so the costly
 // powers number about log2(#primes) per level instead of one per prime.
-void OrdnungsTeile(const NmodPoly& g, const std::vector<std::pair<Ganz, ulong>>& teile, std::size_t a,
-                   std::size_t b, const std::vector<Ganz>& potenzen, const Modul& f, Ganz& ordnung) {
+void OrdnungsTeile(const NmodPoly& g, const std::vector<std::pair<FgZahl, ulong>>& teile, std::size_t a,
+                   std::size_t b, const std::vector<FgZahl>& potenzen, const Modul& f, FgZahl& ordnung) {
   const ulong p = f.f.get()->mod.n;
   if (b - a == 1) {
     NmodPoly y(p), t(p);
     nmod_poly_set(y.get(), g.get());
-    const fmpz* r = teile[a].first.get();
+    const fmpz* r = Z(teile[a].first);
     // y^(r^e) = 1, so after e - 1 steps a y != 1 needs no further power.
     for (ulong k = 0; k < teile[a].second && !IstEins(y); ++k) {
-      fmpz_mul(ordnung.get(), ordnung.get(), r);
+      fmpz_mul(Z(ordnung), Z(ordnung), r);
       if (k + 1 == teile[a].second) break;
       Hoch(t, y, r, f);
       nmod_poly_swap(y.get(), t.get());
@@ -230,31 +188,31 @@ void OrdnungsTeile(const NmodPoly& g, const std::vector<std::pair<Ganz, ulong>>&
   // Split where the halves carry about equal numbers of bits: each bit of an
   // exponent costs a squaring on every level above its leaf.
   flint_bitcnt_t gesamt = 0, links = 0;
-  for (std::size_t i = a; i < b; ++i) gesamt += fmpz_bits(potenzen[i].get());
+  for (std::size_t i = a; i < b; ++i) gesamt += fmpz_bits(Z(potenzen[i]));
   std::size_t mitte = a + 1;
-  links = fmpz_bits(potenzen[a].get());
-  while (mitte + 1 < b && 2 * (links + fmpz_bits(potenzen[mitte].get())) <= gesamt)
-    links += fmpz_bits(potenzen[mitte++].get());
-  Ganz produktLinks(1), produktRechts(1);
-  for (std::size_t i = a; i < mitte; ++i) fmpz_mul(produktLinks.get(), produktLinks.get(), potenzen[i].get());
+  links = fmpz_bits(Z(potenzen[a]));
+  while (mitte + 1 < b && 2 * (links + fmpz_bits(Z(potenzen[mitte]))) <= gesamt)
+    links += fmpz_bits(Z(potenzen[mitte++]));
+  FgZahl produktLinks(1), produktRechts(1);
+  for (std::size_t i = a; i < mitte; ++i) fmpz_mul(Z(produktLinks), Z(produktLinks), Z(potenzen[i]));
   for (std::size_t i = mitte; i < b; ++i)
-    fmpz_mul(produktRechts.get(), produktRechts.get(), potenzen[i].get());
+    fmpz_mul(Z(produktRechts), Z(produktRechts), Z(potenzen[i]));
   NmodPoly h(p);
-  Hoch(h, g, produktRechts.get(), f);
+  Hoch(h, g, Z(produktRechts), f);
   OrdnungsTeile(h, teile, a, mitte, potenzen, f, ordnung);
-  Hoch(h, g, produktLinks.get(), f);
+  Hoch(h, g, Z(produktLinks), f);
   OrdnungsTeile(h, teile, mitte, b, potenzen, f, ordnung);
 }
 
 // Order of x modulo the irreducible f (f != x), a divisor of p^d - 1.
-Ganz OrdnungModIrreduzibel(const NmodPoly& f, std::int32_t p) {
+FgZahl OrdnungModIrreduzibel(const NmodPoly& f, std::int32_t p) {
   const slong d = nmod_poly_degree(f.get());
   const std::shared_ptr<const Primzerlegung> zerlegung = GruppenordnungZerlegen(p, d);
-  Ganz ordnung(1);
+  FgZahl ordnung(1);
   if (zerlegung->empty()) return ordnung;  // p = 2, d = 1: the group is trivial
-  std::vector<Ganz> potenzen(zerlegung->size());
+  std::vector<FgZahl> potenzen(zerlegung->size());
   for (std::size_t i = 0; i < zerlegung->size(); ++i)
-    fmpz_pow_ui(potenzen[i].get(), (*zerlegung)[i].first.get(), (*zerlegung)[i].second);
+    fmpz_pow_ui(Z(potenzen[i]), Z((*zerlegung)[i].first), (*zerlegung)[i].second);
   NmodPoly x(static_cast<ulong>(p));
   nmod_poly_set_coeff_ui(x.get(), 1, 1);
   nmod_poly_rem(x.get(), x.get(), f.get());
@@ -280,7 +238,7 @@ Polynom PolynomAus(const Gf2Bits& b) {
 Gf2Gruppe Gf2Gruppenordnung(std::int64_t d) {
   Gf2Gruppe g;
   for (const auto& [r, e] : *GruppenordnungZerlegen(2, static_cast<slong>(d)))
-    g.push_back({*Gf2Zahl::AusDezimal(r.Text()), static_cast<std::uint32_t>(e)});
+    g.push_back({*Gf2Zahl::AusHex(r.Hex()), static_cast<std::uint32_t>(e)});
   return g;
 }
 
@@ -306,11 +264,11 @@ bool FlintPrimitiv(const Polynom& m, std::int32_t p) {
   if (!nmod_poly_is_irreducible(f.get())) return false;
   if (m.Koeffizient(0) == 0) return false;  // m = x: x is 0 in GF(p), no unit
   // x is primitive exactly when its order is the whole group order p^d - 1.
-  Ganz gruppe;
-  fmpz_set_ui(gruppe.get(), static_cast<ulong>(p));
-  fmpz_pow_ui(gruppe.get(), gruppe.get(), static_cast<ulong>(m.Grad()));
-  fmpz_sub_ui(gruppe.get(), gruppe.get(), 1);
-  return fmpz_equal(OrdnungModIrreduzibel(f, p).get(), gruppe.get()) != 0;
+  FgZahl gruppe;
+  fmpz_set_ui(Z(gruppe), static_cast<ulong>(p));
+  fmpz_pow_ui(Z(gruppe), Z(gruppe), static_cast<ulong>(m.Grad()));
+  fmpz_sub_ui(Z(gruppe), Z(gruppe), 1);
+  return fmpz_equal(Z(OrdnungModIrreduzibel(f, p)), Z(gruppe)) != 0;
 }
 
 std::vector<Flintfaktor> FlintFaktorisieren(const Polynom& m, std::int32_t p) {
@@ -363,31 +321,31 @@ std::string FlintOrdnungXAusFaktoren(const std::vector<Flintfaktor>& faktoren, s
     return Gf2OrdnungXAusFaktoren(g, Gf2Gruppenordnung).Dezimal();
   }
   const ulong pu = static_cast<ulong>(p);
-  Ganz gesamt(1);
+  FgZahl gesamt(1);
   for (const Flintfaktor& faktor : faktoren) {
     Pruefen(faktor.polynom, p);
     if (faktor.polynom.Grad() == 1 && faktor.polynom.Koeffizient(0) == 0)
       throw Fehler("x teilt den Modul; x hat dann keine multiplikative Ordnung.");
     NmodPoly f(pu);
     NachFlint(f, faktor.polynom);
-    Ganz ordnung = OrdnungModIrreduzibel(f, p);
+    FgZahl ordnung = OrdnungModIrreduzibel(f, p);
     if (faktor.exponent > 1) {
       // Modulo f^e the order is ord_f(x) times the least power of p that
       // takes x^ord_f(x) = 1 + (multiple of f) to 1.
       NmodPoly fe(pu);
       nmod_poly_pow(fe.get(), f.get(), static_cast<ulong>(faktor.exponent));
       NmodPoly y(pu);
-      XHoch(y, ordnung.get(), fe, pu);
+      XHoch(y, Z(ordnung), fe, pu);
       // p^k >= e suffices, so k < e; the bound only guards against a fault.
       for (std::int32_t k = 0; !IstEins(y); ++k) {
         if (k >= faktor.exponent) throw Fehler("Interner Fehler bei der Ordnung von x.");
         nmod_poly_powmod_ui_binexp(y.get(), y.get(), pu, fe.get());
-        fmpz_mul_ui(ordnung.get(), ordnung.get(), pu);
+        fmpz_mul_ui(Z(ordnung), Z(ordnung), pu);
       }
     }
-    fmpz_lcm(gesamt.get(), gesamt.get(), ordnung.get());
+    fmpz_lcm(Z(gesamt), Z(gesamt), Z(ordnung));
   }
-  return gesamt.Text();
+  return gesamt.Dezimal();
 }
 
 void FlintZwischenspeicherLeeren() {
@@ -396,38 +354,38 @@ void FlintZwischenspeicherLeeren() {
 }
 
 std::string FlintEinheiten(const std::vector<Flintfaktor>& faktoren, std::int32_t p) {
-  Ganz gesamt(1), teil;
+  FgZahl gesamt(1), teil;
   for (const Flintfaktor& f : faktoren) {
     const ulong d = static_cast<ulong>(f.polynom.Grad());
-    fmpz_set_ui(teil.get(), static_cast<ulong>(p));
-    fmpz_pow_ui(teil.get(), teil.get(), d);
-    fmpz_sub_ui(teil.get(), teil.get(), 1);
-    fmpz_mul(gesamt.get(), gesamt.get(), teil.get());
-    fmpz_set_ui(teil.get(), static_cast<ulong>(p));
-    fmpz_pow_ui(teil.get(), teil.get(), d * static_cast<ulong>(f.exponent - 1));
-    fmpz_mul(gesamt.get(), gesamt.get(), teil.get());
+    fmpz_set_ui(Z(teil), static_cast<ulong>(p));
+    fmpz_pow_ui(Z(teil), Z(teil), d);
+    fmpz_sub_ui(Z(teil), Z(teil), 1);
+    fmpz_mul(Z(gesamt), Z(gesamt), Z(teil));
+    fmpz_set_ui(Z(teil), static_cast<ulong>(p));
+    fmpz_pow_ui(Z(teil), Z(teil), d * static_cast<ulong>(f.exponent - 1));
+    fmpz_mul(Z(gesamt), Z(gesamt), Z(teil));
   }
-  return gesamt.Text();
+  return gesamt.Dezimal();
 }
 
 std::string FlintAnzahlIrreduzibel(std::int32_t p, std::int32_t q) {
   if (p < 2 || !n_is_prime(static_cast<ulong>(p))) throw Fehler(std::to_string(p) + " ist keine Primzahl.");
   if (q < 1) throw Fehler("Der Grad muss mindestens 1 sein.");
   // (1/q) * sum over d | q of mu(d) p^(q/d).
-  Ganz summe, term;
+  FgZahl summe, term;
   for (std::int32_t d = 1; d <= q; ++d) {
     if (q % d != 0) continue;
     const int mu = n_moebius_mu(static_cast<ulong>(d));
     if (mu == 0) continue;
-    fmpz_set_ui(term.get(), static_cast<ulong>(p));
-    fmpz_pow_ui(term.get(), term.get(), static_cast<ulong>(q / d));
+    fmpz_set_ui(Z(term), static_cast<ulong>(p));
+    fmpz_pow_ui(Z(term), Z(term), static_cast<ulong>(q / d));
     if (mu > 0)
-      fmpz_add(summe.get(), summe.get(), term.get());
+      fmpz_add(Z(summe), Z(summe), Z(term));
     else
-      fmpz_sub(summe.get(), summe.get(), term.get());
+      fmpz_sub(Z(summe), Z(summe), Z(term));
   }
-  fmpz_divexact_ui(summe.get(), summe.get(), static_cast<ulong>(q));
-  return summe.Text();
+  fmpz_divexact_ui(Z(summe), Z(summe), static_cast<ulong>(q));
+  return summe.Dezimal();
 }
 
 std::string FlintAnzahlPrimitiv(std::int32_t p, std::int32_t q) {
@@ -435,13 +393,13 @@ std::string FlintAnzahlPrimitiv(std::int32_t p, std::int32_t q) {
   if (q < 1) throw Fehler("Der Grad muss mindestens 1 sein.");
   // phi(p^q - 1) / q, phi from the prime factorisation of the group order.
   const std::shared_ptr<const Primzerlegung> zerlegung = GruppenordnungZerlegen(p, q);
-  Ganz phi(1), teil;
+  FgZahl phi(1), teil;
   for (const auto& [r, e] : *zerlegung) {
-    fmpz_pow_ui(teil.get(), r.get(), e - 1);
-    fmpz_mul(phi.get(), phi.get(), teil.get());
-    fmpz_sub_ui(teil.get(), r.get(), 1);
-    fmpz_mul(phi.get(), phi.get(), teil.get());
+    fmpz_pow_ui(Z(teil), Z(r), e - 1);
+    fmpz_mul(Z(phi), Z(phi), Z(teil));
+    fmpz_sub_ui(Z(teil), Z(r), 1);
+    fmpz_mul(Z(phi), Z(phi), Z(teil));
   }
-  fmpz_divexact_ui(phi.get(), phi.get(), static_cast<ulong>(q));
-  return phi.Text();
+  fmpz_divexact_ui(Z(phi), Z(phi), static_cast<ulong>(q));
+  return phi.Dezimal();
 }

@@ -17,17 +17,10 @@
 #include <map>
 #include <stdexcept>
 
+#include "zahlentheorie/u_FlintGross_p.h"
 #include "zahlentheorie/u_Gf2.h"
 
 // ---------------------------------------------------------------- FgZahl
-
-struct FgZahl::Impl {
-  fmpz_t z;
-  Impl() { fmpz_init(z); }
-  ~Impl() { fmpz_clear(z); }
-  Impl(const Impl&) = delete;
-  Impl& operator=(const Impl&) = delete;
-};
 
 FgZahl::FgZahl() : d_(std::make_unique<Impl>()) {}
 FgZahl::FgZahl(std::int64_t wert) : d_(std::make_unique<Impl>()) { fmpz_set_si(d_->z, wert); }
@@ -136,9 +129,6 @@ std::strong_ordering FgZahl::operator<=>(const FgZahl& b) const {
 
 namespace {
 
-fmpz* Z(FgZahl& a) { return a.Intern().z; }
-const fmpz* ZC(const FgZahl& a) { return a.Intern().z; }
-
 // ------------------------------------------------------------ RAII helpers
 
 struct ModKontext {
@@ -158,14 +148,6 @@ struct ModPoly {
   ModPoly& operator=(const ModPoly&) = delete;
 };
 
-struct Faktorliste {
-  fmpz_factor_t f;
-  Faktorliste() { fmpz_factor_init(f); }
-  ~Faktorliste() { fmpz_factor_clear(f); }
-  Faktorliste(const Faktorliste&) = delete;
-  Faktorliste& operator=(const Faktorliste&) = delete;
-};
-
 struct Zufall {
   flint_rand_t s;
   Zufall() { flint_randinit(s); }
@@ -176,13 +158,11 @@ struct Zufall {
 
 void PolySetzen(fmpz_mod_poly_t ziel, const FgPolynom& a, const fmpz_mod_ctx_t ctx) {
   fmpz_mod_poly_zero(ziel, ctx);
-  fmpz_t c;
-  fmpz_init(c);
+  FgZahl c;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    fmpz_mod(c, ZC(a[i]), fmpz_mod_ctx_modulus(ctx));
-    fmpz_mod_poly_set_coeff_fmpz(ziel, static_cast<slong>(i), c, ctx);
+    fmpz_mod(Z(c), ZC(a[i]), fmpz_mod_ctx_modulus(ctx));
+    fmpz_mod_poly_set_coeff_fmpz(ziel, static_cast<slong>(i), Z(c), ctx);
   }
-  fmpz_clear(c);
 }
 
 FgPolynom PolyLesen(const fmpz_mod_poly_struct* a) {
@@ -242,15 +222,13 @@ constexpr ulong ProbeGrenze = 1u << 16;
 
 // Removes the prime factors below ProbeGrenze from rest and records them.
 void Probedivision(std::map<FgZahl, std::uint32_t>& ziel, fmpz_t rest) {
-  fmpz_t r;
-  fmpz_init(r);
+  FgZahl r;
   for (ulong q = 2; q < ProbeGrenze && fmpz_cmp_ui(rest, 1) > 0; q = n_nextprime(q, 1)) {
     if (!fmpz_divisible_si(rest, static_cast<slong>(q))) continue;
-    fmpz_set_ui(r, q);
-    const slong e = fmpz_remove(rest, rest, r);
+    fmpz_set_ui(Z(r), q);
+    const slong e = fmpz_remove(rest, rest, Z(r));
     ziel[FgZahl(static_cast<std::int64_t>(q))] += static_cast<std::uint32_t>(e);
   }
-  fmpz_clear(r);
 }
 
 // Adds the factorisation of a cofactor without small factors to ziel; false
@@ -283,12 +261,10 @@ bool CofaktorZerlegen(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_t n, std
 
 bool FaktorisierenIn(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_t n) {
   if (fmpz_cmp_ui(n, 1) <= 0) return true;
-  fmpz_t rest;
-  fmpz_init_set(rest, n);
-  Probedivision(ziel, rest);
-  const bool ok = CofaktorZerlegen(ziel, rest, 1);
-  fmpz_clear(rest);
-  return ok;
+  FgZahl rest;
+  fmpz_set(Z(rest), n);
+  Probedivision(ziel, Z(rest));
+  return CofaktorZerlegen(ziel, Z(rest), 1);
 }
 
 std::vector<FgFaktor> AlsListe(const std::map<FgZahl, std::uint32_t>& m) {
@@ -331,19 +307,15 @@ std::optional<FgZahl> FgKleinerFaktor(const FgZahl& n) {
 std::optional<std::vector<FgFaktor>> FgFaktorisierenPotenzMinusEins(const FgZahl& p, std::int64_t q) {
   if (q < 1) return std::nullopt;
   std::map<FgZahl, std::uint32_t> m;
-  fmpz_poly_t phi;
-  fmpz_poly_init(phi);
-  fmpz_t wert;
-  fmpz_init(wert);
+  FmpzPoly phi;
+  FgZahl wert;
   bool ok = true;
   for (std::int64_t d = 1; d <= q && ok; ++d) {
     if (q % d != 0) continue;
-    fmpz_poly_cyclotomic(phi, static_cast<ulong>(d));
-    fmpz_poly_evaluate_fmpz(wert, phi, ZC(p));
-    ok = FaktorisierenIn(m, wert);
+    fmpz_poly_cyclotomic(phi.p, static_cast<ulong>(d));
+    fmpz_poly_evaluate_fmpz(Z(wert), phi.p, ZC(p));
+    ok = FaktorisierenIn(m, Z(wert));
   }
-  fmpz_clear(wert);
-  fmpz_poly_clear(phi);
   if (!ok) return std::nullopt;
   return AlsListe(m);
 }
@@ -790,14 +762,9 @@ void FgRing::PolyDivision(const FgPolynom& a, const FgPolynom& b, FgPolynom& quo
 
 FgZahl FgRing::ZahlInvers(const FgZahl& a) const {
   FgZahl r;
-  fmpz_t t;
-  fmpz_init(t);
-  fmpz_mod(t, ZC(a), ZC(d_->p));
-  if (fmpz_is_zero(t)) {
-    fmpz_clear(t);
-    throw std::invalid_argument("zero has no inverse");
-  }
-  fmpz_invmod(Z(r), t, ZC(d_->p));
-  fmpz_clear(t);
+  FgZahl t;
+  fmpz_mod(Z(t), ZC(a), ZC(d_->p));
+  if (fmpz_is_zero(Z(t))) throw std::invalid_argument("zero has no inverse");
+  fmpz_invmod(Z(r), Z(t), ZC(d_->p));
   return r;
 }

@@ -84,8 +84,8 @@ TEST(CliAnalyse, FehlerGebenExitcodeUndDeutscheMeldung) {
       {{"analyse", "4", "x^2+x+1"}, 2, "keine Primzahl"},
       {{"analyse", "2147483648", "x+1"}, 2, "liegt nicht zwischen"},
       {{"analyse", "2", "x^2+2"}, 2, "nicht kleiner als p"},
-      {{"analyse", "3", "2x^2+1"}, 2, ""},
-      {{"analyse", "3", "x^2+y"}, 2, ""},
+      {{"analyse", "3", "2x^2+1"}, 2, "muss normiert sein"},
+      {{"analyse", "3", "x^2+y"}, 2, "ist nicht lesbar"},
       {{"analyse", "3"}, 1, "Zu wenige Argumente"},
       {{"analyse", "3", "x+1", "--anzahl", "2"}, 1, "Unbekannte Option"},
       {{"vorschlag", "2", "15"}, 2, "liegt nicht zwischen 2 und 14"},
@@ -98,6 +98,7 @@ TEST(CliAnalyse, FehlerGebenExitcodeUndDeutscheMeldung) {
   for (const Fall& f : faelle) {
     const CliLauf l = Cli(f.args);
     EXPECT_EQ(l.code, f.code) << f.args[1] << " " << f.args.back() << ": " << l.fehler;
+    ASSERT_FALSE(f.meldung.empty()) << "every case names the message it expects";
     EXPECT_NE(l.fehler.find(f.meldung), std::string::npos) << l.fehler;
     EXPECT_NE(l.fehler.rfind("zerlavik-cli " + f.args[0] + ": ", 0), std::string::npos) << l.fehler;
     EXPECT_EQ(l.aus, "");
@@ -197,7 +198,7 @@ TEST_F(CliDatei, FalscheAufrufeSchreibenNichts) {
   const Fall faelle[] = {
       {{"datei", "erzeugen", "6", Pfad("a.xml")}, 2, "keine Primzahlpotenz"},
       {{"datei", "erzeugen", "16385", Pfad("a.xml")}, 2, "liegt nicht zwischen"},
-      {{"datei", "erzeugen", "8", "x^2+x+1", Pfad("a.xml")}, 2, ""},
+      {{"datei", "erzeugen", "8", "x^2+x+1", Pfad("a.xml")}, 2, "Grad 3 erwartet"},
       {{"datei", "erzeugen", "7", "x+1", Pfad("a.xml")}, 2, "Primkörper"},
       // The file name was forgotten: no file called "x^3+x+1" appears.
       {{"datei", "erzeugen", "8", "x^3+x+1"}, 1, "es fehlt der Dateiname"},
@@ -208,6 +209,7 @@ TEST_F(CliDatei, FalscheAufrufeSchreibenNichts) {
   for (const Fall& f : faelle) {
     const CliLauf l = Cli(f.args);
     EXPECT_EQ(l.code, f.code) << l.fehler;
+    ASSERT_FALSE(f.meldung.empty()) << "every case names the message it expects";
     EXPECT_NE(l.fehler.find(f.meldung), std::string::npos) << l.fehler;
   }
   EXPECT_TRUE(std::filesystem::is_empty(ordner_));

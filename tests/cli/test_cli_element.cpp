@@ -86,6 +86,7 @@ void FehlerPruefen(const std::vector<Fehlerfall>& faelle) {
   for (const Fehlerfall& f : faelle) {
     const CliLauf l = Cli(f.args);
     EXPECT_EQ(l.code, f.code) << f.args.back() << ": " << l.fehler;
+    ASSERT_FALSE(f.meldung.empty()) << "every case names the message it expects";
     EXPECT_NE(l.fehler.find(f.meldung), std::string::npos) << l.fehler;
     EXPECT_EQ(l.aus, "");
   }
@@ -99,8 +100,8 @@ TEST(CliElement, FehlerMitDeutscherMeldungUndExitcode) {
       {{"element", "12", "3"}, ExitEingabe, "keine Primzahlpotenz"},
       {{"element", "32768", "x^15+x+1", "3"}, ExitEingabe, "nicht zwischen 2 und 16384"},
       {{"element", "256", "x^7+x+1", "3"}, ExitEingabe, "Grad"},
-      {{"element", "256", "2x^8+x+1", "3"}, ExitEingabe, ""},
-      {{"element", "256", "x^8+y", "3"}, ExitEingabe, ""},
+      {{"element", "256", "2x^8+x+1", "3"}, ExitEingabe, "muss normiert sein"},
+      {{"element", "256", "x^8+y", "3"}, ExitEingabe, "ist nicht lesbar"},
       {{"element", "7", "x+1", "3"}, ExitEingabe, "braucht kein Polynom"},
       {{"element", "256", "3"}, ExitAufruf, "fehlt das Polynom"},
       {{"element", "256"}, ExitAufruf, "Zu wenige Argumente"},
@@ -172,7 +173,7 @@ TEST(CliRechenweg, FehlerMitDeutscherMeldungUndExitcode) {
        ExitEingabe,
        "Die Elementnummer 256 liegt nicht zwischen"},
       {{"rechenweg", "256", "87", "*", "131"}, ExitEingabe, "wird ein Polynom vom Grad 8 gebraucht"},
-      {{"rechenweg", "256", "x^8+x+2", "87", "*", "131"}, ExitEingabe, ""},
+      {{"rechenweg", "256", "x^8+x+2", "87", "*", "131"}, ExitEingabe, "nicht kleiner als p = 2"},
       {{"rechenweg", "100", "1", "+", "2"}, ExitEingabe, "keine Primzahlpotenz"},
   });
 }
