@@ -237,7 +237,8 @@ Polynom PolynomAus(const Gf2Bits& b) {
 // 2^d - 1 factored by the one factoring above (its cache and its limit).
 Gf2Gruppe Gf2Gruppenordnung(std::int64_t d) {
   Gf2Gruppe g;
-  for (const auto& [r, e] : *GruppenordnungZerlegen(2, static_cast<slong>(d)))
+  const auto zerlegung = GruppenordnungZerlegen(2, static_cast<slong>(d));
+  for (const auto& [r, e] : *zerlegung)
     g.push_back({*Gf2Zahl::AusHex(r.Hex()), static_cast<std::uint32_t>(e)});
   return g;
 }
