@@ -1,4 +1,5 @@
-// The PNG export of "zerlavik-cli export", drawn with Qt Gui. Linked into
+// The picture writers of the command line, drawn with Qt Gui: the PNG export
+// of "zerlavik-cli export" and the registration of the others. Linked into
 // the helper program zerlavik-cli-bild and the tests, not into zerlavik-cli.
 #include <QGuiApplication>
 #include <cstdio>
@@ -33,6 +34,10 @@ void Png(const std::string& ziel, const C_Feldwissen& wissen, const Exportoption
   PngSchreiben(ziel, TabellenBild(wissen, o.was, o.darstellung, o.reihenfolge));
 }
 
-const bool angemeldet = (PngExportAnmelden(Png), true);
+// Registers the writers that live elsewhere when a command first needs one.
+void Bereitstellen() {}
+
+// Constant-initialised slots: safe from any static initialisation order.
+const bool angemeldet = (PngExportAnmelden(Png), BildschreiberAnmelden(Bereitstellen), true);
 
 }  // namespace

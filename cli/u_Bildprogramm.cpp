@@ -14,6 +14,7 @@ extern char** environ;
 namespace {
 
 std::atomic<PngExport> png{nullptr};
+std::atomic<void (*)()> bereitsteller{nullptr};
 
 std::string EigenerOrdner() {
   char pfad[PATH_MAX];
@@ -25,6 +26,19 @@ std::string EigenerOrdner() {
 }
 
 }  // namespace
+
+void BildschreiberAnmelden(void (*bereitstellen)()) { bereitsteller = bereitstellen; }
+
+bool BildschreiberBereitstellen() {
+  void (*b)() = bereitsteller;
+  if (!b) return false;
+  b();
+  return true;
+}
+
+void BildprogrammWennNoetig() {
+  if (!bereitsteller.load()) throw BildprogrammGebraucht{};
+}
 
 void PngExportAnmelden(PngExport schreiber) { png = schreiber; }
 

@@ -16,6 +16,16 @@
 // zerlavik-cli catches it and hands the whole command to the helper program.
 struct BildprogrammGebraucht {};
 
+// The picture writers announce themselves (cli/k_exportbild.cpp, linked into
+// the helper and the tests) with a function that registers them where the
+// core looks for them (the worksheet PDF writer, for example).
+void BildschreiberAnmelden(void (*bereitstellen)());
+// Lets the announced writers register; false in a process without them.
+bool BildschreiberBereitstellen();
+// Throws BildprogrammGebraucht in a process without the picture writers; in
+// one with them it returns (a writer still missing is the caller's message).
+void BildprogrammWennNoetig();
+
 // The PNG export of a table, registered where the picture writer is linked.
 using PngExport = void (*)(const std::string& ziel, const C_Feldwissen& wissen, const Exportoptionen& o);
 void PngExportAnmelden(PngExport schreiber);

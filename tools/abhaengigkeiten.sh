@@ -18,6 +18,7 @@ ZERLAVIK_PAKETE_TEST=(
   libgtest-dev libgmock-dev libbenchmark-dev python3
   clang libclang-rt-14-dev
   desktop-file-utils appstream
+  texlive-latex-base texlive-latex-recommended texlive-fonts-recommended lmodern poppler-utils
 )
 
 # True when every given package is installed.

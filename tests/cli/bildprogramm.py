@@ -82,6 +82,18 @@ with tempfile.TemporaryDirectory() as ordner:
     if lauf.returncode != 2 or "Primzahlpotenz" not in lauf.stderr:
         fehler.append(f"falsche Ordnung: Exit-Code {lauf.returncode}, Meldung {lauf.stderr!r}")
 
+    # A worksheet PDF goes the same way: a PDF when the helper has the writer,
+    # otherwise its German message and no file.
+    blatt = os.path.join(ordner, "blatt.pdf")
+    lauf = subprocess.run([CLI, "uebung", "16", "x^4+x+1", "--seed", "2", "--format", "pdf", "-o", blatt],
+                          capture_output=True, text=True)
+    if lauf.returncode == 0:
+        with open(blatt, "rb") as f:
+            if f.read(5) != b"%PDF-":
+                fehler.append("Arbeitsblatt-PDF beginnt nicht mit %PDF-")
+    elif lauf.returncode != 2 or "Bildschreiber" not in lauf.stderr or os.path.exists(blatt):
+        fehler.append(f"Arbeitsblatt-PDF: Exit-Code {lauf.returncode}, Meldung {lauf.stderr!r}")
+
 for f in fehler:
     print("FEHLER:", f)
 sys.exit(1 if fehler else 0)

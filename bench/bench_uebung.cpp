@@ -1,0 +1,136 @@
+// Exercises: one task generated and its answer checked, per kind, in fields
+// up to GF(16384) and a large field; a worksheet of 30 variants x 20 tasks
+// with solutions written as Moodle XML, LaTeX and HTML into a counting sink.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include "uebung/u_Antwort.h"
+#include "uebung/u_Arbeitsblatt.h"
+
+namespace {
+
+struct Feld {
+  std::unique_ptr<C_Galois> galois;
+  std::unique_ptr<C_Uebungsfeld> uebung;
+};
+
+const C_Uebungsfeld& Tabellenfeld(std::int32_t n) {
+  static std::map<std::int32_t, Feld> felder;
+  static const std::map<std::int32_t, std::pair<const char*, std::int32_t>> moduln = {
+      {16, {"x^4+x+1", 4}},
+      {256, {"x^8+x^4+x^3+x+1", 8}},
+      {4096, {"x^12+x^6+x^4+x+1", 12}},
+      {16384, {"x^14+x^10+x^6+x+1", 14}},
+  };
+  Feld& f = felder[n];
+  if (!f.uebung) {
+    felder.clear();  // one large table at a time
+    Feld& neu = felder[n];
+    Polynom m;
+    const auto& [text, q] = moduln.at(n);
+    if (!PolynomEinlesen(m, text, 2, q)) std::abort();
+    neu.galois = std::make_unique<C_Galois>(n, 2, q, m);
+    neu.uebung = std::make_unique<C_Uebungsfeld>(*neu.galois);
+    return *neu.uebung;
+  }
+  return *f.uebung;
+}
+
+void AufgabeUndPruefung(benchmark::State& state, const C_Uebungsfeld& feld, Aufgabenart art) {
+  Uebungsauftrag a;
+  a.arten = {art};
+  a.stufe = 3;
+  std::uint64_t seed = 1;
+  for (auto _ : state) {
+    a.seed = seed++;
+    const Aufgabe t = AufgabeErzeugen(feld, a, 1);
+    const Antwortpruefung p = AntwortPruefen(feld, t,
+                                             t.loesung.typ == Loesung::Typ::Element && !feld.IstGross()
+                                                 ? t.loesung.element
+                                                 : AkzeptierteAntworten(feld, t).front());
+    if (!p.richtig) state.SkipWithError("Lösung nicht als richtig erkannt");
+    benchmark::DoNotOptimize(p);
+  }
+}
+
+void BM_Aufgabe(benchmark::State& state) {
+  const C_Uebungsfeld& feld = Tabellenfeld(static_cast<std::int32_t>(state.range(0)));
+  const auto art = static_cast<Aufgabenart>(state.range(1));
+  state.SetLabel(AufgabenartName(art));
+  if (!feld.Moeglich(art)) {
+    state.SkipWithError("in diesem Feld nicht möglich");
+    return;
+  }
+  AufgabeUndPruefung(state, feld, art);
+}
+
+void AufgabeArgs(benchmark::internal::Benchmark* b) {
+  for (std::int64_t n : {16, 256, 16384})
+    for (Aufgabenart a : AlleAufgabenarten())
+      if (a != Aufgabenart::Nullteiler && (a != Aufgabenart::Tabelle || n == 16))
+        b->Args({n, static_cast<std::int64_t>(a)});
+}
+BENCHMARK(BM_Aufgabe)->Apply(AufgabeArgs)->Unit(benchmark::kMicrosecond);
+
+void BM_AufgabeRing(benchmark::State& state) {
+  // The ring x^14+1 over GF(2) (16384 elements): sets by a scan of a row.
+  static C_Galois ring(16384, 2, 14, Polynom{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1});
+  static C_Uebungsfeld feld(ring);
+  const auto art = static_cast<Aufgabenart>(state.range(0));
+  state.SetLabel(AufgabenartName(art));
+  AufgabeUndPruefung(state, feld, art);
+}
+BENCHMARK(BM_AufgabeRing)
+    ->Arg(static_cast<std::int64_t>(Aufgabenart::Nullteiler))
+    ->Arg(static_cast<std::int64_t>(Aufgabenart::Quotient))
+    ->Arg(static_cast<std::int64_t>(Aufgabenart::Inverses))
+    ->Arg(static_cast<std::int64_t>(Aufgabenart::Ordnung))
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_AufgabeGross(benchmark::State& state) {
+  static C_Uebungsfeld feld("2", "x^128+x^7+x^2+x+1");
+  const auto art = static_cast<Aufgabenart>(state.range(0));
+  state.SetLabel(std::string("GF(2^128) ") + AufgabenartName(art));
+  AufgabeUndPruefung(state, feld, art);
+}
+BENCHMARK(BM_AufgabeGross)
+    ->Arg(static_cast<std::int64_t>(Aufgabenart::Produkt))
+    ->Arg(static_cast<std::int64_t>(Aufgabenart::Inverses))
+    ->Arg(static_cast<std::int64_t>(Aufgabenart::Potenz))
+    ->Unit(benchmark::kMicrosecond);
+
+// 30 variants x 20 tasks with solutions, generated and written.
+void BM_Arbeitsblatt(benchmark::State& state) {
+  const C_Uebungsfeld& feld = Tabellenfeld(256);
+  const auto format = static_cast<Blattformat>(state.range(0));
+  state.SetLabel(BlattformatName(format));
+  Arbeitsblattauftrag a;
+  a.auftrag.anzahl = 20;
+  a.auftrag.stufe = 2;
+  a.varianten = 30;
+  a.loesungen = true;
+  std::uint64_t seed = 1;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    a.auftrag.seed = seed;
+    seed += 30;
+    const Arbeitsblatt blatt = ArbeitsblattErzeugen(feld, a);
+    bytes = 0;
+    ArbeitsblattSchreiben(blatt, format, [&](std::string_view s) { bytes += s.size(); });
+  }
+  state.counters["Bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_Arbeitsblatt)
+    ->Arg(static_cast<std::int64_t>(Blattformat::Moodle))
+    ->Arg(static_cast<std::int64_t>(Blattformat::Latex))
+    ->Arg(static_cast<std::int64_t>(Blattformat::Html))
+    ->Arg(static_cast<std::int64_t>(Blattformat::Text))
+    ->Arg(static_cast<std::int64_t>(Blattformat::Json))
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,834 @@
+// Reading answers in every form the program writes and naming typical mistakes.
+#include "uebung/u_Antwort.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "gross/u_GrosserKoerper.h"
+#include "uebung/u_Uebungstext.h"
+
+using namespace uebung;
+
+namespace {
+
+// One element as typed.
+struct Gelesen {
+  enum class Form { Zahl, Polynom, Vektor, Potenz, Hex } form = Form::Zahl;
+  // Zahl: the decimal digits (any length); Hex: the hex digits.
+  std::string ziffern;
+  // Polynom, Vektor: coefficients lowest first as typed (any sign and size), decimal text.
+  std::vector<std::string> koeffizienten;
+  std::int64_t exponent = 0;  // Potenz
+};
+
+struct Ergebnis {
+  std::optional<Gelesen> wert;
+  std::string fehler;  // German, when not read
+};
+
+// Blanks out, ASCII to lower case, the typographic forms to plain ones,
+// superscript digits to ^digits.
+std::string Normalisieren(std::string_view text) {
+  static const std::array<std::pair<std::string_view, std::string_view>, 22> ersatz = {{
+      {"⁰", "0"},  {"¹", "1"},  {"²", "2"}, {"³", "3"},     {"⁴", "4"},        {"⁵", "5"},
+      {"⁶", "6"},  {"⁷", "7"},  {"⁸", "8"}, {"⁹", "9"},     {"−", "-"},        {"–", "-"},
+      {"·", "*"},  {"⋅", "*"},  {"×", "*"}, {"α", "alpha"}, {"\xc2\xa0", " "}, {"∅", "{}"},
+      {"｛", "{"}, {"｝", "}"}, {"⋅", "*"}, {"⁺", "+"},
+  }};
+  std::string aus;
+  bool hoch = false;  // inside a run of superscript digits
+  for (std::size_t i = 0; i < text.size();) {
+    bool ersetzt = false;
+    for (std::size_t e = 0; e < ersatz.size(); ++e) {
+      const auto& [von, nach] = ersatz[e];
+      if (text.substr(i, von.size()) != von) continue;
+      const bool ziffer = e < 10;
+      if (ziffer && !hoch) aus += '^';
+      hoch = ziffer;
+      aus += nach;
+      i += von.size();
+      ersetzt = true;
+      break;
+    }
+    if (ersetzt) continue;
+    hoch = false;
+    const char c = text[i++];
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+    aus += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return aus;
+}
+
+bool NurZiffern(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string OhneNullen(std::string s) {
+  const std::size_t i = s.find_first_not_of('0');
+  return i == std::string::npos ? "0" : s.substr(i);
+}
+
+// Decimal digits to a number when they fit comfortably; nothing otherwise.
+std::optional<std::int64_t> Klein(const std::string& ziffern) {
+  std::string z = OhneNullen(ziffern);
+  bool neg = false;
+  if (!z.empty() && z[0] == '-') neg = true, z = OhneNullen(z.substr(1));
+  if (z.size() > 17 || !NurZiffern(z)) return std::nullopt;
+  const std::int64_t v = std::stoll(z);
+  return neg ? -v : v;
+}
+
+inline constexpr std::int64_t MaxExponent = 100000;
+
+// "x^3+2x+1", "1+x^3", "2*x", "-x", "(x+1)"; coefficients as typed.
+std::optional<std::vector<std::string>> PolynomLesen(std::string s, std::string& fehler) {
+  if (s.size() >= 2 && s.front() == '(' && s.back() == ')') s = s.substr(1, s.size() - 2);
+  if (s.empty()) return std::nullopt;
+  std::vector<std::string> k;
+  const auto addiere = [&](std::int64_t grad, const std::string& c) {
+    if (static_cast<std::int64_t>(k.size()) <= grad) k.resize(static_cast<std::size_t>(grad) + 1, "0");
+    std::string& z = k[static_cast<std::size_t>(grad)];
+    const auto a = Klein(z), b = Klein(c);
+    // A large coefficient stays as typed (no big arithmetic here).
+    z = a && b ? IntToStr(*a + *b) : c;
+  };
+  std::size_t i = 0;
+  bool irgendwas = false;
+  while (i < s.size()) {
+    bool neg = false;
+    if (s[i] == '+' || s[i] == '-') {
+      neg = s[i] == '-';
+      ++i;
+    } else if (irgendwas) {
+      return std::nullopt;
+    }
+    std::string c;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) c += s[i++];
+    std::int64_t grad = 0;
+    if (i < s.size() && (s[i] == '*' || s[i] == 'x')) {
+      if (s[i] == '*') {
+        if (c.empty()) return std::nullopt;
+        ++i;
+      }
+      if (i >= s.size() || s[i] != 'x') return std::nullopt;
+      ++i;
+      grad = 1;
+      if (i < s.size() && s[i] == '^') {
+        ++i;
+        std::string e;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) e += s[i++];
+        if (e.empty()) return std::nullopt;
+        const auto ev = Klein(e);
+        if (!ev || *ev > MaxExponent) {
+          fehler = "Der Exponent " + e + " ist zu groß.";
+          return std::nullopt;
+        }
+        grad = *ev;
+      }
+      if (c.empty()) c = "1";
+    } else if (c.empty()) {
+      return std::nullopt;
+    }
+    // Appending to a named string keeps GCC 12 from a false -Wrestrict alarm.
+    std::string koeffizient = neg ? "-" : "";
+    koeffizient += OhneNullen(c);
+    addiere(grad, koeffizient);
+    irgendwas = true;
+  }
+  while (k.size() > 1 && (k.back() == "0")) k.pop_back();
+  return k;
+}
+
+Ergebnis ElementLesen(std::string_view roh) {
+  const std::string s = Normalisieren(roh);
+  const std::string zitat = "„" + std::string(roh.substr(0, 60)) + (roh.size() > 60 ? "…" : "") + "“";
+  if (s.empty()) return {std::nullopt, "Bitte eine Antwort eingeben."};
+  Gelesen g;
+  if (NurZiffern(s)) {
+    g.form = Gelesen::Form::Zahl;
+    g.ziffern = OhneNullen(s);
+    return {g, {}};
+  }
+  if (s.size() > 2 && s[0] == '0' && s[1] == 'x' && std::all_of(s.begin() + 2, s.end(), [](char c) {
+        return std::isxdigit(static_cast<unsigned char>(c));
+      })) {
+    g.form = Gelesen::Form::Hex;
+    g.ziffern = s.substr(2);
+    return {g, {}};
+  }
+  for (std::string_view name : {"alpha", "a"}) {
+    if (s.rfind(name, 0) != 0) continue;
+    const std::string rest = s.substr(name.size());
+    if (rest.empty()) {
+      g.form = Gelesen::Form::Potenz;
+      g.exponent = 1;
+      return {g, {}};
+    }
+    if (rest[0] == '^' && NurZiffern(rest.substr(1))) {
+      const auto e = Klein(rest.substr(1));
+      if (!e || *e > 1000000000) return {std::nullopt, "Der Exponent in " + zitat + " ist zu groß."};
+      g.form = Gelesen::Form::Potenz;
+      g.exponent = *e;
+      return {g, {}};
+    }
+  }
+  if (s.size() >= 2 && (s.front() == '(' || s.front() == '[') && (s.back() == ')' || s.back() == ']') &&
+      s.find('x') == std::string::npos) {
+    g.form = Gelesen::Form::Vektor;
+    std::string teil;
+    for (std::size_t i = 1; i + 1 <= s.size() - 1; ++i) {
+      const char c = s[i];
+      if (c == ',' || c == ';') {
+        g.koeffizienten.push_back(teil);
+        teil.clear();
+      } else {
+        teil += c;
+      }
+    }
+    g.koeffizienten.push_back(teil);
+    for (auto& k : g.koeffizienten) {
+      const bool neg = !k.empty() && k[0] == '-';
+      if (!NurZiffern(neg ? k.substr(1) : k))
+        return {std::nullopt,
+                zitat + " ist kein Vektor: die Einträge müssen ganze Zahlen sein, z. B. (1,0,1)."};
+      k = (neg ? "-" : "") + OhneNullen(neg ? k.substr(1) : k);
+    }
+    return {g, {}};
+  }
+  std::string fehler;
+  if (auto k = PolynomLesen(s, fehler)) {
+    g.form = Gelesen::Form::Polynom;
+    g.koeffizienten = std::move(*k);
+    return {g, {}};
+  }
+  if (!fehler.empty()) return {std::nullopt, fehler};
+  return {std::nullopt,
+          zitat +
+              " lässt sich nicht lesen. Möglich sind eine Zahl (13), ein Polynom (x^3+x^2+1), ein "
+              "Vektor ((1,0,1,1)), eine Potenz (α^5, a^5 oder alpha^5) und für p = 2 Hex (0xd)."};
+}
+
+// Splits at commas and semicolons outside parentheses.
+std::vector<std::string> Teilen(std::string_view text) {
+  std::vector<std::string> teile;
+  std::string t;
+  int tiefe = 0;
+  for (char c : text) {
+    if (c == '(' || c == '[') ++tiefe;
+    if (c == ')' || c == ']') --tiefe;
+    if ((c == ',' || c == ';') && tiefe <= 0) {
+      teile.push_back(t);
+      t.clear();
+    } else {
+      t += c;
+    }
+  }
+  teile.push_back(t);
+  return teile;
+}
+
+std::string Trim(std::string_view s) {
+  const auto a = s.find_first_not_of(" \t\r\n");
+  if (a == std::string_view::npos) return {};
+  const auto e = s.find_last_not_of(" \t\r\n");
+  return std::string(s.substr(a, e - a + 1));
+}
+
+const char* FormName(Gelesen::Form f) {
+  switch (f) {
+    case Gelesen::Form::Zahl:
+      return "Zahl";
+    case Gelesen::Form::Polynom:
+      return "Polynom";
+    case Gelesen::Form::Vektor:
+      return "Vektor";
+    case Gelesen::Form::Potenz:
+      return "Potenz";
+    case Gelesen::Form::Hex:
+      return "Hex";
+  }
+  return "";
+}
+
+Gelesen::Form FormVon(Darstellung d) {
+  switch (d) {
+    case Darstellung::Zahl:
+      return Gelesen::Form::Zahl;
+    case Darstellung::Polynom:
+      return Gelesen::Form::Polynom;
+    case Darstellung::Vektor:
+      return Gelesen::Form::Vektor;
+    case Darstellung::Potenz:
+      return Gelesen::Form::Potenz;
+    case Darstellung::Hex:
+      return Gelesen::Form::Hex;
+  }
+  return Gelesen::Form::Zahl;
+}
+
+// What an element answer in a table field means.
+struct Bedeutung {
+  bool lesbar = true;
+  std::string fehler;                   // unreadable: why
+  std::optional<std::int64_t> element;  // a proper element of the field
+  std::optional<Poly> roh;              // the integer polynomial behind the answer, when one exists
+  std::optional<std::int64_t> zahl;     // the number typed (Zahl / Hex), any size that fits
+  std::string text;                     // the answer as typed, trimmed
+};
+
+Bedeutung Deuten(const C_Uebungsfeld::Impl& f, const Gelesen& g, std::string_view roh) {
+  Bedeutung b;
+  b.text = Trim(roh);
+  const auto poly = [&](const std::vector<std::string>& k) -> std::optional<Poly> {
+    Poly r;
+    for (const auto& c : k) {
+      const auto v = Klein(c);
+      if (!v) return std::nullopt;
+      r.push_back(*v);
+    }
+    Kuerzen(r);
+    return r;
+  };
+  const auto inBereich = [&](const Poly& r) {
+    return Grad(r) < f.q &&
+           std::all_of(r.begin(), r.end(), [&](std::int64_t c) { return c >= 0 && c < f.p; });
+  };
+  switch (g.form) {
+    case Gelesen::Form::Zahl: {
+      b.zahl = Klein(g.ziffern);
+      if (b.zahl && *b.zahl < f.n) b.element = *b.zahl;
+      if (f.q == 1 && b.zahl) b.roh = Poly{*b.zahl};
+      break;
+    }
+    case Gelesen::Form::Hex: {
+      if (f.p != 2) {
+        b.lesbar = false;
+        b.fehler = "Hex-Zahlen gibt es nur für p = 2; hier ist p = " + IntToStr(f.p) + ".";
+        return b;
+      }
+      if (g.ziffern.size() <= 15) {
+        b.zahl = std::stoll(g.ziffern, nullptr, 16);
+        if (*b.zahl < f.n) b.element = *b.zahl;
+        b.roh = AusElement(*b.zahl, 2);
+      }
+      break;
+    }
+    case Gelesen::Form::Potenz: {
+      if (!f.koerper) {
+        b.lesbar = false;
+        b.fehler = "Potenzen von α gibt es nur in einem Körper; " +
+                   std::string("hier bitte als Zahl oder Polynom antworten.");
+        return b;
+      }
+      b.element = f.wissen->Exp(static_cast<std::int32_t>(g.exponent % (f.n - 1)));
+      break;
+    }
+    case Gelesen::Form::Polynom:
+    case Gelesen::Form::Vektor: {
+      b.roh = poly(g.koeffizienten);
+      if (b.roh && inBereich(*b.roh) &&
+          (g.form != Gelesen::Form::Vektor || static_cast<std::int64_t>(g.koeffizienten.size()) <= f.q))
+        b.element = AlsElement(*b.roh, f.p);
+      break;
+    }
+  }
+  return b;
+}
+
+std::string ElementName(const C_Uebungsfeld::Impl& f, std::int64_t k) {
+  if (f.q >= 2) return PolyText(AusElement(k, f.p)) + " (Zahl " + IntToStr(k) + ")";
+  return IntToStr(k);
+}
+
+struct Pruefer {
+  const C_Uebungsfeld& uf;
+  const C_Uebungsfeld::Impl& f;
+  const Aufgabe& a;
+
+  Antwortpruefung Richtig(const std::string& was) const {
+    return {true, true, "Richtig: " + was + ".", std::nullopt};
+  }
+  Antwortpruefung Falsch(std::string grund, std::optional<Fehlerart> fehler = std::nullopt) const {
+    std::string t = grund.empty() ? "Leider falsch." : grund;
+    t += " Richtig ist " + a.loesungstext + ".";
+    return {true, false, t, fehler};
+  }
+  static Antwortpruefung Unlesbar(std::string grund) {
+    return {false, false, std::move(grund), std::nullopt};
+  }
+
+  // The typical mistakes for an element answer b against the solution sol,
+  // for the operation of the task (or op / x, y for a table cell).
+  std::optional<Antwortpruefung> Diagnose(const Bedeutung& b, std::int64_t sol, Aufgabenart art,
+                                          std::int64_t x, std::int64_t y, std::int64_t k) const {
+    const std::string m = f.q >= 2 ? PolyText(f.m) : "";
+    const std::string p = IntToStr(f.p);
+    // Integer arithmetic on the element numbers (q >= 2; in a prime field it is the missing mod p below).
+    if (f.q >= 2 && b.zahl) {
+      std::optional<std::int64_t> ganz;
+      const char* zeichen = "";
+      if (art == Aufgabenart::Summe) ganz = x + y, zeichen = "+";
+      if (art == Aufgabenart::Differenz) ganz = x - y, zeichen = "−";
+      if (art == Aufgabenart::Produkt) ganz = x * y, zeichen = "·";
+      if (art == Aufgabenart::Quotient && y != 0 && x % y == 0) ganz = x / y, zeichen = "/";
+      if (art == Aufgabenart::Potenz && k <= 62) {
+        std::int64_t v = 1;
+        for (std::int64_t i = 0; i < k && v <= (std::int64_t{1} << 40); ++i) v *= x;
+        if (v <= (std::int64_t{1} << 40)) ganz = v, zeichen = "^";
+      }
+      if (ganz && *ganz == *b.zahl && *ganz != sol)
+        return Falsch(
+            "Das ist " + IntToStr(x) + " " + zeichen + " " +
+                (art == Aufgabenart::Potenz ? IntToStr(k) : IntToStr(y)) +
+                " mit ganzen Zahlen gerechnet. Im Körper rechnet man mit den Polynomen der Elemente" +
+                (art == Aufgabenart::Summe || art == Aufgabenart::Differenz
+                     ? " (Koeffizienten modulo " + p + ")."
+                     : " (Koeffizienten modulo " + p + ", dann modulo " + m + ")."),
+            Fehlerart::Ganzzahlrechnung);
+    }
+    // XOR of the element numbers although p is odd.
+    if (f.p % 2 == 1 && (art == Aufgabenart::Summe || art == Aufgabenart::Differenz) && b.zahl &&
+        *b.zahl == (x ^ y) && (x ^ y) != sol)
+      return Falsch("Das ist " + IntToStr(x) + " XOR " + IntToStr(y) +
+                        ". XOR ist die Addition nur für p = 2; hier ist p = " + p +
+                        ": die Ziffern zur Basis " + p + " werden modulo " + p + " addiert.",
+                    Fehlerart::XorBeiUngerademP);
+    // Quotient the wrong way round.
+    if (art == Aufgabenart::Quotient && b.element && x != 0) {
+      const std::int64_t inv = f.Invers(x);
+      if (inv >= 0 && f.Mal(y, inv) == *b.element && *b.element != sol)
+        return Falsch("Das ist " + IntToStr(y) + " · " + IntToStr(x) +
+                          "⁻¹, der Quotient andersherum. Gefragt ist " + IntToStr(x) + " · " + IntToStr(y) +
+                          "⁻¹.",
+                      Fehlerart::QuotientVertauscht);
+    }
+    if (b.roh) {
+      const Poly& r = *b.roh;
+      const bool ausserP = std::any_of(r.begin(), r.end(), [&](std::int64_t c) { return c < 0 || c >= f.p; });
+      const Poly modp = Reduziert(r, f.p);
+      if (ausserP && Grad(modp) < f.q && AlsElement(modp, f.p) == sol)
+        return Falsch(
+            "Fast: die Koeffizienten von " + PolyText(r) + " sind noch nicht modulo " + p + " genommen.",
+            Fehlerart::NichtReduziertModP);
+      if (f.q >= 2 && Grad(modp) >= f.q && AlsElement(RestModM(modp, f.m, f.p), f.p) == sol)
+        return Falsch(
+            "Fast: " + PolyText(modp) + " ist noch nicht durch " + m + " geteilt." +
+                (ausserP ? " Auch die Koeffizienten sind noch nicht modulo " + p + " genommen." : ""),
+            Fehlerart::NichtReduziertModM);
+    }
+    if (!b.element)
+      return Falsch(b.text + " ist kein Element von " + uf.Name() + ": " +
+                        (f.q >= 2 ? "Elemente sind die Zahlen 0 bis " + IntToStr(f.n - 1) +
+                                        " bzw. die Polynome vom Grad < " + IntToStr(f.q) +
+                                        " mit Koeffizienten 0 bis " + IntToStr(f.p - 1) + "."
+                                  : "Elemente sind die Zahlen 0 bis " + IntToStr(f.n - 1) + "."),
+                    Fehlerart::AusserhalbDesFeldes);
+    return std::nullopt;
+  }
+
+  Antwortpruefung Element(std::string_view antwort) const {
+    const Ergebnis e = ElementLesen(antwort);
+    if (!e.wert) return Unlesbar(e.fehler);
+    const Bedeutung b = Deuten(f, *e.wert, antwort);
+    if (!b.lesbar) return Unlesbar(b.fehler);
+    const std::int64_t sol = std::stoll(a.loesung.element);
+    if (b.element && *b.element == sol) return Richtig(ElementName(f, sol));
+    const std::int64_t x = a.a ? std::stoll(*a.a) : 0, y = a.b ? std::stoll(*a.b) : 0,
+                       k = a.k ? std::stoll(*a.k) : 0;
+    if (auto d = Diagnose(b, sol, a.art, x, y, k)) return *d;
+    return Falsch("");
+  }
+
+  Antwortpruefung GrossElement(std::string_view antwort) const {
+    const C_GrosserKoerper& g = *f.gross;
+    const Ergebnis e = ElementLesen(antwort);
+    if (!e.wert) return Unlesbar(e.fehler);
+    if (e.wert->form == Gelesen::Form::Potenz)
+      return Unlesbar(
+          "Potenzen von α gibt es hier nicht; bitte als Polynom, Zahl oder (p = 2) Hex antworten.");
+    if (e.wert->form == Gelesen::Form::Hex && g.P() != FgZahl(2))
+      return Unlesbar("Hex-Zahlen gibt es nur für p = 2.");
+    const FgRing& ring = g.Ring();
+    if (e.wert->form == Gelesen::Form::Polynom || e.wert->form == Gelesen::Form::Vektor) {
+      FgPolynom k;
+      bool ausserP = false;
+      for (const auto& c : e.wert->koeffizienten) {
+        const auto z = FgZahl::AusDezimal(c);
+        if (!z) return Unlesbar("„" + c + "“ ist kein Koeffizient.");
+        if (z->Vorzeichen() < 0 || *z >= g.P()) ausserP = true;
+        k.push_back(z->Rest(g.P()));
+      }
+      while (!k.empty() && k.back().Vorzeichen() == 0) k.pop_back();
+      const FgElement w = ring.AusPolynom(k);
+      const bool gleich = g.Text(w, GkForm::Dez) == a.loesung.element;
+      const bool hochGrad = static_cast<std::int64_t>(k.size()) > g.Q();
+      if (gleich && !ausserP && !hochGrad) return Richtig(a.loesungstext);
+      if (gleich && hochGrad)
+        return Falsch("Fast: " + GkPolynomText(k) + " ist noch nicht durch " + g.ModulText() + " geteilt.",
+                      Fehlerart::NichtReduziertModM);
+      if (gleich && ausserP)
+        return Falsch("Fast: die Koeffizienten sind noch nicht modulo p genommen.",
+                      Fehlerart::NichtReduziertModP);
+      if (hochGrad || ausserP)
+        return Falsch(Trim(antwort) + " ist kein Element von " + uf.Name() + ".",
+                      Fehlerart::AusserhalbDesFeldes);
+      return Falsch("");
+    }
+    try {
+      const GkLesung l = g.Lesen(antwort);
+      if (g.Text(l.wert, GkForm::Dez) == a.loesung.element) return Richtig(a.loesungstext);
+      return Falsch("");
+    } catch (const Fehler& fe) {
+      return Falsch(Trim(antwort) + " ist kein Element von " + uf.Name() + ": " + fe.what(),
+                    Fehlerart::AusserhalbDesFeldes);
+    }
+  }
+
+  Antwortpruefung Menge(std::string_view antwort) const {
+    std::string s = Normalisieren(antwort);
+    const bool nullteiler = a.art == Aufgabenart::Nullteiler;
+    std::vector<std::int64_t> werte;
+    if (s == "keine" || s == "keines" || s == "kein" || s == "{}" || s == "leer" || s == "-") {
+      // empty
+    } else {
+      if (s.empty())
+        return Unlesbar("Bitte eine Antwort eingeben (Elemente durch Kommas getrennt oder „keine“).");
+      std::string t = Trim(antwort);
+      if (!t.empty() && t.front() == '{') {
+        if (t.back() != '}') return Unlesbar("Die Menge „" + t + "“ ist nicht mit „}“ geschlossen.");
+        t = t.substr(1, t.size() - 2);
+      }
+      for (const std::string& teil : Teilen(t)) {
+        const Ergebnis e = ElementLesen(teil);
+        if (!e.wert) return Unlesbar(e.fehler);
+        const Bedeutung b = Deuten(f, *e.wert, teil);
+        if (!b.lesbar) return Unlesbar(b.fehler);
+        if (!b.element)
+          return Falsch(b.text + " ist kein Element von " + uf.Name() + ".", Fehlerart::AusserhalbDesFeldes);
+        werte.push_back(*b.element);
+      }
+    }
+    std::sort(werte.begin(), werte.end());
+    werte.erase(std::unique(werte.begin(), werte.end()), werte.end());
+    const auto& sol = a.loesung.menge;
+    const auto drin = [&](std::int64_t w) {
+      return std::binary_search(sol.begin(), sol.end(), static_cast<std::int32_t>(w));
+    };
+    if (nullteiler) {
+      if (sol.empty() && werte.empty()) return Richtig("keine, " + *a.a + " ist eine Einheit");
+      if (!werte.empty() && std::all_of(werte.begin(), werte.end(), drin))
+        return Richtig(std::string(werte.size() == 1 ? "" : "alle ") + "b mit " + *a.a + " · b = 0");
+      for (std::int64_t w : werte) {
+        if (w == 0) return Falsch("b = 0 zählt nicht: gesucht ist ein b ≠ 0.");
+        if (!drin(w))
+          return Falsch(*a.a + " · " + IntToStr(w) + " = " + IntToStr(f.Mal(std::stoll(*a.a), w)) +
+                        ", nicht 0.");
+      }
+      return Falsch("");
+    }
+    std::vector<std::int64_t> soll(sol.begin(), sol.end());
+    if (werte == soll) return Richtig(a.loesungstext);
+    // A single element for the quotient may still match a named mistake.
+    if (werte.size() == 1 && a.art == Aufgabenart::Quotient && soll.size() == 1) {
+      const Ergebnis e = ElementLesen(antwort);
+      if (e.wert) {
+        const Bedeutung b = Deuten(f, *e.wert, antwort);
+        if (auto d = Diagnose(b, soll[0], a.art, std::stoll(*a.a), std::stoll(*a.b), 0)) return *d;
+      }
+    }
+    if (!werte.empty() && soll.size() > werte.size() && std::all_of(werte.begin(), werte.end(), drin))
+      return Falsch("Die genannten Elemente stimmen, aber es fehlen welche.");
+    return Falsch("");
+  }
+
+  Antwortpruefung Ganzzahl(std::string_view antwort) const {
+    std::string s = Normalisieren(antwort);
+    if (s.rfind("k=", 0) == 0) s = s.substr(2);
+    if (s.rfind("ord=", 0) == 0) s = s.substr(4);
+    const bool neg = !s.empty() && s[0] == '-';
+    if (!NurZiffern(neg ? s.substr(1) : s))
+      return Unlesbar("„" + Trim(antwort) + "“ ist keine ganze Zahl; gefragt ist eine Zahl wie 12.");
+    const auto v = Klein(s);
+    if (!v) return Falsch("");
+    const std::int64_t sol = a.loesung.ganzzahl;
+    if (*v == sol) return Richtig(IntToStr(sol));
+    if (a.art == Aufgabenart::Ordnung && *v >= 1) {
+      const std::int64_t x = std::stoll(*a.a), N = f.einheiten;
+      if (N % *v == 0 && *v % sol == 0)
+        return Falsch("Fast: " + *a.a + "^" + IntToStr(*v) + " = 1 stimmt, aber " + IntToStr(*v) +
+                          " ist nicht die kleinste solche Zahl – es bleibt der Faktor " + IntToStr(*v / sol) +
+                          " zu viel (teile durch die Primfaktoren und prüfe erneut).",
+                      Fehlerart::OrdnungKofaktor);
+      if (N % *v == 0 && sol % *v == 0)
+        return Falsch("Fast: " + IntToStr(*v) + " teilt die Ordnung, aber " + *a.a + "^" + IntToStr(*v) +
+                          " = " + IntToStr(f.Hoch(x, *v)) + " ≠ 1 – es fehlt der Faktor " +
+                          IntToStr(sol / *v) + ".",
+                      Fehlerart::OrdnungKofaktor);
+      if (N % *v != 0)
+        return Falsch("Die Ordnung teilt immer " + IntToStr(N) + "; " + IntToStr(*v) + " tut das nicht.");
+    }
+    if (a.art == Aufgabenart::Logarithmus && *v >= 0 && *v % (f.n - 1) == sol)
+      return Falsch("α^" + IntToStr(*v) + " stimmt, aber k soll zwischen 0 und " + IntToStr(f.n - 2) +
+                    " liegen.");
+    return Falsch("");
+  }
+
+  Antwortpruefung JaNein(std::string_view antwort) const {
+    const std::string s = Normalisieren(antwort);
+    bool ja;
+    if (s == "ja" || s == "j")
+      ja = true;
+    else if (s == "nein" || s == "n")
+      ja = false;
+    else
+      return Unlesbar("Bitte mit „ja“ oder „nein“ antworten.");
+    if (ja == a.loesung.ja) return Richtig(ja ? "ja" : "nein");
+    return Falsch("");
+  }
+
+  Antwortpruefung Darstellungstext(std::string_view antwort) const {
+    const Ergebnis e = ElementLesen(antwort);
+    if (!e.wert) return Unlesbar(e.fehler);
+    const Bedeutung b = Deuten(f, *e.wert, antwort);
+    if (!b.lesbar) return Unlesbar(b.fehler);
+    const std::int64_t x = std::stoll(*a.a);
+    const Gelesen::Form soll = FormVon(*a.nach);
+    if (Normalisieren(antwort) == Normalisieren(a.loesung.text)) return Richtig(a.loesungstext);
+    if (b.element && *b.element == x) {
+      if (e.wert->form == Gelesen::Form::Vektor && soll == Gelesen::Form::Vektor &&
+          static_cast<std::int64_t>(e.wert->koeffizienten.size()) != f.q)
+        return Falsch("Der Wert stimmt, aber der Vektor hat " + IntToStr(f.q) + " Einträge.");
+      if (e.wert->form == Gelesen::Form::Potenz && e.wert->exponent >= f.n - 1)
+        return Falsch("Der Wert stimmt, aber der Exponent soll kleiner als " + IntToStr(f.n - 1) + " sein.");
+      // In a prime field Zahl and Polynom read alike.
+      const bool gleich = e.wert->form == soll || (f.q == 1 && soll != Gelesen::Form::Potenz &&
+                                                   e.wert->form != Gelesen::Form::Potenz);
+      if (gleich) return Richtig(a.loesungstext);
+      return Falsch(std::string("Der Wert stimmt, aber gefragt ist die Darstellung als ") + FormName(soll) +
+                    ", nicht als " + FormName(e.wert->form) + ".");
+    }
+    if (e.wert->form == Gelesen::Form::Vektor && b.roh) {
+      Poly rev(e.wert->koeffizienten.size(), 0);
+      for (std::size_t i = 0; i < rev.size(); ++i)
+        rev[i] = (*b.roh).size() > rev.size() - 1 - i ? (*b.roh)[rev.size() - 1 - i] : 0;
+      Kuerzen(rev);
+      if (Grad(rev) < f.q && AlsElement(rev, f.p) == x)
+        return Falsch("Der Vektor ist verkehrt herum: der niedrigste Koeffizient (von x^0) kommt zuerst.");
+    }
+    if (!b.element)
+      return Falsch(b.text + " ist kein Element von " + uf.Name() + ".", Fehlerart::AusserhalbDesFeldes);
+    return Falsch("");
+  }
+
+  Antwortpruefung Tabelle(std::string_view antwort) const {
+    const auto& zellen = a.loesung.zellen;
+    std::vector<std::string> teile = Teilen(antwort);
+    if (Trim(antwort).empty())
+      return Unlesbar("Bitte die fehlenden Werte zeilenweise eingeben, durch Kommas getrennt.");
+    if (teile.size() != zellen.size())
+      return Unlesbar("Erwartet werden " + IntToStr(static_cast<std::int64_t>(zellen.size())) +
+                      " Werte (zeilenweise, durch Kommas getrennt), gelesen sind " +
+                      IntToStr(static_cast<std::int64_t>(teile.size())) + ".");
+    std::string falsch;
+    std::optional<Antwortpruefung> erste;
+    for (std::size_t i = 0; i < zellen.size(); ++i) {
+      const Ergebnis e = ElementLesen(teile[i]);
+      if (!e.wert) return Unlesbar("Wert " + IntToStr(static_cast<std::int64_t>(i + 1)) + ": " + e.fehler);
+      const Bedeutung b = Deuten(f, *e.wert, teile[i]);
+      if (!b.lesbar) return Unlesbar("Wert " + IntToStr(static_cast<std::int64_t>(i + 1)) + ": " + b.fehler);
+      const Tabellenzelle& z = zellen[i];
+      if (b.element && *b.element == z.wert) continue;
+      falsch += (falsch.empty() ? "" : "; ") + std::string("Zeile ") + IntToStr(z.zeile) + ", Spalte " +
+                IntToStr(z.spalte);
+      if (!erste)
+        erste = Diagnose(b, z.wert, a.tabelle->multiplikation ? Aufgabenart::Produkt : Aufgabenart::Summe,
+                         z.zeile, z.spalte, 0);
+    }
+    if (falsch.empty())
+      return Richtig("alle " + IntToStr(static_cast<std::int64_t>(zellen.size())) + " Werte");
+    Antwortpruefung r = Falsch("Falsch sind: " + falsch + ".");
+    if (erste) {
+      r.fehler = erste->fehler;
+      r.rueckmeldung = "Falsch sind: " + falsch + ". Beim ersten: " + erste->rueckmeldung;
+    }
+    return r;
+  }
+};
+
+}  // namespace
+
+const char* FehlerartName(Fehlerart f) {
+  switch (f) {
+    case Fehlerart::NichtReduziertModM:
+      return "nicht_reduziert_m";
+    case Fehlerart::NichtReduziertModP:
+      return "nicht_reduziert_p";
+    case Fehlerart::Ganzzahlrechnung:
+      return "ganzzahlig";
+    case Fehlerart::QuotientVertauscht:
+      return "quotient_vertauscht";
+    case Fehlerart::XorBeiUngerademP:
+      return "xor";
+    case Fehlerart::OrdnungKofaktor:
+      return "ordnung_kofaktor";
+    case Fehlerart::AusserhalbDesFeldes:
+      return "ausserhalb";
+  }
+  return "";
+}
+
+Antwortpruefung AntwortPruefen(const C_Uebungsfeld& feld, const Aufgabe& aufgabe, std::string_view antwort) {
+  const Pruefer p{feld, feld.Intern(), aufgabe};
+  if (antwort.size() > 10000) return Pruefer::Unlesbar("Die Antwort ist zu lang.");
+  if (Trim(antwort).empty() && aufgabe.loesung.typ != Loesung::Typ::Menge)
+    return Pruefer::Unlesbar("Bitte eine Antwort eingeben.");
+  switch (aufgabe.loesung.typ) {
+    case Loesung::Typ::Element:
+      return feld.IstGross() ? p.GrossElement(antwort) : p.Element(antwort);
+    case Loesung::Typ::Menge:
+      return p.Menge(antwort);
+    case Loesung::Typ::Ganzzahl:
+      return p.Ganzzahl(antwort);
+    case Loesung::Typ::JaNein:
+      return p.JaNein(antwort);
+    case Loesung::Typ::Text:
+      return p.Darstellungstext(antwort);
+    case Loesung::Typ::Tabelle:
+      return p.Tabelle(antwort);
+  }
+  return Pruefer::Unlesbar("Unbekannte Aufgabe.");
+}
+
+std::vector<std::string> AkzeptierteAntworten(const C_Uebungsfeld& feld, const Aufgabe& aufgabe) {
+  std::vector<std::string> v;
+  const auto dazu = [&](const std::string& s) {
+    if (!s.empty() && std::find(v.begin(), v.end(), s) == v.end()) v.push_back(s);
+  };
+  const C_Uebungsfeld::Impl& f = feld.Intern();
+  const auto mitLeerzeichen = [](const std::string& s, char nach) {
+    std::string t;
+    for (char c : s) {
+      t += c;
+      if (c == nach) t += ' ';
+    }
+    return t;
+  };
+  const auto polynomFormen = [&](const std::string& poly) {
+    dazu(poly);
+    std::string t;
+    for (char c : poly) t += c == '+' ? std::string(" + ") : std::string(1, c);
+    dazu(t);
+    // Superscript exponents.
+    static const std::array<const char*, 10> hoch = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string h;
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+      if (poly[i] == '^') {
+        while (i + 1 < poly.size() && std::isdigit(static_cast<unsigned char>(poly[i + 1])))
+          h += hoch[static_cast<std::size_t>(poly[++i] - '0')];
+      } else {
+        h += poly[i];
+      }
+    }
+    dazu(h);
+  };
+  const auto elementFormen = [&](std::int64_t k) {
+    dazu(IntToStr(k));
+    if (f.q >= 2) {
+      polynomFormen(::ElementText(*f.wissen, static_cast<std::int32_t>(k), Darstellung::Polynom));
+      const std::string vek = ::ElementText(*f.wissen, static_cast<std::int32_t>(k), Darstellung::Vektor);
+      dazu(vek);
+      dazu(mitLeerzeichen(vek, ','));
+    }
+    if (f.koerper && k != 0) {
+      const std::int64_t e = f.wissen->Log(static_cast<std::int32_t>(k));
+      const std::string ex = e == 1 ? "" : "^" + IntToStr(e);
+      if (e != 0) {
+        dazu("α" + ex);
+        dazu("a" + ex);
+        dazu("alpha" + ex);
+      }
+    }
+    if (f.p == 2 && f.q >= 2) dazu(::ElementText(*f.wissen, static_cast<std::int32_t>(k), Darstellung::Hex));
+  };
+  const Loesung& l = aufgabe.loesung;
+  switch (l.typ) {
+    case Loesung::Typ::Element:
+      if (feld.IstGross()) {
+        const C_GrosserKoerper& g = *f.gross;
+        const GkLesung w = g.Lesen(l.element);
+        dazu(l.element);
+        if (g.Q() >= 2) polynomFormen(g.Text(w.wert, GkForm::Poly));
+        if (g.P() == FgZahl(2)) dazu(g.Text(w.wert, GkForm::Hex));
+      } else {
+        elementFormen(std::stoll(l.element));
+      }
+      break;
+    case Loesung::Typ::Menge: {
+      if (l.menge.empty()) {
+        dazu("keine");
+        dazu("{}");
+        break;
+      }
+      std::string kurz, lang;
+      for (std::int32_t k : l.menge) {
+        kurz += (kurz.empty() ? "" : ",") + IntToStr(k);
+        lang += (lang.empty() ? "" : ", ") + IntToStr(k);
+      }
+      dazu("{" + lang + "}");
+      dazu(lang);
+      dazu("{" + kurz + "}");
+      dazu(kurz);
+      if (l.menge.size() == 1 && aufgabe.art != Aufgabenart::Nullteiler) elementFormen(l.menge[0]);
+      if (aufgabe.art == Aufgabenart::Nullteiler)
+        for (std::size_t i = 0; i < l.menge.size() && i < 20; ++i) elementFormen(l.menge[i]);
+      break;
+    }
+    case Loesung::Typ::Ganzzahl:
+      dazu(IntToStr(l.ganzzahl));
+      break;
+    case Loesung::Typ::JaNein:
+      dazu(l.ja ? "ja" : "nein");
+      break;
+    case Loesung::Typ::Text:
+      if (aufgabe.nach == Darstellung::Polynom && f.q >= 2) {
+        polynomFormen(l.text);
+      } else if (aufgabe.nach == Darstellung::Vektor) {
+        dazu(l.text);
+        dazu(mitLeerzeichen(l.text, ','));
+      } else if (aufgabe.nach == Darstellung::Potenz) {
+        dazu(l.text);
+        if (l.text.rfind("α", 0) == 0) {
+          dazu("a" + l.text.substr(std::string("α").size()));
+          dazu("alpha" + l.text.substr(std::string("α").size()));
+        }
+      } else {
+        dazu(l.text);
+      }
+      break;
+    case Loesung::Typ::Tabelle: {
+      std::string kurz, lang;
+      for (const auto& z : l.zellen) {
+        kurz += (kurz.empty() ? "" : ",") + IntToStr(z.wert);
+        lang += (lang.empty() ? "" : ", ") + IntToStr(z.wert);
+      }
+      dazu(lang);
+      dazu(kurz);
+      break;
+    }
+  }
+  return v;
+}
+
+std::string AntwortJson(const Antwortpruefung& p) {
+  std::string j = "{\"richtig\":";
+  j += p.richtig ? "true" : "false";
+  j += ",\"rueckmeldung\":" + JsonText(p.rueckmeldung) + ",\"fehler\":";
+  if (!p.lesbar)
+    j += "\"unlesbar\"";
+  else if (p.fehler)
+    j += JsonText(FehlerartName(*p.fehler));
+  else
+    j += "null";
+  return j + "}";
+}

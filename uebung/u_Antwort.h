@@ -1,0 +1,50 @@
+#pragma once
+
+// Checking a typed answer against a task: reading it in any form the
+// program writes, and naming the typical mistake a wrong answer matches.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "uebung/u_Aufgabe.h"
+
+// Typical mistakes, each recognised by computing the mistaken answer.
+enum class Fehlerart {
+  NichtReduziertModM,   // product/power left as a polynomial of degree >= q
+  NichtReduziertModP,   // coefficients not taken modulo p
+  Ganzzahlrechnung,     // element numbers added/multiplied as integers
+  QuotientVertauscht,   // b · a⁻¹ instead of a · b⁻¹
+  XorBeiUngerademP,     // digits combined by XOR although p is odd
+  OrdnungKofaktor,      // an order off by a cofactor (a proper divisor or multiple dividing n−1)
+  AusserhalbDesFeldes,  // a number >= n or a polynomial of degree >= q that matches no other mistake
+};
+// The name in the answer JSON: "nicht_reduziert_m", "nicht_reduziert_p",
+// "ganzzahlig", "quotient_vertauscht", "xor", "ordnung_kofaktor", "ausserhalb".
+const char* FehlerartName(Fehlerart f);
+
+struct Antwortpruefung {
+  bool lesbar = true;  // false: the answer could not be read (then richtig is false)
+  bool richtig = false;
+  // German: "Richtig." / "Falsch. Richtig ist x^3+1 (Zahl 9)." / the
+  // diagnosis ("Fast: x^5+x^2 ist noch nicht durch x^4+x+1 geteilt. ...") /
+  // for an unreadable answer why it cannot be read.
+  std::string rueckmeldung;
+  std::optional<Fehlerart> fehler;
+};
+
+// Reads the answer in any form (number; polynomial in any term order, with
+// or without blanks, superscript digits; vector "(1,0,1)"; power "α^5",
+// "a^5", "alpha^5"; hex for p = 2; sets "{1, 2}", "1, 2", "keine"; "ja"/"nein";
+// a list of values for tabelle) and compares.
+Antwortpruefung AntwortPruefen(const C_Uebungsfeld& feld, const Aufgabe& aufgabe, std::string_view antwort);
+
+// The texts a quiz should accept as correct (Moodle short answer): the
+// solution in every representation and common spelling. Each of them is
+// richtig by AntwortPruefen. For tabelle and large fields a few forms only.
+std::vector<std::string> AkzeptierteAntworten(const C_Uebungsfeld& feld, const Aufgabe& aufgabe);
+
+// The answer JSON: {"richtig": bool, "rueckmeldung": text, "fehler": name or
+// null}; an unreadable answer has "fehler": "unlesbar".
+std::string AntwortJson(const Antwortpruefung& pruefung);

@@ -1,0 +1,565 @@
+// Worksheets and their text writers (text, JSON, LaTeX, HTML, Moodle XML).
+#include "uebung/u_Arbeitsblatt.h"
+
+#include <algorithm>
+
+#include "uebung/u_Antwort.h"
+#include "uebung/u_Uebungstext.h"
+
+using namespace uebung;
+
+namespace {
+
+std::string Seed(std::uint64_t s) { return std::to_string(s); }
+
+std::string Kopfzeile(const Arbeitsblatt& b, const Variante& v) {
+  return b.feld + " · Stufe " + IntToStr(b.stufe) + " · Variante " + IntToStr(v.nummer) + " · Seed " +
+         Seed(v.seed);
+}
+
+// A table of the task as monospaced text.
+std::string TabelleText(const Tabellenbild& t) {
+  const std::size_t n = t.kopf.size();
+  // Width in characters, not bytes ("·", "α").
+  const auto zeichen = [](const std::string& s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xc0) != 0x80; }));
+  };
+  std::size_t breite = 1;
+  for (const auto& k : t.kopf) breite = std::max(breite, zeichen(k));
+  const auto feld = [&](const std::string& s) {
+    return std::string(breite - std::min(breite, zeichen(s)), ' ') + s;
+  };
+  std::string z = "   " + feld(t.multiplikation ? "·" : "+") + " |";
+  for (const auto& k : t.kopf) z += " " + feld(k);
+  z += "\n   " + std::string(breite + 2, '-') + "+" + std::string((breite + 1) * n, '-') + "\n";
+  for (std::size_t i = 0; i < n; ++i) {
+    z += "   " + feld(t.kopf[i]) + " |";
+    for (std::size_t j = 0; j < n; ++j) {
+      const std::string& c = t.zellen[i * n + j];
+      z += " " + feld(c.empty() ? "?" : c);
+    }
+    z += "\n";
+  }
+  return z;
+}
+
+void Schreib(const Schreibziel& ziel, const std::string& s) { ziel(s); }
+
+}  // namespace
+
+Arbeitsblatt ArbeitsblattErzeugen(const C_Uebungsfeld& feld, const Arbeitsblattauftrag& auftrag) {
+  if (auftrag.varianten < 1 || auftrag.varianten > MaxVarianten)
+    throw Fehler("Die Zahl der Varianten muss zwischen 1 und " + IntToStr(MaxVarianten) + " liegen, nicht " +
+                 IntToStr(auftrag.varianten) + ".");
+  AuftragPruefen(feld, auftrag.auftrag);
+  Arbeitsblatt b;
+  b.feld = feld.Name();
+  b.feldLatex = feld.NameLatex();
+  b.titel = auftrag.titel.empty() ? "Arbeitsblatt: Rechnen in " + feld.Name() : auftrag.titel;
+  // One line: a line break would end the LaTeX comment that names the title.
+  for (char& c : b.titel)
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  b.stufe = auftrag.auftrag.stufe;
+  b.arten = auftrag.auftrag.arten.empty() ? feld.MoeglicheArten() : auftrag.auftrag.arten;
+  b.loesungen = auftrag.loesungen;
+  for (std::int32_t v = 1; v <= auftrag.varianten; ++v) {
+    Uebungsauftrag a = auftrag.auftrag;
+    a.seed = auftrag.auftrag.seed + static_cast<std::uint64_t>(v - 1);
+    Variante var;
+    var.nummer = v;
+    var.seed = a.seed;
+    var.aufgaben = AufgabenErzeugen(feld, a);
+    std::vector<std::vector<std::string>> akz;
+    for (const Aufgabe& x : var.aufgaben) akz.push_back(AkzeptierteAntworten(feld, x));
+    b.akzeptiert.push_back(std::move(akz));
+    b.varianten.push_back(std::move(var));
+  }
+  return b;
+}
+
+const char* BlattformatName(Blattformat f) {
+  switch (f) {
+    case Blattformat::Text:
+      return "text";
+    case Blattformat::Json:
+      return "json";
+    case Blattformat::Latex:
+      return "latex";
+    case Blattformat::Html:
+      return "html";
+    case Blattformat::Moodle:
+      return "moodle";
+    case Blattformat::Pdf:
+      return "pdf";
+  }
+  return "";
+}
+
+const char* BlattformatEndung(Blattformat f) {
+  switch (f) {
+    case Blattformat::Text:
+      return "txt";
+    case Blattformat::Json:
+      return "json";
+    case Blattformat::Latex:
+      return "tex";
+    case Blattformat::Html:
+      return "html";
+    case Blattformat::Moodle:
+      return "xml";
+    case Blattformat::Pdf:
+      return "pdf";
+  }
+  return "";
+}
+
+std::optional<Blattformat> BlattformatAusName(std::string_view name) {
+  for (Blattformat f : {Blattformat::Text, Blattformat::Json, Blattformat::Latex, Blattformat::Html,
+                        Blattformat::Moodle, Blattformat::Pdf})
+    if (name == BlattformatName(f)) return f;
+  return std::nullopt;
+}
+
+// ---- text ----
+
+void ArbeitsblattText(const Arbeitsblatt& b, const Schreibziel& ziel) {
+  for (const Variante& v : b.varianten) {
+    std::string s = b.titel + "\n" + Kopfzeile(b, v) + "\n\n";
+    for (const Aufgabe& a : v.aufgaben) {
+      s += IntToStr(a.nummer) + ". " + a.frage + "\n";
+      if (a.tabelle) s += TabelleText(*a.tabelle);
+      s += "   Antwort: ________________\n\n";
+    }
+    Schreib(ziel, s);
+  }
+  if (!b.loesungen) return;
+  for (const Variante& v : b.varianten) {
+    std::string s = "Lösungen – " + b.titel + "\n" + Kopfzeile(b, v) + "\n\n";
+    for (const Aufgabe& a : v.aufgaben) {
+      s += IntToStr(a.nummer) + ". " + a.loesungstext + "\n";
+      for (const std::string& z : a.loesungsweg) s += "   " + z + "\n";
+      s += "\n";
+    }
+    Schreib(ziel, s);
+  }
+}
+
+// ---- JSON ----
+
+namespace {
+
+std::string ZahlOderNull(const std::optional<std::string>& z) { return z ? *z : "null"; }
+
+}  // namespace
+
+std::string AufgabeJson(const Aufgabe& a) {
+  std::string j = "{\"nummer\":" + IntToStr(a.nummer) + ",\"art\":" + JsonText(AufgabenartName(a.art)) +
+                  ",\"frage\":" + JsonText(a.frage) + ",\"a\":" + ZahlOderNull(a.a) +
+                  ",\"b\":" + ZahlOderNull(a.b) + ",\"k\":" + ZahlOderNull(a.k) +
+                  ",\"polynom\":" + (a.polynom ? JsonText(*a.polynom) : "null") + ",\"loesung\":";
+  const Loesung& l = a.loesung;
+  switch (l.typ) {
+    case Loesung::Typ::Element:
+      j += l.element;
+      break;
+    case Loesung::Typ::Menge: {
+      j += "[";
+      for (std::size_t i = 0; i < l.menge.size(); ++i) j += (i ? "," : "") + IntToStr(l.menge[i]);
+      j += "]";
+      break;
+    }
+    case Loesung::Typ::Ganzzahl:
+      j += IntToStr(l.ganzzahl);
+      break;
+    case Loesung::Typ::JaNein:
+      j += l.ja ? "true" : "false";
+      break;
+    case Loesung::Typ::Text:
+      j += JsonText(l.text);
+      break;
+    case Loesung::Typ::Tabelle: {
+      j += "[";
+      for (std::size_t i = 0; i < l.zellen.size(); ++i)
+        j += (i ? ",[" : "[") + IntToStr(l.zellen[i].zeile) + "," + IntToStr(l.zellen[i].spalte) + "," +
+             IntToStr(l.zellen[i].wert) + "]";
+      j += "]";
+      break;
+    }
+  }
+  j += ",\"loesungstext\":" + JsonText(a.loesungstext) + ",\"loesungsweg\":[";
+  for (std::size_t i = 0; i < a.loesungsweg.size(); ++i) j += (i ? "," : "") + JsonText(a.loesungsweg[i]);
+  return j + "]}";
+}
+
+void ArbeitsblattJson(const Arbeitsblatt& b, const Schreibziel& ziel) {
+  const auto aufgaben = [&](const Variante& v) {
+    std::string s = "[";
+    for (std::size_t i = 0; i < v.aufgaben.size(); ++i) s += (i ? "," : "") + AufgabeJson(v.aufgaben[i]);
+    return s + "]";
+  };
+  const Variante& erste = b.varianten.at(0);
+  Schreib(ziel, "{\"seed\":" + Seed(erste.seed) + ",\"aufgaben\":" + aufgaben(erste));
+  if (b.varianten.size() > 1) {
+    Schreib(ziel, ",\"varianten\":[");
+    for (std::size_t i = 0; i < b.varianten.size(); ++i)
+      Schreib(ziel, std::string(i ? "," : "") + "{\"variante\":" + IntToStr(b.varianten[i].nummer) +
+                        ",\"seed\":" + Seed(b.varianten[i].seed) +
+                        ",\"aufgaben\":" + aufgaben(b.varianten[i]) + "}");
+    Schreib(ziel, "]");
+  }
+  Schreib(ziel, "}\n");
+}
+
+// ---- LaTeX ----
+
+namespace {
+
+const char* const LatexKopf =
+    "\\documentclass[a4paper,11pt,fleqn]{article}\n"
+    "\\usepackage[T1]{fontenc}\n"
+    "\\usepackage[utf8]{inputenc}\n"
+    "\\usepackage{lmodern}\n"
+    "\\usepackage{amsmath,amssymb}\n"
+    "\\usepackage[margin=2cm]{geometry}\n"
+    "\\allowdisplaybreaks\n"
+    "\\setlength{\\parindent}{0pt}\n"
+    "\\setlength{\\parskip}{0.5ex}\n"
+    // Characters of the German texts and worked steps that pdflatex's utf8 does not know.
+    "\\DeclareUnicodeCharacter{03B1}{\\ensuremath{\\alpha}}\n"
+    "\\DeclareUnicodeCharacter{00B7}{\\ensuremath{\\cdot}}\n"
+    "\\DeclareUnicodeCharacter{2212}{\\ensuremath{-}}\n"
+    "\\DeclareUnicodeCharacter{207B}{\\ensuremath{^{-}}}\n"
+    "\\DeclareUnicodeCharacter{2070}{\\ensuremath{^{0}}}\n"
+    "\\DeclareUnicodeCharacter{00B9}{\\ensuremath{^{1}}}\n"
+    "\\DeclareUnicodeCharacter{00B2}{\\ensuremath{^{2}}}\n"
+    "\\DeclareUnicodeCharacter{00B3}{\\ensuremath{^{3}}}\n"
+    "\\DeclareUnicodeCharacter{2074}{\\ensuremath{^{4}}}\n"
+    "\\DeclareUnicodeCharacter{2075}{\\ensuremath{^{5}}}\n"
+    "\\DeclareUnicodeCharacter{2076}{\\ensuremath{^{6}}}\n"
+    "\\DeclareUnicodeCharacter{2077}{\\ensuremath{^{7}}}\n"
+    "\\DeclareUnicodeCharacter{2078}{\\ensuremath{^{8}}}\n"
+    "\\DeclareUnicodeCharacter{2079}{\\ensuremath{^{9}}}\n"
+    "\\DeclareUnicodeCharacter{2082}{\\ensuremath{_{2}}}\n"
+    "\\DeclareUnicodeCharacter{2261}{\\ensuremath{\\equiv}}\n"
+    "\\DeclareUnicodeCharacter{2262}{\\ensuremath{\\not\\equiv}}\n"
+    "\\DeclareUnicodeCharacter{2260}{\\ensuremath{\\neq}}\n"
+    "\\DeclareUnicodeCharacter{2264}{\\ensuremath{\\leq}}\n"
+    "\\DeclareUnicodeCharacter{2265}{\\ensuremath{\\geq}}\n"
+    "\\DeclareUnicodeCharacter{2205}{\\ensuremath{\\emptyset}}\n"
+    "\\DeclareUnicodeCharacter{00D7}{\\ensuremath{\\times}}\n"
+    "\\DeclareUnicodeCharacter{2192}{\\ensuremath{\\rightarrow}}\n"
+    "\\DeclareUnicodeCharacter{FFFD}{?}\n";
+
+// A table cell text ("x^12+1", "13", "α^3", "0x1f") in math mode.
+std::string ZelleLatex(const std::string& t) {
+  std::string m;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t.compare(i, 2, "α") == 0) {
+      m += "\\alpha{}";
+      ++i;
+    } else if (t[i] == '^') {
+      std::size_t j = i + 1;
+      while (j < t.size() && t[j] >= '0' && t[j] <= '9') ++j;
+      m += "^{" + t.substr(i + 1, j - i - 1) + "}";
+      i = j - 1;
+    } else if (std::string_view("0123456789x+(),").find(t[i]) != std::string_view::npos ||
+               (t[i] >= 'a' && t[i] <= 'f')) {
+      m += t[i];
+    }
+  }
+  return "$" + m + "$";
+}
+
+std::string TabelleLatex(const Tabellenbild& t) {
+  const std::size_t n = t.kopf.size();
+  std::string s = "\n\\smallskip\n{\\small\\begin{tabular}{c|" + std::string(n, 'c') + "}\n";
+  s += t.multiplikation ? "$\\cdot$" : "$+$";
+  for (const auto& k : t.kopf) s += " & " + ZelleLatex(k);
+  s += " \\\\\\hline\n";
+  for (std::size_t i = 0; i < n; ++i) {
+    s += ZelleLatex(t.kopf[i]);
+    for (std::size_t j = 0; j < n; ++j) {
+      const std::string& c = t.zellen[i * n + j];
+      s += " & " + (c.empty() ? std::string("\\framebox[1.6em]{\\strut}") : ZelleLatex(c));
+    }
+    s += " \\\\\n";
+  }
+  return s + "\\end{tabular}}\n";
+}
+
+// The worked steps as an align*; German texts with their math (x^4, α, ·) typeset.
+std::string WegLatex(const Rechenweg& w) {
+  std::string s = "\\begin{align*}\n&\\text{" + LatexAusText(w.titel) + "}\\\\\n";
+  for (const RwSchritt& r : w.schritte) {
+    s += "&\\text{" + LatexAusText(r.erklaerung) + "}";
+    if (!r.formel.empty()) s += "\\\\\n&\\quad " + RwFormelText(r.formel, RwForm::Latex);
+    s += "\\\\\n";
+  }
+  if (!w.ergebnis.empty()) s += "&\\text{" + LatexAusText(w.ergebnis) + "}\n";
+  return s + "\\end{align*}\n";
+}
+
+std::string KopfLatex(const Arbeitsblatt& b, const Variante& v) {
+  return b.feldLatex + " \\textperiodcentered{} Stufe " + IntToStr(b.stufe) +
+         " \\textperiodcentered{} Variante " + IntToStr(v.nummer) + " \\textperiodcentered{} Seed " +
+         Seed(v.seed);
+}
+
+}  // namespace
+
+void ArbeitsblattLatex(const Arbeitsblatt& b, const Schreibziel& ziel) {
+  Schreib(ziel,
+          std::string("% Arbeitsblatt, geschrieben von Zerlavik\n") + LatexKopf + "\\begin{document}\n");
+  bool erste = true;
+  for (const Variante& v : b.varianten) {
+    std::string s = erste ? "" : "\\clearpage\n";
+    erste = false;
+    s += "\\section*{" + LatexAusText(b.titel) + "}\n" + KopfLatex(b, v) + "\n\n\\begin{enumerate}\n";
+    for (const Aufgabe& a : v.aufgaben) {
+      s += "\\item " + a.frageLatex + "\n";
+      if (a.tabelle) s += TabelleLatex(*a.tabelle);
+      s += "\n\\medskip Antwort: \\rule{6cm}{0.4pt}\n\\bigskip\n";
+    }
+    s += "\\end{enumerate}\n";
+    Schreib(ziel, s);
+  }
+  if (b.loesungen) {
+    for (const Variante& v : b.varianten) {
+      std::string s = "\\clearpage\n\\section*{L\\\"osungen -- " + LatexAusText(b.titel) + "}\n" +
+                      KopfLatex(b, v) + "\n\n\\begin{enumerate}\n";
+      for (const Aufgabe& a : v.aufgaben) {
+        s += "\\item \\textbf{L\\\"osung:} " + a.loesungstextLatex + "\n";
+        s += WegLatex(a.weg);
+      }
+      s += "\\end{enumerate}\n";
+      Schreib(ziel, s);
+    }
+  }
+  Schreib(ziel, "\\end{document}\n");
+}
+
+// ---- HTML ----
+
+namespace {
+
+std::string H(std::string_view t) { return XmlEscape(t); }
+
+std::string TabelleHtml(const Tabellenbild& t) {
+  const std::size_t n = t.kopf.size();
+  std::string s =
+      "<table class=\"tafel\"><thead><tr><th>" + std::string(t.multiplikation ? "·" : "+") + "</th>";
+  for (const auto& k : t.kopf) s += "<th>" + H(k) + "</th>";
+  s += "</tr></thead><tbody>\n";
+  for (std::size_t i = 0; i < n; ++i) {
+    s += "<tr><th>" + H(t.kopf[i]) + "</th>";
+    for (std::size_t j = 0; j < n; ++j) {
+      const std::string& c = t.zellen[i * n + j];
+      s += c.empty() ? std::string("<td class=\"leer\"></td>") : "<td>" + H(c) + "</td>";
+    }
+    s += "</tr>\n";
+  }
+  return s + "</tbody></table>\n";
+}
+
+const char* const HtmlStil =
+    "body{font-family:\"DejaVu Sans\",Arial,sans-serif;max-width:52em;margin:2em auto;padding:0 "
+    "1em;line-height:1.4}\n"
+    "section.blatt+section.blatt{border-top:2px solid #888;margin-top:3em;padding-top:1em}\n"
+    "p.kopf{color:#444}\n"
+    "ol.aufgaben>li{margin-bottom:1.5em}\n"
+    "p.antwort{margin-top:.6em}\n"
+    "table.tafel{border-collapse:collapse;margin:.5em 0}\n"
+    "table.tafel th,table.tafel td{border:1px solid #555;min-width:2.2em;padding:.1em "
+    ".3em;text-align:center}\n"
+    "table.tafel th{background:#eee}\n"
+    "td.leer{background:#fff}\n"
+    "pre.weg{font-family:\"DejaVu Sans "
+    "Mono\",monospace;white-space:pre-wrap;background:#f6f6f6;padding:.4em}\n"
+    "@media print{\n"
+    "  @page{size:A4;margin:2cm}\n"
+    "  body{max-width:none;margin:0;padding:0}\n"
+    "  "
+    "section.blatt+section.blatt{border-top:none;margin-top:0;padding-top:0;break-before:page;page-break-"
+    "before:always}\n"
+    "  ol.aufgaben>li,pre.weg{break-inside:avoid;page-break-inside:avoid}\n"
+    "  pre.weg{background:none}\n"
+    "}\n";
+
+}  // namespace
+
+void ArbeitsblattHtml(const Arbeitsblatt& b, const Schreibziel& ziel) {
+  Schreib(ziel, "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                    H(b.titel) + "</title>\n<style>\n" + HtmlStil + "</style>\n</head>\n<body>\n");
+  for (const Variante& v : b.varianten) {
+    std::string s = "<section class=\"blatt aufgaben\" data-variante=\"" + IntToStr(v.nummer) +
+                    "\" data-seed=\"" + Seed(v.seed) + "\">\n<h1>" + H(b.titel) +
+                    "</h1>\n<p class=\"kopf\">" + H(Kopfzeile(b, v)) + "</p>\n<ol class=\"aufgaben\">\n";
+    for (const Aufgabe& a : v.aufgaben) {
+      s += "<li data-art=\"" + std::string(AufgabenartName(a.art)) + "\"><p class=\"frage\">" + H(a.frage) +
+           "</p>\n";
+      if (a.tabelle) s += TabelleHtml(*a.tabelle);
+      s += "<p class=\"antwort\">Antwort: ______________________</p></li>\n";
+    }
+    Schreib(ziel, s + "</ol>\n</section>\n");
+  }
+  if (b.loesungen) {
+    for (const Variante& v : b.varianten) {
+      std::string s = "<section class=\"blatt loesungen\" data-variante=\"" + IntToStr(v.nummer) +
+                      "\" data-seed=\"" + Seed(v.seed) + "\">\n<h1>Lösungen – " + H(b.titel) +
+                      "</h1>\n<p class=\"kopf\">" + H(Kopfzeile(b, v)) + "</p>\n<ol class=\"aufgaben\">\n";
+      for (const Aufgabe& a : v.aufgaben) {
+        s += "<li><p class=\"loesung\"><strong>Lösung:</strong> <span class=\"wert\">" + H(a.loesungstext) +
+             "</span></p>\n<pre class=\"weg\">";
+        for (const std::string& z : a.loesungsweg) s += H(z) + "\n";
+        s += "</pre></li>\n";
+      }
+      Schreib(ziel, s + "</ol>\n</section>\n");
+    }
+  }
+  Schreib(ziel, "</body>\n</html>\n");
+}
+
+// ---- Moodle XML ----
+
+namespace {
+
+// HTML inside a CDATA section; "]]>" cannot occur inside one and is split.
+std::string Cdata(const std::string& html) {
+  std::string s;
+  std::size_t a = 0, e;
+  while ((e = html.find("]]>", a)) != std::string::npos) {
+    s += html.substr(a, e - a) + "]]]]><![CDATA[>";
+    a = e + 3;
+  }
+  s += html.substr(a);
+  return "<![CDATA[" + s + "]]>";
+}
+
+// Moodle category paths separate levels by "/"; a "/" inside a name is written "//".
+std::string Kategoriename(const std::string& name) {
+  std::string s;
+  for (char c : name) s += c == '/' ? std::string("//") : std::string(1, c);
+  return s;
+}
+
+std::string WegHtml(const Aufgabe& a) {
+  std::string s = "<p><strong>Lösung:</strong> " + XmlEscape(a.loesungstext) + "</p><pre>";
+  for (const std::string& z : a.loesungsweg) s += XmlEscape(z) + "\n";
+  return s + "</pre>";
+}
+
+}  // namespace
+
+void ArbeitsblattMoodle(const Arbeitsblatt& b, const Schreibziel& ziel) {
+  Schreib(ziel, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n");
+  Schreib(ziel, "<question type=\"category\">\n<category><text>" +
+                    XmlEscape("$course$/top/Zerlavik/" + Kategoriename(b.titel)) +
+                    "</text></category>\n<info format=\"html\"><text>" +
+                    Cdata("<p>" +
+                          XmlEscape(b.feld + " · Stufe " + IntToStr(b.stufe) + " · " +
+                                    IntToStr(static_cast<std::int64_t>(b.varianten.size())) + " Varianten") +
+                          "</p>") +
+                    "</text></info>\n</question>\n");
+  for (std::size_t vi = 0; vi < b.varianten.size(); ++vi) {
+    const Variante& v = b.varianten[vi];
+    for (std::size_t ai = 0; ai < v.aufgaben.size(); ++ai) {
+      const Aufgabe& a = v.aufgaben[ai];
+      const Loesung& l = a.loesung;
+      const char* typ = l.typ == Loesung::Typ::JaNein     ? "multichoice"
+                        : l.typ == Loesung::Typ::Ganzzahl ? "numerical"
+                                                          : "shortanswer";
+      std::string frage = "<p>" + XmlEscape(a.frage) + "</p>";
+      if (a.tabelle) frage += TabelleHtml(*a.tabelle);
+      std::string s =
+          "<question type=\"" + std::string(typ) + "\">\n<name><text>" +
+          XmlEscape("V" + IntToStr(v.nummer) + " A" + IntToStr(a.nummer) + " " + AufgabenartName(a.art) +
+                    " (Seed " + Seed(v.seed) + ")") +
+          "</text></name>\n<questiontext format=\"html\"><text>" + Cdata(frage) +
+          "</text></questiontext>\n<generalfeedback format=\"html\"><text>" + Cdata(WegHtml(a)) +
+          "</text></generalfeedback>\n<defaultgrade>1</defaultgrade>\n<penalty>0.3333333</penalty>\n"
+          "<hidden>0</hidden>\n<idnumber>" +
+          XmlEscape("zerlavik-" + Seed(v.seed) + "-" + IntToStr(a.nummer)) + "</idnumber>\n";
+      const std::string richtig =
+          "<feedback format=\"html\"><text>" + Cdata("<p>Richtig.</p>") + "</text></feedback>";
+      if (l.typ == Loesung::Typ::JaNein) {
+        s += "<single>true</single>\n<shuffleanswers>false</shuffleanswers>\n<answernumbering>none</"
+             "answernumbering>\n";
+        for (bool ja : {true, false}) {
+          const bool korrekt = ja == l.ja;
+          s += "<answer fraction=\"" + std::string(korrekt ? "100" : "0") + "\" format=\"html\"><text>" +
+               std::string(ja ? "ja" : "nein") + "</text>" +
+               (korrekt ? richtig
+                        : "<feedback format=\"html\"><text>" + Cdata("<p>Leider falsch.</p>") +
+                              "</text></feedback>") +
+               "</answer>\n";
+        }
+      } else if (l.typ == Loesung::Typ::Ganzzahl) {
+        s += "<answer fraction=\"100\"><text>" + IntToStr(l.ganzzahl) + "</text><tolerance>0</tolerance>" +
+             richtig + "</answer>\n";
+      } else {
+        s += "<usecase>0</usecase>\n";
+        const auto& formen = vi < b.akzeptiert.size() && ai < b.akzeptiert[vi].size()
+                                 ? b.akzeptiert[vi][ai]
+                                 : std::vector<std::string>{};
+        for (const std::string& f : formen) {
+          // "*" is Moodle's wildcard in short answers; it never occurs in our forms, but is escaped anyway.
+          std::string t;
+          for (char c : f) t += c == '*' ? std::string("\\*") : std::string(1, c);
+          s += "<answer fraction=\"100\" format=\"moodle_auto_format\"><text>" + XmlEscape(t) + "</text>" +
+               richtig + "</answer>\n";
+        }
+      }
+      Schreib(ziel, s + "</question>\n");
+    }
+  }
+  Schreib(ziel, "</quiz>\n");
+}
+
+// ---- dispatch ----
+
+namespace {
+ArbeitsblattPdfSchreiber& PdfSchreiber() {
+  static ArbeitsblattPdfSchreiber s;
+  return s;
+}
+}  // namespace
+
+const char* const KeinPdfSchreiberText =
+    "Ein PDF schreibt der Bildschreiber des Programms (Qt), der hier nicht eingebunden ist; "
+    "bitte --format latex oder html wählen oder das Arbeitsblatt im Fenster „Arbeitsblatt…“ als PDF "
+    "speichern.";
+
+void ArbeitsblattPdfAnmelden(ArbeitsblattPdfSchreiber schreiber) { PdfSchreiber() = std::move(schreiber); }
+const ArbeitsblattPdfSchreiber& ArbeitsblattPdf() { return PdfSchreiber(); }
+
+void ArbeitsblattSchreiben(const Arbeitsblatt& blatt, Blattformat format, const Schreibziel& ziel) {
+  switch (format) {
+    case Blattformat::Text:
+      ArbeitsblattText(blatt, ziel);
+      return;
+    case Blattformat::Json:
+      ArbeitsblattJson(blatt, ziel);
+      return;
+    case Blattformat::Latex:
+      ArbeitsblattLatex(blatt, ziel);
+      return;
+    case Blattformat::Html:
+      ArbeitsblattHtml(blatt, ziel);
+      return;
+    case Blattformat::Moodle:
+      ArbeitsblattMoodle(blatt, ziel);
+      return;
+    case Blattformat::Pdf:
+      throw Fehler(KeinPdfSchreiberText);
+  }
+}
+
+void ArbeitsblattDateiSchreiben(const std::string& dateiname, const Arbeitsblatt& blatt, Blattformat format) {
+  if (format == Blattformat::Pdf) {
+    if (!ArbeitsblattPdf()) throw Fehler(KeinPdfSchreiberText);
+    ArbeitsblattPdf()(blatt, dateiname);
+    return;
+  }
+  SicherSchreiben(dateiname, [&](const Schreibziel& ziel) { ArbeitsblattSchreiben(blatt, format, ziel); });
+}
