@@ -1,6 +1,8 @@
 #include "arithmetic/u_Polynomtext.h"
 
 #include <algorithm>
+
+#include "arithmetic/u_Text.h"
 #include <vector>
 
 namespace {
@@ -62,7 +64,7 @@ Polynomlesung FeldpolynomLesen(std::string_view text, std::int32_t p, std::int32
     return lesung;
   }
   if (!TermeLesen(text, terme)) {
-    lesung.fehler = "Das Polynom \"" + std::string(text) +
+    lesung.fehler = "Das Polynom \"" + Kurzfassung(text) +
                     "\" ist nicht lesbar; erwartet ist z. B. x^3+2x+1 (Potenzen absteigend, ohne Leerzeichen).";
     return lesung;
   }

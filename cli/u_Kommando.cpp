@@ -1,12 +1,15 @@
 #include "cli/u_Kommando.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <cmath>
 #include <exception>
 #include <new>
 
 #include "arithmetic/u_Polynomtext.h"
 #include "arithmetic/u_Primzahlen.h"
+#include "arithmetic/u_Text.h"
 
 namespace {
 
@@ -15,9 +18,8 @@ std::vector<Kommando>& Kommandos() {
   return kommandos;
 }
 
-bool IstZahlText(const std::string& text) {
-  return text.size() > 1 && text[0] == '-' && text[1] >= '0' && text[1] <= '9';
-}
+std::atomic<std::int64_t> notfrist{0};  // steady clock ticks; 0: none
+std::atomic<double> zeit{StandardZeit};
 
 void Uebersicht(std::ostream& aus) {
   aus << "Aufruf: zerlavik-cli BEFEHL [ARGUMENTE] [--json]\n"
@@ -38,7 +40,7 @@ Argumente::Argumente(const std::vector<std::string>& args, const std::vector<Opt
   bool nurPositionen = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (nurPositionen || a == "-" || a.empty() || a[0] != '-' || IstZahlText(a)) {
+    if (nurPositionen || a.empty() || a[0] != '-') {
       positionen_.push_back(a);
       continue;
     }
@@ -48,18 +50,27 @@ Argumente::Argumente(const std::vector<std::string>& args, const std::vector<Opt
     }
     std::string name = a, wert;
     bool wertDabei = false;
-    if (const auto gleich = a.find('='); a.rfind("--", 0) == 0 && gleich != std::string::npos) {
+    const bool lang = a.rfind("--", 0) == 0;
+    if (const auto gleich = a.find('='); lang && gleich != std::string::npos) {
       name = a.substr(0, gleich);
       wert = a.substr(gleich + 1);
       wertDabei = true;
     }
     const auto option = std::find_if(optionen.begin(), optionen.end(), [&](const Option& o) { return o.name == name; });
-    if (option == optionen.end()) throw Aufruffehler("Unbekannte Option \"" + name + "\".");
+    if (option == optionen.end()) {
+      // Operands such as "-x+1", "-5" or "-" start with a minus too; only a
+      // long name is surely meant as an option.
+      if (!lang) {
+        positionen_.push_back(a);
+        continue;
+      }
+      throw Aufruffehler("Unbekannte Option \"" + Kurzfassung(name) + "\".");
+    }
     if (option->mitWert && !wertDabei) {
-      if (i + 1 >= args.size()) throw Aufruffehler("Die Option \"" + name + "\" braucht einen Wert.");
+      if (i + 1 >= args.size()) throw Aufruffehler("Die Option \"" + Kurzfassung(name) + "\" braucht einen Wert.");
       wert = args[++i];
     } else if (!option->mitWert && wertDabei) {
-      throw Aufruffehler("Die Option \"" + name + "\" nimmt keinen Wert.");
+      throw Aufruffehler("Die Option \"" + Kurzfassung(name) + "\" nimmt keinen Wert.");
     }
     werte_[name] = wert;
   }
@@ -73,7 +84,7 @@ std::optional<std::string> Argumente::Wert(std::string_view name) const {
 
 void Argumente::AnzahlPruefen(std::size_t min, std::size_t max) const {
   if (positionen_.size() < min) throw Aufruffehler("Zu wenige Argumente.");
-  if (positionen_.size() > max) throw Aufruffehler("Zu viele Argumente: \"" + positionen_[max] + "\".");
+  if (positionen_.size() > max) throw Aufruffehler("Zu viele Argumente: \"" + Kurzfassung(positionen_[max]) + "\".");
 }
 
 int CliAusfuehren(const std::vector<std::string>& args, std::ostream& aus, std::ostream& fehler) {
@@ -88,7 +99,7 @@ int CliAusfuehren(const std::vector<std::string>& args, std::ostream& aus, std::
   const auto& kommandos = Kommandos();
   const auto k = std::find_if(kommandos.begin(), kommandos.end(), [&](const Kommando& c) { return c.name == args[0]; });
   if (k == kommandos.end()) {
-    fehler << "zerlavik-cli: Unbekannter Befehl \"" << args[0] << "\".\n";
+    fehler << "zerlavik-cli: Unbekannter Befehl \"" << Kurzfassung(args[0]) << "\".\n";
     Uebersicht(fehler);
     return ExitAufruf;
   }
@@ -100,10 +111,13 @@ int CliAusfuehren(const std::vector<std::string>& args, std::ostream& aus, std::
   try {
     return k->ausfuehren(rest, aus, fehler);
   } catch (const Aufruffehler& e) {
-    fehler << "zerlavik-cli " << k->name << ": " << e.what() << "\n" << k->hilfe;
+    fehler << "zerlavik-cli " << k->name << ": " << Utf8Gueltig(e.what()) << "\n" << k->hilfe;
     return ExitAufruf;
+  } catch (const Zeitueberschreitung& e) {
+    fehler << "zerlavik-cli " << k->name << ": " << Utf8Gueltig(e.what()) << " " << ZeitHinweis(e.Sekunden()) << "\n";
+    return ExitEingabe;
   } catch (const Fehler& e) {
-    fehler << "zerlavik-cli " << k->name << ": " << e.what() << "\n";
+    fehler << "zerlavik-cli " << k->name << ": " << Utf8Gueltig(e.what()) << "\n";
     return ExitEingabe;
   } catch (const std::bad_alloc&) {
     fehler << "zerlavik-cli " << k->name << ": Nicht genügend Arbeitsspeicher.\n";
@@ -116,9 +130,9 @@ std::int64_t GanzzahlLesen(const std::string& text, std::int64_t min, std::int64
   const char* ende = text.data() + text.size();
   const auto [zeiger, fehlercode] = std::from_chars(text.data(), ende, wert);
   if (text.empty() || fehlercode != std::errc() || zeiger != ende)
-    throw Fehler(name + " \"" + text + "\" ist keine ganze Zahl.");
+    throw Fehler(name + " \"" + Kurzfassung(text) + "\" ist keine ganze Zahl.");
   if (wert < min || wert > max)
-    throw Fehler(name + " " + text + " liegt nicht zwischen " + IntToStr(min) + " und " + IntToStr(max) + ".");
+    throw Fehler(name + " " + Kurzfassung(text) + " liegt nicht zwischen " + IntToStr(min) + " und " + IntToStr(max) + ".");
   return wert;
 }
 
@@ -126,7 +140,7 @@ Ordnung OrdnungLesen(const std::string& text) {
   const auto n = static_cast<std::int32_t>(GanzzahlLesen(text, 2, MaxOrdnung, "Die Ordnung"));
   Ordnung o{n, 0, 0};
   if (!Primzahlpotenz(n, o.p, o.q))
-    throw Fehler("Die Ordnung " + text + " ist keine Primzahlpotenz; einen Körper GF(n) gibt es nur für n = p^q.");
+    throw Fehler("Die Ordnung " + Kurzfassung(text) + " ist keine Primzahlpotenz; einen Körper GF(n) gibt es nur für n = p^q.");
   return o;
 }
 
@@ -150,3 +164,41 @@ std::unique_ptr<C_Galois> FeldAufbauen(const Ordnung& o, const std::optional<std
   }
   return std::make_unique<C_Galois>(o.n, o.p, o.q, FeldpolynomLesen(*polynom, o.p, o.q));
 }
+
+Zeitbudget ZeitbudgetLesen(const Argumente& argumente) {
+  double sekunden = StandardZeit;
+  if (const auto text = argumente.Wert(ZeitOption.name)) {
+    std::string t = *text;
+    std::replace(t.begin(), t.end(), ',', '.');
+    double wert = 0;
+    const auto [ende, fehlercode] = std::from_chars(t.data(), t.data() + t.size(), wert);
+    if (t.empty() || fehlercode != std::errc() || ende != t.data() + t.size() || !std::isfinite(wert) ||
+        wert <= 0 || wert > 86400)
+      throw Aufruffehler("Die Zeit \"" + Kurzfassung(*text) + "\" ist keine Zahl von Sekunden zwischen 0 und 86400.");
+    sekunden = wert;
+  }
+  Zeitbudget budget = Zeitbudget::Sekunden(sekunden);
+  // Steps that cannot check the budget get a little more before the process
+  // is ended from outside.
+  const auto nachfrist = std::chrono::milliseconds(200 + static_cast<std::int64_t>(sekunden * 150));
+  zeit = sekunden;
+  notfrist = (*budget.Ende() + nachfrist).time_since_epoch().count();
+  return budget;
+}
+
+std::optional<Zeitbudget::Uhr::time_point> CliNotfrist() {
+  const std::int64_t t = notfrist.load();
+  if (t == 0) return std::nullopt;
+  return Zeitbudget::Uhr::time_point(Zeitbudget::Uhr::duration(t));
+}
+
+std::string ZeitHinweis(double sekunden) {
+  return "Mehr Zeit gibt die Option --zeit SEKUNDEN (etwa --zeit " +
+         std::to_string(static_cast<long>(std::ceil(sekunden * 3))) + ").";
+}
+
+std::string ZeitgrenzeText(double sekunden) {
+  return std::string(Zeitueberschreitung(sekunden).what()) + " " + ZeitHinweis(sekunden);
+}
+
+double CliZeit() { return zeit.load(); }

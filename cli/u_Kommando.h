@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "arithmetic/u_Typen.h"
+#include "arithmetic/u_Zeitbudget.h"
 #include "field/u_Galois.h"
 
 // Exit codes of the command line.
@@ -28,8 +29,9 @@ class Aufruffehler : public Fehler {
 };
 
 // An option a subcommand accepts: "--json", or with a value "--anzahl K".
-// Short names such as "-o" are allowed too; "-" alone and negative numbers
-// are always positional arguments, and "--" ends the options.
+// Short names such as "-o" are allowed too. Options are known by name: any
+// other argument that starts with a single minus ("-", "-5", "-x+1") is a
+// positional argument; an unknown "--name" is refused; "--" ends the options.
 struct Option {
   std::string name;
   bool mitWert = false;
@@ -92,3 +94,20 @@ Polynom FeldpolynomLesen(const std::string& text, std::int32_t p, std::int32_t q
 // when mitMultiplikation is set).
 std::unique_ptr<C_Galois> FeldAufbauen(const Ordnung& ordnung, const std::optional<std::string>& polynom,
                                        bool mitMultiplikation);
+
+// The option "--zeit SEKUNDEN" every long-running subcommand accepts.
+inline constexpr double StandardZeit = 20.0;
+inline const Option ZeitOption{"--zeit", true};
+// The budget "--zeit" asks for (StandardZeit without it). Also arms the
+// process's last-resort deadline that main() enforces for computations that
+// cannot check the budget themselves. Throws Aufruffehler for a bad value.
+Zeitbudget ZeitbudgetLesen(const Argumente& argumente);
+// The moment after which main() ends the process, if a budget was read.
+std::optional<Zeitbudget::Uhr::time_point> CliNotfrist();
+// The seconds of the budget last read.
+double CliZeit();
+// The German message when the time limit of the budget was reached, with the
+// hint how to raise it.
+std::string ZeitgrenzeText(double sekunden);
+// Only the hint: "Mehr Zeit gibt die Option --zeit SEKUNDEN (etwa --zeit 60)."
+std::string ZeitHinweis(double sekunden);

@@ -4,9 +4,12 @@
 #include <array>
 #include <chrono>
 #include <map>
+#include <mutex>
 #include <utility>
 
+#include "arithmetic/u_Text.h"
 #include "arithmetic/u_Typen.h"
+#include "arithmetic/u_Zeitbudget.h"
 
 namespace {
 
@@ -15,11 +18,8 @@ constexpr std::int64_t RechenwegMaxGrad = 16;
 // The highest power an element text may name before it is reduced.
 constexpr std::int64_t MaxEingabeGrad = 100000;
 
-std::string Kurz(std::string_view text) {
-  constexpr std::size_t max = 60;
-  if (text.size() <= max) return std::string(text);
-  return std::string(text.substr(0, max)) + "…";
-}
+// Quotes of input in messages: whole characters, the same length everywhere.
+std::string Kurz(std::string_view text) { return Kurzfassung(text); }
 
 // Blanks out, the typographic minus and the multiplication dot read as ASCII.
 std::string Saeubern(std::string_view text) {
@@ -103,7 +103,7 @@ FgPolynom PolynomParsen(std::string_view original, std::int64_t maxGrad) {
       }
     } else if (!mitZahl) {
       if (i < t.size())
-        fehler("unerwartetes Zeichen „" + std::string(1, t[i]) + "“.");
+        fehler("unerwartetes Zeichen „" + ZeichenAb(t, i) + "“.");
       else
         fehler("am Ende fehlt ein Term.");
     }
@@ -142,7 +142,7 @@ class Ausdruck {
       wert = op == '+' ? wert + rechts : wert - rechts;
       Pruefen(wert);
     }
-    if (i_ < t_.size()) Fehlerhaft("unerwartetes Zeichen „" + std::string(1, t_[i_]) + "“");
+    if (i_ < t_.size()) Fehlerhaft("unerwartetes Zeichen „" + ZeichenAb(t_, i_) + "“");
     return wert;
   }
 
@@ -159,7 +159,7 @@ class Ausdruck {
     const std::size_t start = i_;
     while (i_ < t_.size() && IstZiffer(t_[i_])) ++i_;
     if (i_ == start)
-      Fehlerhaft(i_ < t_.size() ? "unerwartetes Zeichen „" + std::string(1, t_[i_]) + "“"
+      Fehlerhaft(i_ < t_.size() ? "unerwartetes Zeichen „" + ZeichenAb(t_, i_) + "“"
                                 : "am Ende fehlt eine Zahl");
     if (i_ - start > static_cast<std::size_t>(GkMaxBits)) Fehlerhaft("zu viele Ziffern");
     return *FgZahl::AusDezimal(std::string_view(t_).substr(start, i_ - start));
@@ -346,6 +346,7 @@ std::optional<FgPolynom> GkVorschlagen(const FgZahl& p, std::int64_t q, GkVorsch
   // the window responsive when it does not.
   const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   for (FgZahl k(0);; k = k + FgZahl(1)) {
+    BudgetPruefen();
     if (std::chrono::steady_clock::now() > ende) return std::nullopt;
     auto ziffern = Ziffern(k, p, q);
     if (!ziffern) return std::nullopt;
@@ -448,37 +449,90 @@ std::string C_GrosserKoerper::Name() const {
   return "GF(" + pText + "^" + IntToStr(Q()) + ")";
 }
 
+std::string C_GrosserKoerper::NameOhneNeuesUrteil() const {
+  if (Ring().KoerperBekannt()) return Name();
+  const std::string pText = P().Bits() <= 64 ? P().Dezimal() : Kurz(P().Dezimal());
+  return "GF(" + pText + ")[x]/(" + Kurz(GkPolynomText(Ring().Modul())) + ")";
+}
+
 std::string C_GrosserKoerper::Urteil() const {
   const std::string bpsw =
       wahrscheinlich_ ? " (p ist wahrscheinlich prim: BPSW-Test bestanden, nicht bewiesen)" : "";
   if (!IstKoerper()) return "reduzibel: " + GkFaktorisierungText(Modulfaktoren()) + " – kein Körper" + bpsw;
   if (Q() == 1) return "Primkörper GF(p), kein Polynom nötig" + bpsw;
   const auto& faktoren = Gruppenfaktoren();
-  if (!faktoren)
-    return "irreduzibel; ob primitiv, ist nicht feststellbar: p^q − 1 lässt sich nicht in vertretbarer Zeit "
-           "faktorisieren" +
-           bpsw;
+  if (!faktoren) return FgUrteilOffenZerlegung + bpsw;
   const FgElement x = Ring().AusPolynom({FgZahl(0), FgZahl(1)});
   const bool primitiv = OrdnungIn(Ring(), x, *gruppenordnung_, *faktoren) == *gruppenordnung_;
   return std::string(primitiv ? "irreduzibel und primitiv" : "irreduzibel, nicht primitiv") + bpsw;
 }
 
+GkAnalyse C_GrosserKoerper::Analysieren() const {
+  GkAnalyse a;
+  a.irreduzibel = IstKoerper();
+  a.faktoren = a.irreduzibel ? std::vector<FgPolyfaktor>{{Ring().Modul(), 1}} : Modulfaktoren();
+  // Units of GF(p)[x]/(prod f^e): prod p^(d(e-1)) (p^d - 1), d = deg f.
+  a.einheiten = FgZahl(1);
+  for (const FgPolyfaktor& f : a.faktoren) {
+    const auto d = static_cast<std::uint64_t>(f.polynom.size() - 1);
+    a.einheiten = a.einheiten * (P().Potenz(d) - FgZahl(1)) * P().Potenz(d * static_cast<std::uint64_t>(f.exponent - 1));
+  }
+  const FgElement x = Ring().AusPolynom({FgZahl(0), FgZahl(1)});
+  bool zeitUm = false;
+  if (Ring().Modul().front().Vorzeichen() == 0) {
+    a.ordnungXGrund = "x teilt das Polynom; x ist keine Einheit";
+  } else {
+    try {
+      a.ordnungX = Ordnung(x);
+      if (!a.ordnungX) {
+        for (const FgPolyfaktor& f : a.faktoren) {
+          const auto d = static_cast<std::int64_t>(f.polynom.size() - 1);
+          if (!FgFaktorisierenPotenzMinusEins(P(), d)) {
+            a.ordnungXGrund = FgNichtZerlegbarText(P(), d);
+            break;
+          }
+        }
+      }
+    } catch (const Zeitueberschreitung& e) {
+      a.ordnungXGrund = e.what();
+      zeitUm = true;
+    }
+  }
+  if (!a.irreduzibel || Ring().Modul().front().Vorzeichen() == 0)
+    a.primitiv = false;
+  else if (a.ordnungX)
+    a.primitiv = *a.ordnungX == a.einheiten;
+  if (!a.irreduzibel)
+    a.urteil = "reduzibel: " + GkFaktorisierungText(a.faktoren) + " – kein Körper";
+  else if (!a.primitiv)
+    a.urteil = zeitUm ? FgUrteilOffenZeit : FgUrteilOffenZerlegung;
+  else
+    a.urteil = *a.primitiv ? "irreduzibel und primitiv" : "irreduzibel, nicht primitiv";
+  if (wahrscheinlich_) a.urteil += " (p ist wahrscheinlich prim: BPSW-Test bestanden, nicht bewiesen)";
+  return a;
+}
+
 const std::vector<FgPolyfaktor>& C_GrosserKoerper::Modulfaktoren() const {
+  std::lock_guard<std::mutex> lock(faktorSperre_);
   if (!modulfaktoren_) modulfaktoren_ = FgFaktorisierenPolynom(P(), Ring().Modul());
   return *modulfaktoren_;
 }
 
 const std::optional<std::vector<FgFaktor>>& C_GrosserKoerper::Gruppenfaktoren() const {
+  const bool koerper = IstKoerper();
+  const std::vector<FgPolyfaktor>* modulfaktoren = koerper ? nullptr : &Modulfaktoren();
+  std::lock_guard<std::mutex> lock(gruppenSperre_);
   if (gruppeBerechnet_) return gruppe_;
-  gruppeBerechnet_ = true;
-  if (IstKoerper()) {
-    gruppe_ = FgFaktorisierenPotenzMinusEins(P(), Q());
+  // Kept only when complete: a run the budget cut short leaves no trace.
+  std::optional<std::vector<FgFaktor>> gruppe;
+  if (koerper) {
+    gruppe = FgFaktorisierenPotenzMinusEins(P(), Q());
   } else {
     // Units of GF(p)[x]/(prod f^e): prod p^(d(e-1)) (p^d - 1), d = deg f.
     std::map<FgZahl, std::uint32_t> alle;
     std::int64_t pExponent = 0;
     bool ok = true;
-    for (const FgPolyfaktor& f : Modulfaktoren()) {
+    for (const FgPolyfaktor& f : *modulfaktoren) {
       const auto d = static_cast<std::int64_t>(f.polynom.size()) - 1;
       pExponent += d * (f.exponent - 1);
       const auto teil = FgFaktorisierenPotenzMinusEins(P(), d);
@@ -492,10 +546,12 @@ const std::optional<std::vector<FgFaktor>>& C_GrosserKoerper::Gruppenfaktoren() 
       if (pExponent > 0) alle[P()] += static_cast<std::uint32_t>(pExponent);
       std::vector<FgFaktor> liste;
       for (const auto& [r, e] : alle) liste.push_back({r, e});
-      gruppe_ = std::move(liste);
+      gruppe = std::move(liste);
     }
   }
+  gruppe_ = std::move(gruppe);
   if (gruppe_) gruppenordnung_ = Produkt(*gruppe_);
+  gruppeBerechnet_ = true;
   return gruppe_;
 }
 
@@ -548,6 +604,7 @@ GkLesung C_GrosserKoerper::Lesen(std::string_view text) const {
 }
 
 std::string C_GrosserKoerper::KeinInversesText(const FgElement& a, const char* name) const {
+  if (Ring().IstNull(a)) return "0 hat kein Inverses.";
   return std::string("kein Inverses: ggT(") + name + ", m) = " + GkPolynomText(Ring().GgtMitModul(a));
 }
 
@@ -665,6 +722,20 @@ GkErgebnis C_GrosserKoerper::Rechnen(GkOp op, std::string_view aText, std::strin
       break;
     }
     case GkOp::Ordnung: {
+      // When p^q - 1 is out of reach, a field cannot answer; only a ring
+      // could, and deciding which it is may outlast the time limit. Then the
+      // message says both.
+      if (!Ring().KoerperBekannt() && !FgFaktorisierenPotenzMinusEins(P(), Q())) {
+        try {
+          IstKoerper();
+        } catch (const Zeitueberschreitung& z) {
+          throw Zeitueberschreitung(
+              z.Sekunden(), "Die Ordnung ist nicht in vertretbarer Zeit berechenbar: " + Potenzname(P(), Q()) +
+                                " − 1 lässt sich nicht zerlegen, und ob das Modul irreduzibel ist, entscheidet sich "
+                                "nicht innerhalb der " +
+                                ZeitgrenzeSatz(z.Sekunden()) + ".");
+        }
+      }
       const auto ordnung = Ordnung(a.wert);
       if (!ordnung)
         throw Fehler("Die Ordnung ist nicht berechenbar: die Gruppenordnung (" + Potenzname(P(), Q()) +

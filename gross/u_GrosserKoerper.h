@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,19 @@ struct GkErgebnis {
   std::optional<Rechenweg> weg;
 };
 
+// What the analysis of a modulus gives for any prime p: like the analysis of
+// the table program, the factorisation always, the order of x and
+// primitivity when they can be had.
+struct GkAnalyse {
+  bool irreduzibel = false;
+  std::optional<bool> primitiv;  // absent: not decidable in reasonable time
+  std::vector<FgPolyfaktor> faktoren;
+  std::optional<FgZahl> ordnungX;
+  std::string ordnungXGrund;  // why ordnungX is absent
+  FgZahl einheiten;           // number of units of GF(p)[x]/(m)
+  std::string urteil;
+};
+
 class C_GrosserKoerper {
  public:
   // p as GkPrimzahlLesen reads it; modul a monic polynomial in x (for p = 2
@@ -89,6 +103,8 @@ class C_GrosserKoerper {
   const FgRing& Ring() const { return *ring_; }
   const FgZahl& P() const { return ring_->P(); }
   std::int64_t Q() const { return ring_->Grad(); }
+  // Decides on first use whether the modulus is irreducible (under the
+  // current time budget) and keeps the answer; + - * and powers never ask.
   bool IstKoerper() const { return ring_->IstKoerper(); }
   // Whether p passed BPSW without a proof (very large p).
   bool NurWahrscheinlichPrim() const { return wahrscheinlich_; }
@@ -96,10 +112,16 @@ class C_GrosserKoerper {
   std::string ModulText() const;
   // "GF(2^128)", "GF(p)" with p's digits, or "GF(3)[x]/(x^2+1)" for a ring.
   std::string Name() const;
+  // Name() when the verdict is known; otherwise "GF(p)[x]/(m)" without
+  // deciding it.
+  std::string NameOhneNeuesUrteil() const;
   // The verdict on the modulus: "irreduzibel und primitiv", "irreduzibel,
   // nicht primitiv", "reduzibel: (x+1)^2 – kein Körper", ... May factor
   // p^q - 1 (once).
   std::string Urteil() const;
+
+  // The analysis of the modulus (under the current time budget).
+  GkAnalyse Analysieren() const;
 
   GkLesung Lesen(std::string_view text) const;
   std::string Text(const FgElement& a, GkForm form) const;
@@ -131,6 +153,7 @@ class C_GrosserKoerper {
 
   std::unique_ptr<FgRing> ring_;
   bool wahrscheinlich_ = false;
+  mutable std::mutex faktorSperre_, gruppenSperre_;
   mutable bool gruppeBerechnet_ = false;
   mutable std::optional<std::vector<FgFaktor>> gruppe_;
   mutable std::optional<FgZahl> gruppenordnung_;

@@ -1,10 +1,13 @@
 #include "insight/u_Analyse.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "arithmetic/u_Primzahlen.h"
 #include "arithmetic/u_Typen.h"
+#include "arithmetic/u_Zeitbudget.h"
 #include "field/u_Galois.h"
+#include "zahlentheorie/u_FlintGross.h"
 
 namespace {
 
@@ -19,17 +22,11 @@ bool FaktorVor(const Flintfaktor& a, const Flintfaktor& b) {
   return false;
 }
 
-// Largest modulus analysed: degree times the bits of p. Beyond it FLINT's
-// factorisation takes seconds, and the order of x would need p^d - 1
-// factored for a factor of large degree, which fails far earlier.
-constexpr std::int32_t MaxAnalysebits = 4096;
+// Largest modulus analysed. Only the factorisation of m has to come; FLINT's
+// time for it grows about as degree^2 * bits(p) (measured: GF(2) degree 2000
+// and GF(1009) degree 1000 in about a second), so that product is bounded.
+constexpr double MaxAnalyseaufwand = 16e6;
 constexpr std::int32_t MaxAnalysegrad = 2000;
-
-std::int32_t HoechsterGrad(std::int32_t p) {
-  std::int32_t bits = 0;
-  for (std::uint32_t r = static_cast<std::uint32_t>(p); r != 0; r >>= 1) ++bits;
-  return std::min(MaxAnalysegrad, MaxAnalysebits / bits);
-}
 
 // The monic polynomial of degree q whose lower coefficients are the base-p
 // digits of nummer.
@@ -55,25 +52,58 @@ std::string FaktorisierungText(const std::vector<Flintfaktor>& faktoren) {
   return text;
 }
 
+std::int32_t AnalyseHoechstgradBits(std::int64_t bits) {
+  const auto grad =
+      static_cast<std::int32_t>(std::sqrt(MaxAnalyseaufwand / static_cast<double>(std::max<std::int64_t>(bits, 4))));
+  return std::min(MaxAnalysegrad, grad);
+}
+
+std::int32_t AnalyseHoechstgrad(std::int32_t p) {
+  std::int32_t bits = 0;
+  for (std::uint32_t r = static_cast<std::uint32_t>(std::max(p, 2)); r != 0; r >>= 1) ++bits;
+  return AnalyseHoechstgradBits(bits);
+}
+
 Modulanalyse ModulAnalysieren(const Polynom& m, std::int32_t p) {
-  if (p >= 2 && m.Grad() > HoechsterGrad(p))
+  if (p >= 2 && m.Grad() > AnalyseHoechstgrad(p))
     throw Fehler("Der Grad " + std::to_string(m.Grad()) + " ist über GF(" + std::to_string(p) +
-                 ") zu groß für die Analyse (höchstens " + std::to_string(HoechsterGrad(p)) + ").");
+                 ") zu groß für die Analyse (höchstens " + std::to_string(AnalyseHoechstgrad(p)) + ").");
   Modulanalyse a;
   a.p = p;
   a.grad = m.Grad();
   a.faktoren = FlintFaktorisieren(m, p);
   std::sort(a.faktoren.begin(), a.faktoren.end(), FaktorVor);
   a.irreduzibel = a.faktoren.size() == 1 && a.faktoren.front().exponent == 1;
-  if (m.Koeffizient(0) != 0) a.ordnungX = FlintOrdnungXAusFaktoren(a.faktoren, p);
   a.einheiten = FlintEinheiten(a.faktoren, p);
+  bool zeitUm = false;
+  if (m.Koeffizient(0) == 0) {
+    a.ordnungXGrund = "x teilt das Polynom; x ist keine Einheit";
+  } else {
+    // The order needs p^d - 1 factored for every factor's degree d; what
+    // cannot be had in time stays unknown, the rest of the answer stands.
+    try {
+      a.ordnungX = FlintOrdnungXAusFaktoren(a.faktoren, p);
+    } catch (const NichtBerechenbar& e) {
+      a.ordnungXGrund = e.what();
+    } catch (const Zeitueberschreitung& e) {
+      a.ordnungXGrund = e.what();
+      zeitUm = true;
+    }
+  }
   // In a field the units are the p^q - 1 non-zero elements; x is primitive
   // exactly when its order is all of them.
-  a.primitiv = a.irreduzibel && a.ordnungX && *a.ordnungX == a.einheiten;
-  if (a.irreduzibel)
-    a.urteil = a.primitiv ? "irreduzibel und primitiv" : "irreduzibel, nicht primitiv";
-  else
+  if (!a.irreduzibel)
+    a.primitiv = false;
+  else if (a.ordnungX)
+    a.primitiv = *a.ordnungX == a.einheiten;
+  else if (m.Koeffizient(0) == 0)
+    a.primitiv = false;  // m = x: GF(p) with x = 0
+  if (!a.irreduzibel)
     a.urteil = "reduzibel: " + FaktorisierungText(a.faktoren) + " – kein Körper";
+  else if (!a.primitiv)
+    a.urteil = zeitUm ? FgUrteilOffenZeit : FgUrteilOffenZerlegung;
+  else
+    a.urteil = *a.primitiv ? "irreduzibel und primitiv" : "irreduzibel, nicht primitiv";
   return a;
 }
 

@@ -18,19 +18,36 @@ struct Modulanalyse {
   std::int32_t p = 0;
   std::int32_t grad = 0;
   bool irreduzibel = false;
-  bool primitiv = false;
+  // Irreducible and x generates the group; absent when that cannot be
+  // decided (p^q - 1 out of reach of the one factoring or of the budget).
+  // A reducible modulus is never primitive.
+  std::optional<bool> primitiv;
   // Sorted by degree, then by the number the lower coefficients form as base-p digits.
   std::vector<Flintfaktor> faktoren;
-  // Multiplicative order of x modulo m; absent when gcd(x, m) != 1.
+  // Multiplicative order of x modulo m; absent when gcd(x, m) != 1 or when
+  // it cannot be had in reasonable time, with the German reason in
+  // ordnungXGrund (empty when the order is there).
   std::optional<Grosszahl> ordnungX;
+  std::string ordnungXGrund;
   // Number of units of GF(p)[x]/(m).
   Grosszahl einheiten;
-  // "irreduzibel und primitiv", "irreduzibel, nicht primitiv" or
+  // "irreduzibel und primitiv", "irreduzibel, nicht primitiv",
+  // "irreduzibel; ob primitiv, ist nicht feststellbar: …" or
   // "reduzibel: (x+1)^2*(x^2+x+1) – kein Körper".
   std::string urteil;
 };
 
+// Highest degree analysed over GF(p): the factorisation of m, which always
+// comes, sets it (about a second at the limit).
+std::int32_t AnalyseHoechstgrad(std::int32_t p);
+// The same for a prime of the given number of bits (any size).
+std::int32_t AnalyseHoechstgradBits(std::int64_t bits);
+
 // m: monic, degree >= 1, coefficients in [0, p); p prime, p <= 2^31-1.
+// Gives what is known: the factorisation always, the order of x and
+// primitivity when p^d - 1 can be factored within the current time budget
+// (see BudgetRahmen). Throws Fehler for a degree above AnalyseHoechstgrad and
+// Abbruch when the budget is cancelled.
 Modulanalyse ModulAnalysieren(const Polynom& m, std::int32_t p);
 
 // "(x+1)^2*(x^2+x+1)"; a factor x is written "(x)".

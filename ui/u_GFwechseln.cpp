@@ -17,6 +17,7 @@
 #include "arithmetic/u_Typen.h"
 #include "field/u_Galois.h"
 #include "insight/u_Analyse.h"
+#include "ui/u_Hintergrund.h"
 #include "ui/u_Schrift.h"
 
 namespace {
@@ -109,6 +110,12 @@ Tfrm_wechseln::Tfrm_wechseln(Dialoge& dialoge, QWidget* parent)
   MenVorschlag = new QMenu(this);
   MenVorschlag->setObjectName(QStringLiteral("MenVorschlag"));
   MenVorschlag->setAccessibleName(QStringLiteral("Vorschlag"));
+  urteilArbeit_ = new Hintergrundrechnung(this);
+  UrteilAnzeige = new Arbeitsanzeige(Panel1, QStringLiteral("Urteil wird berechnet …"));
+  UrteilAnzeige->setGeometry(24, 217, 361, 30);
+  UrteilAnzeige->Beobachten(urteilArbeit_);
+  connect(urteilArbeit_, &Hintergrundrechnung::abgebrochen, this,
+          [this] { UrteilZeigen(QStringLiteral("Urteil abgebrochen."), false); });
 
   setTabOrder(ed_GF, ed_irrPolynom);
   setTabOrder(ed_irrPolynom, btn_OK);
@@ -336,30 +343,41 @@ bool Tfrm_wechseln::OrdnungLesen(std::int32_t& p, std::int32_t& q) const {
   return TextZuInt(ed_GF->text().toStdString(), wert) && Primzahlpotenz(wert, p, q) && q >= 2;
 }
 
+bool Tfrm_wechseln::UrteilLaeuft() const { return urteilArbeit_->Laeuft(); }
+
 void Tfrm_wechseln::UrteilAktualisieren() {
   std::int32_t p = 0, q = 0, n = 0;
   const bool ordnung = OrdnungLesen(p, q);
   btn_Vorschlag->setEnabled(ordnung && TextZuInt(ed_GF->text().toStdString(), n) && n <= MaxOrdnung);
 
-  QString text;
-  bool rot = false;
   const QString polynom = ed_irrPolynom->text();
   if (ordnung && !polynom.isEmpty()) {
     const Polynomlesung lesung = FeldpolynomLesen(polynom.toStdString(), p, q);
-    if (!lesung.polynom) {
-      // Unreadable or of the wrong degree: say what is wrong, no verdict.
-      text = QString::fromStdString(lesung.fehler);
-    } else {
-      try {
-        const Modulanalyse analyse = ModulAnalysieren(*lesung.polynom, p);
-        text = QString::fromStdString(analyse.urteil);
-        rot = !analyse.irreduzibel;
-      } catch (const std::exception& e) {
-        // The verdict is a hint; the dialog goes on without it.
-        text = QString::fromUtf8(e.what());
-      }
+    if (lesung.polynom) {
+      // The verdict comes from the worker; the line keeps the last one until
+      // then, and a newer keystroke cancels the older verdict.
+      const Polynom m = *lesung.polynom;
+      urteilArbeit_->Starten(
+          [this, m, p](const Melder& melden) {
+            const Modulanalyse analyse = ModulAnalysieren(m, p);
+            melden([this, text = QString::fromStdString(analyse.urteil), rot = !analyse.irreduzibel] {
+              UrteilZeigen(text, rot);
+            });
+          },
+          // The verdict is a hint; the dialog goes on without it.
+          [this](const QString& text) { UrteilZeigen(text, false); });
+      return;
     }
+    // Unreadable or of the wrong degree: say what is wrong, no verdict.
+    urteilArbeit_->Abbrechen();
+    UrteilZeigen(QString::fromStdString(lesung.fehler), false);
+    return;
   }
+  urteilArbeit_->Abbrechen();
+  UrteilZeigen(QString(), false);
+}
+
+void Tfrm_wechseln::UrteilZeigen(const QString& text, bool rot) {
   QPalette farbe = lb_Urteil->palette();
   farbe.setColor(QPalette::WindowText, rot ? QColor(Qt::red) : palette().color(QPalette::WindowText));
   lb_Urteil->setPalette(farbe);

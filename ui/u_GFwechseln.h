@@ -8,6 +8,8 @@
 #include "arithmetic/u_Polynome.h"
 #include "ui/u_Dialoge.h"
 
+class Arbeitsanzeige;
+class Hintergrundrechnung;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -68,9 +70,15 @@ class Tfrm_wechseln : public QDialog {
   QLabel* lb_Urteil;
   QPushButton* btn_Vorschlag;
   QMenu* MenVorschlag;
+  // The busy sign of the verdict with its "Abbrechen", over the verdict line
+  // while a verdict takes long.
+  Arbeitsanzeige* UrteilAnzeige;
 
-  // Rewrites the verdict line for the typed order and polynomial.
+  // Rewrites the verdict line for the typed order and polynomial; the
+  // verdict itself is computed on a worker thread.
   void UrteilAktualisieren();
+  // Whether a verdict is being computed.
+  bool UrteilLaeuft() const;
   // Fills MenVorschlag with the Conway, the smallest primitive and the
   // smallest irreducible polynomial of the typed order and opens it under
   // the button; choosing one puts it into ed_irrPolynom.
@@ -93,5 +101,8 @@ class Tfrm_wechseln : public QDialog {
   // suggestions.
   bool OrdnungLesen(std::int32_t& p, std::int32_t& q) const;
 
+  void UrteilZeigen(const QString& text, bool rot);
+
   Dialoge& dlg;
+  Hintergrundrechnung* urteilArbeit_;
 };

@@ -24,6 +24,7 @@
 
 #include "arithmetic/u_Typen.h"
 #include "insight/u_Rechenweg.h"
+#include "ui/u_Hintergrund.h"
 
 namespace {
 
@@ -33,31 +34,6 @@ QPointer<GrosserRechner>& Instanz() {
 }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-// Runs a step of the window; any refusal becomes a German text instead of
-// an escaping exception.
-template <typename F>
-std::optional<QString> Versuchen(F&& f) {
-  try {
-    f();
-    return std::nullopt;
-  } catch (const Fehler& e) {
-    return Q(e.what());
-  } catch (const std::bad_alloc&) {
-    return QStringLiteral("Nicht genügend Arbeitsspeicher für diese Rechnung.");
-  } catch (const std::exception& e) {
-    return QStringLiteral("Die Rechnung ist fehlgeschlagen: %1").arg(QString::fromLocal8Bit(e.what()));
-  }
-}
-
-// A wait cursor while a step of the window may take long (a primality
-// proof, a factorisation, a search).
-struct Sanduhr {
-  Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-  Sanduhr(const Sanduhr&) = delete;
-  Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 // A caption that names its control for screen readers too.
 QLabel* Beschriftung(const QString& text, QWidget* eltern, QWidget* fuer) {
@@ -206,7 +182,25 @@ GrosserRechner::GrosserRechner(QWidget* eltern) : QWidget(eltern, Qt::Window) {
   eg->setRowStretch(2, 3);
   eg->setRowStretch(4, 2);
 
+  feldArbeit_ = new Hintergrundrechnung(this);
+  rechenArbeit_ = new Hintergrundrechnung(this);
+  vorschlagArbeit_ = new Hintergrundrechnung(this);
+  anzeige = new Arbeitsanzeige(this);
+  for (Hintergrundrechnung* h : {feldArbeit_, rechenArbeit_, vorschlagArbeit_}) anzeige->Beobachten(h);
+  connect(feldArbeit_, &Hintergrundrechnung::abgebrochen, this, [this] {
+    if (!koerper_) {
+      Melden(lb_Urteil, QStringLiteral("Abgebrochen; p oder das Modul ändern, um neu zu prüfen."), true);
+    } else {
+      Melden(lb_Urteil, lb_Urteil->text() + QStringLiteral(" – Urteil abgebrochen"), false);
+    }
+  });
+  connect(rechenArbeit_, &Hintergrundrechnung::abgebrochen, this, [this] {
+    ErgebnisZeigen(QStringLiteral("Die Rechnung wurde abgebrochen."), true);
+    ed_Rechenweg->clear();
+  });
+
   auto* haupt = new QVBoxLayout(this);
+  haupt->addWidget(anzeige);
   haupt->addWidget(feld);
   haupt->addWidget(rechnen);
   haupt->addWidget(ergebnis, 1);
@@ -256,47 +250,78 @@ void GrosserRechner::VorlageWaehlen(int i) {
   KoerperAufbauen();
 }
 
+bool GrosserRechner::Beschaeftigt() const {
+  return feldArbeit_->Laeuft() || rechenArbeit_->Laeuft() || vorschlagArbeit_->Laeuft();
+}
+
 void GrosserRechner::KoerperAufbauen() {
   aufbauTimer_->stop();
-  const Sanduhr sanduhr;
-  std::unique_ptr<C_GrosserKoerper> neu;
-  QString urteil;
-  const auto fehler = Versuchen([&] {
-    neu = std::make_unique<C_GrosserKoerper>(ed_P->text().toStdString(), ed_Modul->text().toStdString());
-    urteil = Q(neu->Name() + ": " + neu->Urteil());
-  });
-  if (fehler) {
-    // The last good field stays out of use until the input is mended, so no
-    // result can belong to a field other than the one shown.
-    koerper_.reset();
-    Melden(lb_Urteil, *fehler, true);
-  } else {
-    koerper_ = std::move(neu);
-    Melden(lb_Urteil, urteil, false);
-    if (koerper_->Q() > 1) sp_Grad->setValue(static_cast<int>(koerper_->Q()));
-  }
-  for (auto& [op, knopf] : knoepfe) knopf->setEnabled(koerper_ != nullptr);
-  OperandGeaendert();
+  rechenArbeit_->Abbrechen();
+  // The last good field stays out of use until the new input is read, so no
+  // result can belong to a field other than the one shown.
+  koerper_.reset();
+  for (auto& [op, knopf] : knoepfe) knopf->setEnabled(false);
+  Melden(lb_Urteil, QStringLiteral("p und das Modul werden geprüft …"), false);
+  const std::string p = ed_P->text().toStdString(), modul = ed_Modul->text().toStdString();
+  feldArbeit_->Starten(
+      [this, p, modul](const Melder& melden) {
+        auto neu = std::make_shared<const C_GrosserKoerper>(p, modul);
+        // The field can compute at once; the verdict may take longer.
+        melden([this, neu] {
+          koerper_ = neu;
+          Melden(lb_Urteil, QStringLiteral("Das Urteil über das Modul wird berechnet …"), false);
+          if (neu->Q() > 1) sp_Grad->setValue(static_cast<int>(neu->Q()));
+          for (auto& [op, knopf] : knoepfe) knopf->setEnabled(true);
+          OperandGeaendert();
+        });
+        std::string urteil;
+        bool fehler = false;
+        try {
+          urteil = neu->Name() + ": " + neu->Urteil();
+        } catch (const Abbruch&) {
+          throw;
+        } catch (const Fehler& e) {
+          // The field stays usable; only the verdict is missing.
+          urteil = std::string("Kein Urteil: ") + e.what();
+          fehler = true;
+        }
+        melden([this, urteil, fehler] { Melden(lb_Urteil, Q(urteil), fehler); });
+      },
+      [this](const QString& text) {
+        koerper_.reset();
+        for (auto& [op, knopf] : knoepfe) knopf->setEnabled(false);
+        Melden(lb_Urteil, text, true);
+        if (letzteOp_) {
+          ErgebnisZeigen(QStringLiteral("Erst p und das Modul berichtigen: ") + text, true);
+          ed_Rechenweg->clear();
+        }
+      });
 }
 
 void GrosserRechner::Vorschlagen(GkVorschlagArt art) {
-  const Sanduhr sanduhr;
-  const auto fehler = Versuchen([&] {
-    const FgZahl p = GkPrimzahlLesen(ed_P->text().toStdString());
-    const std::int64_t q = sp_Grad->value();
-    std::random_device zufall;
-    const auto m = GkVorschlagen(p, q, art, (static_cast<std::uint64_t>(zufall()) << 32) ^ zufall());
-    if (!m) {
-      throw Fehler(art == GkVorschlagArt::Conway
-                       ? "FLINT kennt kein Conway-Polynom für p = " +
-                             (p.Bits() <= 64 ? p.Dezimal() : "dieses p") + " und q = " + IntToStr(q) + "."
-                       : "Die Suche nach dem " + std::string(GkVorschlagName(art)) +
-                             "n Polynom endet nicht in vertretbarer Zeit.");
-    }
-    ed_Modul->setText(Q(GkPolynomText(*m)));
-    KoerperAufbauen();
-  });
-  if (fehler) Melden(lb_Urteil, *fehler, true);
+  const std::string pText = ed_P->text().toStdString();
+  const std::int64_t q = sp_Grad->value();
+  std::random_device zufall;
+  const std::uint64_t seed = (static_cast<std::uint64_t>(zufall()) << 32) ^ zufall();
+  Melden(lb_Urteil, QStringLiteral("Ein Modul wird gesucht …"), false);
+  vorschlagArbeit_->Starten(
+      [this, pText, q, art, seed](const Melder& melden) {
+        const FgZahl p = GkPrimzahlLesen(pText);
+        const auto m = GkVorschlagen(p, q, art, seed);
+        if (!m) {
+          throw Fehler(art == GkVorschlagArt::Conway
+                           ? "FLINT kennt kein Conway-Polynom für p = " +
+                                 (p.Bits() <= 64 ? p.Dezimal() : "dieses p") + " und q = " + IntToStr(q) + "."
+                           : "Die Suche nach dem " + std::string(GkVorschlagName(art)) +
+                                 "n Polynom endet nicht in vertretbarer Zeit.");
+        }
+        const QString text = Q(GkPolynomText(*m));
+        melden([this, text] {
+          ed_Modul->setText(text);
+          KoerperAufbauen();
+        });
+      },
+      [this](const QString& text) { Melden(lb_Urteil, text, true); });
 }
 
 void GrosserRechner::OperandGeaendert() {
@@ -314,7 +339,12 @@ void GrosserRechner::Ausfuehren(GkOp op, bool inHistorie) {
   ergebnisText_.clear();
   btn_Kopieren->setEnabled(false);
   if (!koerper_) {
-    ErgebnisZeigen(QStringLiteral("Erst p und das Modul berichtigen: ") + lb_Urteil->text(), true);
+    rechenArbeit_->Abbrechen();
+    // While p is still being read, the operation runs once the field is there.
+    if (feldArbeit_->Laeuft())
+      ErgebnisZeigen(QStringLiteral("Der Körper wird noch geprüft …"), false);
+    else
+      ErgebnisZeigen(QStringLiteral("Erst p und das Modul berichtigen: ") + lb_Urteil->text(), true);
     ed_Rechenweg->clear();
     return;
   }
@@ -332,17 +362,25 @@ void GrosserRechner::Ausfuehren(GkOp op, bool inHistorie) {
     default:
       break;
   }
-  GkErgebnis e;
-  const Sanduhr sanduhr;
-  const auto fehler = Versuchen([&] {
-    const std::string b = GkOpZweistellig(op) ? ed_B->text().toStdString() : std::string();
-    e = koerper_->Rechnen(op, ed_A->text().toStdString(), b, form);
-  });
-  if (fehler) {
-    ErgebnisZeigen(*fehler, true);
-    ed_Rechenweg->clear();
-    return;
-  }
+  const std::string a = ed_A->text().toStdString();
+  const std::string b = GkOpZweistellig(op) ? ed_B->text().toStdString() : std::string();
+  const std::shared_ptr<const C_GrosserKoerper> k = koerper_;
+  rechenArbeit_->Starten(
+      [this, k, op, a, b, form, inHistorie](const Melder& melden) {
+        GkErgebnis e = k->Rechnen(op, a, b, form);
+        // The history names the field; the verdict is left to the field's own
+        // computation.
+        const std::string name = inHistorie ? k->NameOhneNeuesUrteil() : std::string();
+        melden([this, e = std::move(e), inHistorie, name] { ErgebnisUebernehmen(e, inHistorie, name); });
+      },
+      [this](const QString& text) {
+        ErgebnisZeigen(text, true);
+        ed_Rechenweg->clear();
+      });
+}
+
+void GrosserRechner::ErgebnisUebernehmen(const GkErgebnis& e, bool inHistorie, const std::string& name) {
+  const GkOp op = e.op;
   QStringList werte;
   for (const std::string& w : e.werte) werte << Q(w);
   ergebnisText_ =
@@ -356,7 +394,7 @@ void GrosserRechner::Ausfuehren(GkOp op, bool inHistorie) {
   else
     ed_Rechenweg->clear();
   if (inHistorie) {
-    auto* eintrag = new QListWidgetItem(Q(koerper_->Name() + ": " + e.zeile));
+    auto* eintrag = new QListWidgetItem(Q(name + ": " + e.zeile));
     if (e.werte.size() == 1 && op != GkOp::Ordnung && op != GkOp::Minpoly)
       eintrag->setData(Qt::UserRole, werte.front());
     lst_Historie->addItem(eintrag);

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "arithmetic/u_Typen.h"
+#include "arithmetic/u_Zeitbudget.h"
 #include "zahlentheorie/u_FlintGross.h"
 #include "zahlentheorie/u_FlintGross_p.h"
 #include "zahlentheorie/u_Gf2.h"
@@ -71,64 +72,18 @@ Polynom AusFlint(const nmod_poly_struct* f) {
   return Polynom(std::move(k));
 }
 
-// Prime factorisation of p^d - 1 as (prime, exponent). The number splits into
-// the values of the cyclotomic polynomials at p, which FLINT factors much
-// faster than the whole product. Results are kept: the same (p, d) comes back
-// for every polynomial of a field.
+// Prime factorisation of p^d - 1 as (prime, exponent), from the one
+// factoring all callers share (which also keeps the results).
 using Primzerlegung = std::vector<std::pair<FgZahl, ulong>>;
 
-// Factoring a hard semiprime of this size takes FLINT about half a second;
-// beyond it the answer would not come in reasonable time.
-constexpr flint_bitcnt_t MaxZerlegungsbits = 160;
-
-std::string ZuGrossText(std::int32_t p, slong d) {
-  return "Die Gruppenordnung " + std::to_string(p) + "^" + std::to_string(d) +
-         " − 1 ist zu groß, um sie in vertretbarer Zeit zu zerlegen; Primitivität und Ordnung von x "
-         "sind hier nicht berechenbar.";
-}
-
-std::mutex sperre;
-std::map<std::pair<std::int32_t, slong>, std::shared_ptr<const Primzerlegung>> ablage;
+std::string ZuGrossText(std::int32_t p, slong d) { return FgNichtZerlegbarText(FgZahl(p), d); }
 
 std::shared_ptr<const Primzerlegung> GruppenordnungZerlegen(std::int32_t p, slong d) {
-  {
-    std::lock_guard<std::mutex> lock(sperre);
-    auto it = ablage.find({p, d});
-    if (it != ablage.end()) return it->second;
-  }
-  std::vector<std::pair<FgZahl, ulong>> primzahlen;
-  const FgZahl pz(p);
-  for (slong k = 1; k <= d; ++k) {
-    if (d % k != 0) continue;
-    FmpzPoly phi;
-    fmpz_poly_cyclotomic(phi.p, static_cast<ulong>(k));
-    FgZahl wert;
-    fmpz_poly_evaluate_fmpz(Z(wert), phi.p, Z(pz));
-    if (fmpz_is_one(Z(wert))) continue;
-    if (fmpz_bits(Z(wert)) > MaxZerlegungsbits && !fmpz_is_probabprime(Z(wert)))
-      throw Fehler(ZuGrossText(p, d));
-    Faktorliste fak;
-    fmpz_factor(fak.f, Z(wert));
-    for (slong i = 0; i < fak.f->num; ++i) {
-      const fmpz* r = fak.f->p + i;
-      auto gleich = std::find_if(primzahlen.begin(), primzahlen.end(),
-                                 [&](const auto& e) { return fmpz_equal(Z(e.first), r); });
-      if (gleich != primzahlen.end()) {
-        gleich->second += fak.f->exp[i];
-      } else {
-        FgZahl g;
-        fmpz_set(Z(g), r);
-        primzahlen.emplace_back(g, fak.f->exp[i]);
-      }
-    }
-  }
-  std::sort(primzahlen.begin(), primzahlen.end(),
-            [](const auto& a, const auto& b) { return fmpz_cmp(Z(a.first), Z(b.first)) < 0; });
-  auto fertig = std::make_shared<const Primzerlegung>(std::move(primzahlen));
-  std::lock_guard<std::mutex> lock(sperre);
-  if (ablage.size() >= 4096) ablage.clear();  // a bound for long sessions; refilling is cheap
-  auto [it, neu] = ablage.emplace(std::make_pair(p, d), fertig);
-  return it->second;
+  const auto faktoren = FgFaktorisierenPotenzMinusEins(FgZahl(p), d);
+  if (!faktoren) throw NichtBerechenbar(ZuGrossText(p, d));
+  auto zerlegung = std::make_shared<Primzerlegung>();
+  for (const FgFaktor& f : *faktoren) zerlegung->emplace_back(f.primzahl, f.exponent);
+  return zerlegung;
 }
 
 // x^e mod f.
@@ -172,6 +127,7 @@ void Hoch(NmodPoly& ziel, const NmodPoly& basis, const fmpz* e, const Modul& m) 
 void OrdnungsTeile(const NmodPoly& g, const std::vector<std::pair<FgZahl, ulong>>& teile, std::size_t a,
                    std::size_t b, const std::vector<FgZahl>& potenzen, const Modul& f, FgZahl& ordnung) {
   const ulong p = f.f.get()->mod.n;
+  BudgetPruefen();
   if (b - a == 1) {
     NmodPoly y(p), t(p);
     nmod_poly_set(y.get(), g.get());
@@ -349,10 +305,7 @@ std::string FlintOrdnungXAusFaktoren(const std::vector<Flintfaktor>& faktoren, s
   return gesamt.Dezimal();
 }
 
-void FlintZwischenspeicherLeeren() {
-  std::lock_guard<std::mutex> lock(sperre);
-  ablage.clear();
-}
+void FlintZwischenspeicherLeeren() { FgZwischenspeicherLeeren(); }
 
 std::string FlintEinheiten(const std::vector<Flintfaktor>& faktoren, std::int32_t p) {
   FgZahl gesamt(1), teil;

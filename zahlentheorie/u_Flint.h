@@ -10,6 +10,14 @@
 #include <vector>
 
 #include "arithmetic/u_Polynome.h"
+#include "arithmetic/u_Typen.h"
+
+// Thrown when an answer needs p^d - 1 factored and the one factoring's rule
+// cannot complete it: the answer is unknown, not false.
+class NichtBerechenbar : public Fehler {
+ public:
+  using Fehler::Fehler;
+};
 
 // One monic irreducible factor and how often it divides.
 struct Flintfaktor {
@@ -28,8 +36,9 @@ std::vector<Flintfaktor> FlintFaktorisieren(const Polynom& m, std::int32_t p);
 std::optional<Polynom> FlintConway(std::int32_t p, std::int32_t q);
 
 // Multiplicative order of x modulo m as decimal text; absent when x divides m.
-// Throws Fehler when a group order p^d - 1 of a factor is too large to factor
-// in reasonable time (the same holds for FlintPrimitiv).
+// Throws NichtBerechenbar when a group order p^d - 1 of a factor is out of
+// reach of the one factoring (the same holds for FlintPrimitiv), and
+// Zeitueberschreitung or Abbruch when the current time budget is spent.
 std::optional<std::string> FlintOrdnungX(const Polynom& m, std::int32_t p);
 // The same from a factorisation FlintFaktorisieren gave; no factor may be x.
 std::string FlintOrdnungXAusFaktoren(const std::vector<Flintfaktor>& faktoren, std::int32_t p);

@@ -7,7 +7,9 @@
 #include <flint/fmpz_mod_poly.h>
 #include <flint/fmpz_mod_poly_factor.h>
 #include <flint/fmpz_poly.h>
+#include <flint/fmpz_vec.h>
 #include <flint/fq.h>
+#include <flint/nmod_poly.h>
 #include <flint/fq_default.h>
 #include <flint/fq_default_poly.h>
 #include <flint/ulong_extras.h>
@@ -15,8 +17,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 
+#include "arithmetic/u_Zeitbudget.h"
 #include "zahlentheorie/u_FlintGross_p.h"
 #include "zahlentheorie/u_Gf2.h"
 
@@ -209,32 +214,59 @@ void FaktorenSammeln(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_factor_t 
   }
 }
 
-// Cofactors up to this size go to FLINT's quadratic sieve (well below a
-// second); larger composite cofactors count as infeasible.
-constexpr ulong SiebBits = 128;
-// Factors up to this size are searched with trial division and ECM.
-constexpr slong GlattBits = 32;
+// The feasibility rule of every factoring here (p^d - 1 for the order of x,
+// the group order of a field or ring, a factor named for a composite p):
+//   0. a number of at most SiebBits is factored by FLINT whole;
+//   1. trial division by the primes below ProbeGrenze;
+//   2. a cofactor that passes BPSW is taken as prime;
+//   3. a composite cofactor up to SiebBits goes to FLINT's quadratic sieve;
+//   4. up to EcmMaxBits, EcmKurven elliptic curves with fixed bounds and a
+//      fixed seed look for a factor, and each part found starts again at 2;
+//   5. anything else is out of reach: the answer is "unknown".
+// The rule depends only on the number, so every caller gets the same answer
+// or none; the time budget can only turn an answer into "unknown".
+constexpr ulong SiebBits = 160;
 constexpr ulong EcmMaxBits = 1024;
+constexpr int EcmKurven = 16;
+constexpr ulong EcmB1 = 300, EcmB2 = 15000;
 
 // Trial division by the primes below this bound comes first; it is cheap even
 // for numbers of thousands of bits.
 constexpr ulong ProbeGrenze = 1u << 16;
 
 // Removes the prime factors below ProbeGrenze from rest and records them.
-void Probedivision(std::map<FgZahl, std::uint32_t>& ziel, fmpz_t rest) {
+void Probedivision(std::map<FgZahl, std::uint32_t>& ziel, fmpz_t rest, std::uint32_t mal) {
   FgZahl r;
+  std::uint32_t schritt = 0;
   for (ulong q = 2; q < ProbeGrenze && fmpz_cmp_ui(rest, 1) > 0; q = n_nextprime(q, 1)) {
+    if ((++schritt & 255) == 0) BudgetPruefen();
     if (!fmpz_divisible_si(rest, static_cast<slong>(q))) continue;
     fmpz_set_ui(Z(r), q);
     const slong e = fmpz_remove(rest, rest, Z(r));
-    ziel[FgZahl(static_cast<std::int64_t>(q))] += static_cast<std::uint32_t>(e);
+    ziel[FgZahl(static_cast<std::int64_t>(q))] += static_cast<std::uint32_t>(e) * mal;
   }
 }
 
-// Adds the factorisation of a cofactor without small factors to ziel; false
-// when it cannot be completed.
+// One factor of the composite n (no factor below ProbeGrenze) by the curves
+// of step 4; false when none is found. The seed is fixed: the same n always
+// gives the same outcome.
+bool EcmFaktor(fmpz_t faktor, const fmpz_t n) {
+  if (fmpz_bits(n) > EcmMaxBits) return false;
+  Zufall z;
+  flint_randseed(z.s, 0x5a45524cUL, 0x4c41564bUL);
+  for (int k = 0; k < EcmKurven; ++k) {
+    BudgetPruefen();
+    if (fmpz_factor_ecm(faktor, 1, EcmB1, EcmB2, z.s, n) && !fmpz_is_one(faktor) && !fmpz_equal(faktor, n))
+      return true;
+  }
+  return false;
+}
+
+// Adds the factorisation of a cofactor without factors below ProbeGrenze to
+// ziel; false when the rule above cannot complete it.
 bool CofaktorZerlegen(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_t n, std::uint32_t mal) {
   if (fmpz_cmp_ui(n, 1) <= 0) return true;
+  BudgetPruefen();
   if (fmpz_is_probabprime(n)) {
     FgZahl z;
     fmpz_set(Z(z), n);
@@ -247,23 +279,34 @@ bool CofaktorZerlegen(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_t n, std
     FaktorenSammeln(ziel, voll.f, mal);
     return true;
   }
-  // ECM rarely completes a cofactor this large, and a window waits on it.
-  if (fmpz_bits(n) > EcmMaxBits) return false;
-  Faktorliste glatt;
-  fmpz_factor_smooth(glatt.f, n, GlattBits, 0);
-  for (slong i = 0; i < glatt.f->num; ++i) {
-    const fmpz* r = glatt.f->p + i;
-    if (fmpz_equal(r, n)) return false;  // nothing split off
-    if (!CofaktorZerlegen(ziel, r, mal * static_cast<std::uint32_t>(glatt.f->exp[i]))) return false;
+  fmpz_t a, b;
+  fmpz_init(a);
+  fmpz_init(b);
+  bool ok = EcmFaktor(a, n);
+  if (ok) {
+    // Both parts may share primes; each is split on its own.
+    fmpz_divexact(b, n, a);
+    ok = CofaktorZerlegen(ziel, a, mal) && CofaktorZerlegen(ziel, b, mal);
   }
-  return true;
+  fmpz_clear(a);
+  fmpz_clear(b);
+  return ok;
 }
 
 bool FaktorisierenIn(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_t n) {
   if (fmpz_cmp_ui(n, 1) <= 0) return true;
+  // Numbers within the sieve's reach go to FLINT whole (for word-size ones
+  // its own trial division is far quicker than step 1 over all small primes).
+  if (fmpz_bits(n) <= SiebBits) {
+    BudgetPruefen();
+    Faktorliste voll;
+    fmpz_factor(voll.f, n);
+    FaktorenSammeln(ziel, voll.f, 1);
+    return true;
+  }
   FgZahl rest;
   fmpz_set(Z(rest), n);
-  Probedivision(ziel, Z(rest));
+  Probedivision(ziel, Z(rest), 1);
   return CofaktorZerlegen(ziel, Z(rest), 1);
 }
 
@@ -290,37 +333,64 @@ std::optional<FgZahl> FgKleinerFaktor(const FgZahl& n) {
   for (ulong q = 2; q < ProbeGrenze; q = n_nextprime(q, 1))
     if (fmpz_cmp_ui(ZC(n), q) > 0 && fmpz_divisible_si(ZC(n), static_cast<slong>(q)))
       return FgZahl(static_cast<std::int64_t>(q));
-  Faktorliste f;
-  fmpz_factor_smooth(f.f, ZC(n), GlattBits, 0);
-  FgZahl kleinster;
-  bool gefunden = false;
-  for (slong i = 0; i < f.f->num; ++i) {
-    const fmpz* r = f.f->p + i;
-    if (fmpz_equal(r, ZC(n)) || !fmpz_is_probabprime(r)) continue;
-    if (!gefunden || fmpz_cmp(r, ZC(kleinster)) < 0) fmpz_set(Z(kleinster), r);
-    gefunden = true;
-  }
-  if (!gefunden) return std::nullopt;
-  return kleinster;
+  // The curves of the one rule; a factor found may itself be composite.
+  FgZahl faktor;
+  if (!EcmFaktor(Z(faktor), ZC(n))) return std::nullopt;
+  std::map<FgZahl, std::uint32_t> teile;
+  if (!CofaktorZerlegen(teile, ZC(faktor), 1) || teile.empty()) return std::nullopt;
+  return teile.begin()->first;
 }
+
+namespace {
+
+// The factorisations of p^d - 1 already found, and the (p, d) the rule
+// cannot complete; a run cut short by the budget is not kept.
+std::mutex ablageSperre;
+std::map<std::pair<FgZahl, std::int64_t>, std::optional<std::vector<FgFaktor>>> ablage;
+
+}  // namespace
 
 std::optional<std::vector<FgFaktor>> FgFaktorisierenPotenzMinusEins(const FgZahl& p, std::int64_t q) {
   if (q < 1) return std::nullopt;
+  {
+    std::lock_guard<std::mutex> lock(ablageSperre);
+    const auto it = ablage.find({p, q});
+    if (it != ablage.end()) return it->second;
+  }
   std::map<FgZahl, std::uint32_t> m;
   FmpzPoly phi;
   FgZahl wert;
   bool ok = true;
+  // p^q - 1 is the product of the cyclotomic values Phi_d(p), d | q, which
+  // are much smaller than the whole number.
   for (std::int64_t d = 1; d <= q && ok; ++d) {
     if (q % d != 0) continue;
+    BudgetPruefen();
     fmpz_poly_cyclotomic(phi.p, static_cast<ulong>(d));
     fmpz_poly_evaluate_fmpz(Z(wert), phi.p, ZC(p));
     ok = FaktorisierenIn(m, Z(wert));
   }
-  if (!ok) return std::nullopt;
-  return AlsListe(m);
+  std::optional<std::vector<FgFaktor>> erg;
+  if (ok) erg = AlsListe(m);
+  std::lock_guard<std::mutex> lock(ablageSperre);
+  if (ablage.size() >= 4096) ablage.clear();  // a bound for long sessions; refilling is cheap
+  ablage.emplace(std::make_pair(p, q), erg);
+  return erg;
+}
+
+std::string FgNichtZerlegbarText(const FgZahl& p, std::int64_t d) {
+  return "Die Gruppenordnung " + (p.Bits() <= 64 ? p.Dezimal() : std::string("p")) + "^" + std::to_string(d) +
+         " − 1 lässt sich nicht in vertretbarer Zeit zerlegen.";
+}
+
+void FgZwischenspeicherLeeren() {
+  std::lock_guard<std::mutex> lock(ablageSperre);
+  ablage.clear();
 }
 
 // ------------------------------------------------------------ polynomials
+
+static bool IrreduzibelSofort(const fmpz_mod_poly_t f, const fmpz_mod_ctx_t ctx);
 
 bool FgIrreduzibel(const FgZahl& p, const FgPolynom& m, FgWeg weg) {
   if (GfZwei(p, weg)) return Gf2Irreduzibel(AlsBits(m));
@@ -328,7 +398,7 @@ bool FgIrreduzibel(const FgZahl& p, const FgPolynom& m, FgWeg weg) {
   ModPoly f(k.ctx);
   PolySetzen(f.p, m, k.ctx);
   if (fmpz_mod_poly_degree(f.p, k.ctx) < 1) return false;
-  return fmpz_mod_poly_is_irreducible(f.p, k.ctx) != 0;
+  return IrreduzibelSofort(f.p, k.ctx);
 }
 
 std::vector<FgPolyfaktor> FgFaktorisierenPolynom(const FgZahl& p, const FgPolynom& m, FgWeg weg) {
@@ -377,51 +447,158 @@ FgPolynom FgZufallIrreduzibel(const FgZahl& p, std::int64_t q, std::uint64_t see
 
 // ------------------------------------------------------------ FgRing
 
+// Irreducibility tests up to this size (degree times bits of p) run when the
+// ring is made: FLINT needs well under a second for them. Larger moduli are
+// decided only when an operation needs the answer (FgRing::IstKoerper).
+constexpr std::int64_t SofortBits = 20000;
+
+// Rabin's test in steps that check the time budget between them: f of degree
+// n is irreducible iff x^(p^n) = x mod f and gcd(x^(p^(n/r)) - x, f) = 1 for
+// every prime r | n. x^(p^k) comes from x^p by composition,
+// x^(p^(a+b)) = x^(p^a)(x^(p^b)) mod f.
+bool IrreduzibelInSchritten(const fmpz_mod_poly_t f, const fmpz_mod_ctx_t ctx) {
+  const slong n = fmpz_mod_poly_degree(f, ctx);
+  if (n <= 1) return n == 1;
+  ModPoly finv(ctx), x(ctx), h(ctx), t(ctx);
+  fmpz_mod_poly_reverse(finv.p, f, n + 1, ctx);
+  fmpz_mod_poly_inv_series(finv.p, finv.p, n + 1, ctx);
+  fmpz_mod_poly_set_coeff_ui(x.p, 1, 1, ctx);
+  // h = x^p mod f, one squaring per step.
+  const fmpz* p = fmpz_mod_ctx_modulus(ctx);
+  fmpz_mod_poly_one(h.p, ctx);
+  for (slong i = static_cast<slong>(fmpz_bits(p)) - 1; i >= 0; --i) {
+    BudgetPruefen();
+    fmpz_mod_poly_mulmod_preinv(h.p, h.p, h.p, f, finv.p, ctx);
+    if (fmpz_tstbit(p, static_cast<ulong>(i))) {
+      fmpz_mod_poly_shift_left(h.p, h.p, 1, ctx);
+      fmpz_mod_poly_rem(h.p, h.p, f, ctx);
+    }
+  }
+  // x^(p^k) for any k: binary method over compositions.
+  const auto frobenius = [&](ModPoly& ziel, ulong k) {
+    ModPoly basis(ctx), neu(ctx);
+    fmpz_mod_poly_set(basis.p, h.p, ctx);
+    fmpz_mod_poly_set(ziel.p, x.p, ctx);
+    while (k > 0) {
+      BudgetPruefen();
+      if (k & 1) {
+        fmpz_mod_poly_compose_mod_brent_kung_preinv(neu.p, basis.p, ziel.p, f, finv.p, ctx);
+        fmpz_mod_poly_swap(ziel.p, neu.p, ctx);
+      }
+      k >>= 1;
+      if (k > 0) {
+        BudgetPruefen();
+        fmpz_mod_poly_compose_mod_brent_kung_preinv(neu.p, basis.p, basis.p, f, finv.p, ctx);
+        fmpz_mod_poly_swap(basis.p, neu.p, ctx);
+      }
+    }
+  };
+  frobenius(t, static_cast<ulong>(n));
+  if (!fmpz_mod_poly_equal(t.p, x.p, ctx)) return false;
+  ModPoly g(ctx);
+  ulong rest = static_cast<ulong>(n);
+  for (ulong r = 2; r <= rest; ++r) {
+    if (rest % r != 0) continue;
+    while (rest % r == 0) rest /= r;
+    frobenius(t, static_cast<ulong>(n) / r);
+    fmpz_mod_poly_sub(t.p, t.p, x.p, ctx);
+    fmpz_mod_poly_gcd(g.p, t.p, f, ctx);
+    if (fmpz_mod_poly_degree(g.p, ctx) != 0) return false;
+  }
+  return true;
+}
+
+// FLINT's test, on word-size coefficients when p fits a word (several times
+// faster there).
+static bool IrreduzibelSofort(const fmpz_mod_poly_t f, const fmpz_mod_ctx_t ctx) {
+  const fmpz* p = fmpz_mod_ctx_modulus(ctx);
+  if (!fmpz_abs_fits_ui(p)) return fmpz_mod_poly_is_irreducible(f, ctx) != 0;
+  nmod_poly_t g;
+  nmod_poly_init(g, fmpz_get_ui(p));
+  for (slong i = 0; i < f->length; ++i) nmod_poly_set_coeff_ui(g, i, fmpz_get_ui(f->coeffs + i));
+  const bool erg = nmod_poly_is_irreducible(g) != 0;
+  nmod_poly_clear(g);
+  return erg;
+}
+
 struct FgRing::Impl {
   FgZahl p;
   FgPolynom modul;
   std::int64_t grad = 0;
-  bool koerper = false;
+  // Elements are fq_default values (a field known when the ring was made)
+  // or polynomials modulo m.
+  bool feld = false;
   fmpz_mod_ctx_t mctx;
   fmpz_mod_poly_t m;
+  fmpz_mod_poly_t minv;  // inverse of m's reversal, for fast reduction
+  // The field context; made with the ring when feld, otherwise when a field
+  // operation first needs it.
   fq_default_ctx_t fctx;
-  // p = 2: every element operation on packed words.
+  bool fctxBereit = false;
+  // Whether m is irreducible, once known; the lock makes the decision and the
+  // late field context safe for several threads.
+  mutable std::mutex sperre;
+  std::optional<bool> urteil;
+  // p = 2: every element operation on packed words; the verdict comes with
+  // the ring (irreducibility of packed words takes milliseconds at most).
   std::unique_ptr<Gf2Ring> gf2;
 
   Impl(const FgZahl& p_, const FgPolynom& m_, FgWeg weg) : p(p_), modul(m_) {
     fmpz_mod_ctx_init(mctx, ZC(p));
     fmpz_mod_poly_init(m, mctx);
+    fmpz_mod_poly_init(minv, mctx);
     PolySetzen(m, modul, mctx);
     grad = fmpz_mod_poly_degree(m, mctx);
     if (grad < 1 || !fmpz_is_one(fmpz_mod_poly_lead(m, mctx))) {
+      fmpz_mod_poly_clear(minv, mctx);
       fmpz_mod_poly_clear(m, mctx);
       fmpz_mod_ctx_clear(mctx);
       throw std::invalid_argument("modulus must be monic of degree >= 1");
     }
     modul = PolyLesen(m);
+    fmpz_mod_poly_reverse(minv, m, grad + 1, mctx);
+    fmpz_mod_poly_inv_series(minv, minv, grad + 1, mctx);
     if (GfZwei(p, weg)) {
       gf2 = std::make_unique<Gf2Ring>(AlsBits(modul));
-      koerper = gf2->IstKoerper();
+      urteil = gf2->IstKoerper();
       return;
     }
-    koerper = grad == 1 || fmpz_mod_poly_is_irreducible(m, mctx);
-    if (koerper) {
-      // Zech logarithms would need x to be primitive; the polynomial types
-      // take any irreducible modulus.
-      const bool klein = fmpz_abs_fits_ui(ZC(p));
-      const int typ = grad == 1 ? (klein ? FQ_DEFAULT_NMOD : FQ_DEFAULT_FMPZ_MOD)
-                                : (klein ? FQ_DEFAULT_FQ_NMOD : FQ_DEFAULT_FQ);
-      // FLINT 2.9 reads an uninitialised value when a degree-1 context is
-      // made from a modulus; elements are reduced before they enter, so the
-      // plain prime field (modulus x) serves every linear modulus.
-      if (grad == 1)
-        fq_default_ctx_init_type(fctx, ZC(p), 1, "x", typ);
-      else
-        fq_default_ctx_init_modulus_type(fctx, m, mctx, "x", typ);
+    if (grad == 1 || grad * static_cast<std::int64_t>(fmpz_bits(ZC(p))) <= SofortBits) {
+      urteil = grad == 1 || IrreduzibelSofort(m, mctx);
+      feld = *urteil;
+      if (feld) FeldkontextMachen();
     }
   }
+  void FeldkontextMachen() {
+    // Zech logarithms would need x to be primitive; the polynomial types
+    // take any irreducible modulus.
+    const bool klein = fmpz_abs_fits_ui(ZC(p));
+    const int typ = grad == 1 ? (klein ? FQ_DEFAULT_NMOD : FQ_DEFAULT_FMPZ_MOD)
+                              : (klein ? FQ_DEFAULT_FQ_NMOD : FQ_DEFAULT_FQ);
+    // FLINT 2.9 reads an uninitialised value when a degree-1 context is
+    // made from a modulus; elements are reduced before they enter, so the
+    // plain prime field (modulus x) serves every linear modulus.
+    if (grad == 1)
+      fq_default_ctx_init_type(fctx, ZC(p), 1, "x", typ);
+    else
+      fq_default_ctx_init_modulus_type(fctx, m, mctx, "x", typ);
+    fctxBereit = true;
+  }
+  bool Koerper() {
+    std::lock_guard<std::mutex> lock(sperre);
+    if (!urteil) urteil = IrreduzibelInSchritten(m, mctx);
+    return *urteil;
+  }
+  // The field context for a ring whose elements are polynomials; m is known
+  // to be irreducible.
+  const fq_default_ctx_struct* Feldkontext() {
+    std::lock_guard<std::mutex> lock(sperre);
+    if (!fctxBereit) FeldkontextMachen();
+    return fctx;
+  }
   ~Impl() {
-    if (koerper && !gf2) fq_default_ctx_clear(fctx);
+    if (fctxBereit) fq_default_ctx_clear(fctx);
+    fmpz_mod_poly_clear(minv, mctx);
     fmpz_mod_poly_clear(m, mctx);
     fmpz_mod_ctx_clear(mctx);
   }
@@ -438,7 +615,7 @@ struct FgElement::Impl {
   explicit Impl(const FgRing::Impl* ring_) : ring(ring_) {
     if (ring->gf2)
       g.emplace(ring->gf2->Null());
-    else if (ring->koerper)
+    else if (ring->feld)
       fq_default_init(f, ring->fctx);
     else
       fmpz_mod_poly_init(r, ring->mctx);
@@ -447,14 +624,14 @@ struct FgElement::Impl {
   void Setzen(const Impl& a) {
     if (ring->gf2)
       *g = *a.g;
-    else if (ring->koerper)
+    else if (ring->feld)
       fq_default_set(f, a.f, ring->fctx);
     else
       fmpz_mod_poly_set(r, a.r, ring->mctx);
   }
   ~Impl() {
     if (ring->gf2) return;
-    if (ring->koerper)
+    if (ring->feld)
       fq_default_clear(f, ring->fctx);
     else
       fmpz_mod_poly_clear(r, ring->mctx);
@@ -485,7 +662,11 @@ FgRing::~FgRing() = default;
 const FgZahl& FgRing::P() const { return d_->p; }
 const FgPolynom& FgRing::Modul() const { return d_->modul; }
 std::int64_t FgRing::Grad() const { return d_->grad; }
-bool FgRing::IstKoerper() const { return d_->koerper; }
+bool FgRing::IstKoerper() const { return d_->Koerper(); }
+std::optional<bool> FgRing::KoerperBekannt() const {
+  std::lock_guard<std::mutex> lock(d_->sperre);
+  return d_->urteil;
+}
 
 FgElement FgRing::Null() const { return FgElement(std::make_unique<FgElement::Impl>(d_.get())); }
 
@@ -493,7 +674,7 @@ FgElement FgRing::Eins() const {
   FgElement e = Null();
   if (d_->gf2)
     *e.d_->g = d_->gf2->Eins();
-  else if (d_->koerper)
+  else if (d_->feld)
     fq_default_one(e.d_->f, d_->fctx);
   else
     fmpz_mod_poly_one(e.d_->r, d_->mctx);
@@ -509,7 +690,7 @@ FgElement FgRing::AusPolynom(const FgPolynom& a) const {
   ModPoly t(d_->mctx);
   PolySetzen(t.p, a, d_->mctx);
   if (fmpz_mod_poly_length(t.p, d_->mctx) > d_->grad) fmpz_mod_poly_rem(t.p, t.p, d_->m, d_->mctx);
-  if (d_->koerper)
+  if (d_->feld)
     fq_default_set_fmpz_mod_poly(e.d_->f, t.p, d_->fctx);
   else
     fmpz_mod_poly_set(e.d_->r, t.p, d_->mctx);
@@ -518,7 +699,7 @@ FgElement FgRing::AusPolynom(const FgPolynom& a) const {
 
 FgPolynom FgRing::AlsPolynom(const FgElement& a) const {
   if (d_->gf2) return AusBits(d_->gf2->AlsBits(*a.d_->g));
-  if (!d_->koerper) return PolyLesen(a.d_->r);
+  if (!d_->feld) return PolyLesen(a.d_->r);
   ModPoly t(d_->mctx);
   fq_default_get_fmpz_mod_poly(t.p, a.d_->f, d_->fctx);
   return PolyLesen(t.p);
@@ -526,7 +707,7 @@ FgPolynom FgRing::AlsPolynom(const FgElement& a) const {
 
 void FgRing::Addieren(FgElement& erg, const FgElement& a, const FgElement& b) const {
   if (d_->gf2) return d_->gf2->Addieren(*erg.d_->g, *a.d_->g, *b.d_->g);
-  if (d_->koerper)
+  if (d_->feld)
     fq_default_add(erg.d_->f, a.d_->f, b.d_->f, d_->fctx);
   else
     fmpz_mod_poly_add(erg.d_->r, a.d_->r, b.d_->r, d_->mctx);
@@ -534,7 +715,7 @@ void FgRing::Addieren(FgElement& erg, const FgElement& a, const FgElement& b) co
 
 void FgRing::Subtrahieren(FgElement& erg, const FgElement& a, const FgElement& b) const {
   if (d_->gf2) return d_->gf2->Addieren(*erg.d_->g, *a.d_->g, *b.d_->g);
-  if (d_->koerper)
+  if (d_->feld)
     fq_default_sub(erg.d_->f, a.d_->f, b.d_->f, d_->fctx);
   else
     fmpz_mod_poly_sub(erg.d_->r, a.d_->r, b.d_->r, d_->mctx);
@@ -542,17 +723,17 @@ void FgRing::Subtrahieren(FgElement& erg, const FgElement& a, const FgElement& b
 
 void FgRing::Multiplizieren(FgElement& erg, const FgElement& a, const FgElement& b) const {
   if (d_->gf2) return d_->gf2->Multiplizieren(*erg.d_->g, *a.d_->g, *b.d_->g);
-  if (d_->koerper)
+  if (d_->feld)
     fq_default_mul(erg.d_->f, a.d_->f, b.d_->f, d_->fctx);
   else
-    fmpz_mod_poly_mulmod(erg.d_->r, a.d_->r, b.d_->r, d_->m, d_->mctx);
+    fmpz_mod_poly_mulmod_preinv(erg.d_->r, a.d_->r, b.d_->r, d_->m, d_->minv, d_->mctx);
 }
 
 bool FgRing::Invertieren(FgElement& erg, const FgElement& a) const {
   // FLINT aborts on an inverse of zero; zero is no unit in any ring here.
   if (IstNull(a)) return false;
   if (d_->gf2) return d_->gf2->Invertieren(*erg.d_->g, *a.d_->g);
-  if (d_->koerper) {
+  if (d_->feld) {
     fq_default_inv(erg.d_->f, a.d_->f, d_->fctx);
     return true;
   }
@@ -565,103 +746,153 @@ bool FgRing::Invertieren(FgElement& erg, const FgElement& a) const {
 void FgRing::Potenzieren(FgElement& erg, const FgElement& a, const FgZahl& e) const {
   if (e.Vorzeichen() < 0) throw std::invalid_argument("negative exponent");
   if (d_->gf2) return d_->gf2->Potenzieren(*erg.d_->g, *a.d_->g, AlsGf2Zahl(e));
-  if (d_->koerper) {
+  if (d_->feld) {
     fq_default_pow(erg.d_->f, a.d_->f, ZC(e), d_->fctx);
     return;
   }
-  if (e.Vorzeichen() == 0) {
-    fmpz_mod_poly_one(erg.d_->r, d_->mctx);
-    return;
+  // Square and multiply, one step at a time: for large moduli a power takes
+  // long, and the time budget is checked between the steps.
+  ModPoly r(d_->mctx);
+  fmpz_mod_poly_one(r.p, d_->mctx);
+  for (std::int64_t i = e.Bits() - 1; i >= 0; --i) {
+    BudgetPruefen();
+    fmpz_mod_poly_mulmod_preinv(r.p, r.p, r.p, d_->m, d_->minv, d_->mctx);
+    if (e.Bit(i)) fmpz_mod_poly_mulmod_preinv(r.p, r.p, a.d_->r, d_->m, d_->minv, d_->mctx);
   }
-  fmpz_mod_poly_powmod_fmpz_binexp(erg.d_->r, a.d_->r, ZC(e), d_->m, d_->mctx);
+  fmpz_mod_poly_swap(erg.d_->r, r.p, d_->mctx);
 }
 
+namespace {
+
+// An element of a ring whose elements are polynomials, as a value of the late
+// field context (the ring is known to be a field).
+struct Feldwert {
+  const fq_default_ctx_struct* ctx;
+  fq_default_t w;
+  Feldwert(const fq_default_ctx_struct* c, const fmpz_mod_poly_t a) : ctx(c) {
+    fq_default_init(w, ctx);
+    fq_default_set_fmpz_mod_poly(w, a, ctx);
+  }
+  ~Feldwert() { fq_default_clear(w, ctx); }
+  Feldwert(const Feldwert&) = delete;
+  Feldwert& operator=(const Feldwert&) = delete;
+};
+
+}  // namespace
+
 bool FgRing::Wurzel(FgElement& erg, const FgElement& a) const {
-  if (!d_->koerper) throw std::logic_error("square roots only in fields");
+  if (!IstKoerper()) throw std::logic_error("square roots only in fields");
   // In characteristic 2 every element has exactly one square root.
   if (d_->gf2) {
     d_->gf2->Wurzel(*erg.d_->g, *a.d_->g);
     return true;
   }
-  FgElement t = Null();
-  if (!fq_default_sqrt(t.d_->f, a.d_->f, d_->fctx)) return false;
-  erg = std::move(t);
+  if (d_->feld) {
+    FgElement t = Null();
+    if (!fq_default_sqrt(t.d_->f, a.d_->f, d_->fctx)) return false;
+    erg = std::move(t);
+    return true;
+  }
+  BudgetPruefen();
+  const fq_default_ctx_struct* ctx = d_->Feldkontext();
+  Feldwert w(ctx, a.d_->r), t(ctx, a.d_->r);
+  if (!fq_default_sqrt(t.w, w.w, ctx)) return false;
+  fq_default_get_fmpz_mod_poly(erg.d_->r, t.w, ctx);
   return true;
 }
 
 FgZahl FgRing::Spur(const FgElement& a) const {
-  if (!d_->koerper) throw std::logic_error("trace only in fields");
+  if (!IstKoerper()) throw std::logic_error("trace only in fields");
   if (d_->gf2) return FgZahl(d_->gf2->Spur(*a.d_->g));
   FgZahl z;
-  fq_default_trace(Z(z), a.d_->f, d_->fctx);
+  if (d_->feld) {
+    fq_default_trace(Z(z), a.d_->f, d_->fctx);
+  } else {
+    const fq_default_ctx_struct* ctx = d_->Feldkontext();
+    Feldwert w(ctx, a.d_->r);
+    fq_default_trace(Z(z), w.w, ctx);
+  }
   return z;
 }
 
 FgZahl FgRing::Norm(const FgElement& a) const {
-  if (!d_->koerper) throw std::logic_error("norm only in fields");
+  if (!IstKoerper()) throw std::logic_error("norm only in fields");
   // The norm to GF(2) of a non-zero element is 1.
   if (d_->gf2) return FgZahl(d_->gf2->IstNull(*a.d_->g) ? 0 : 1);
   FgZahl z;
-  fq_default_norm(Z(z), a.d_->f, d_->fctx);
+  if (d_->feld) {
+    fq_default_norm(Z(z), a.d_->f, d_->fctx);
+  } else {
+    const fq_default_ctx_struct* ctx = d_->Feldkontext();
+    Feldwert w(ctx, a.d_->r);
+    fq_default_norm(Z(z), w.w, ctx);
+  }
   return z;
 }
 
 void FgRing::Frobenius(FgElement& erg, const FgElement& a) const {
   if (d_->gf2) return d_->gf2->Quadrieren(*erg.d_->g, *a.d_->g);
-  if (d_->koerper)
+  if (d_->feld)
     fq_default_frobenius(erg.d_->f, a.d_->f, 1, d_->fctx);
   else
     Potenzieren(erg, a, d_->p);
 }
 
 FgPolynom FgRing::Minimalpolynom(const FgElement& a) const {
-  if (!d_->koerper) throw std::logic_error("minimal polynomials only in fields");
+  if (!IstKoerper()) throw std::logic_error("minimal polynomials only in fields");
   if (d_->gf2) return AusBits(d_->gf2->Minimalpolynom(*a.d_->g));
-  const fq_default_ctx_struct* ctx = d_->fctx;
-  // Product of (X - c) over the distinct conjugates c = a^(p^i).
-  fq_default_poly_t produkt, faktor;
-  fq_default_poly_init(produkt, ctx);
-  fq_default_poly_init(faktor, ctx);
-  fq_default_poly_one(produkt, ctx);
-  fq_default_t c, neg, eins;
-  fq_default_init(c, ctx);
-  fq_default_init(neg, ctx);
-  fq_default_init(eins, ctx);
-  fq_default_one(eins, ctx);
-  fq_default_set(c, a.d_->f, ctx);
-  do {
-    fq_default_poly_zero(faktor, ctx);
-    fq_default_neg(neg, c, ctx);
-    fq_default_poly_set_coeff(faktor, 0, neg, ctx);
-    fq_default_poly_set_coeff(faktor, 1, eins, ctx);
-    fq_default_poly_mul(produkt, produkt, faktor, ctx);
-    fq_default_frobenius(c, c, 1, ctx);
-  } while (!fq_default_equal(c, a.d_->f, ctx));
-  // Every coefficient lies in GF(p): its constant term is the coefficient.
-  FgPolynom erg;
+  // The sequence s_i = (constant coefficient of a^i), i < 2q, satisfies the
+  // recurrence of the minimal polynomial mu of a; Berlekamp-Massey (FLINT)
+  // finds its least recurrence g, which divides mu. mu is irreducible and
+  // s_0 = 1, so g is not 1 and g = mu. 2q multiplications instead of a
+  // product over q conjugates.
+  const slong laenge = 2 * static_cast<slong>(d_->grad);
+  fmpz* folge = _fmpz_vec_init(laenge);
+  FgElement potenz = Eins();
   ModPoly t(d_->mctx);
-  const slong laenge = fq_default_poly_length(produkt, ctx);
-  for (slong i = 0; i < laenge; ++i) {
-    fq_default_poly_get_coeff(c, produkt, i, ctx);
-    fq_default_get_fmpz_mod_poly(t.p, c, ctx);
-    if (fmpz_mod_poly_degree(t.p, d_->mctx) > 0) throw std::logic_error("minimal polynomial outside GF(p)");
-    FgZahl k;
-    fmpz_mod_poly_get_coeff_fmpz(Z(k), t.p, 0, d_->mctx);
-    erg.push_back(k);
+  try {
+    for (slong i = 0; i < laenge; ++i) {
+      if ((i & 15) == 0) BudgetPruefen();
+      if (d_->feld) {
+        // Only the constant coefficient, straight from the representation.
+        const fq_default_struct* w = potenz.d_->f;
+        switch (fq_default_ctx_type(d_->fctx)) {
+          case FQ_DEFAULT_FQ_NMOD:
+            fmpz_set_ui(folge + i, nmod_poly_get_coeff_ui(w->fq_nmod, 0));
+            break;
+          case FQ_DEFAULT_FQ:
+            fmpz_poly_get_coeff_fmpz(folge + i, w->fq, 0);
+            break;
+          case FQ_DEFAULT_NMOD:
+            fmpz_set_ui(folge + i, w->nmod);
+            break;
+          case FQ_DEFAULT_FMPZ_MOD:
+            fmpz_set(folge + i, w->fmpz_mod);
+            break;
+          default:
+            fq_default_get_fmpz_mod_poly(t.p, w, d_->fctx);
+            fmpz_mod_poly_get_coeff_fmpz(folge + i, t.p, 0, d_->mctx);
+        }
+      } else {
+        fmpz_mod_poly_get_coeff_fmpz(folge + i, potenz.d_->r, 0, d_->mctx);
+      }
+      if (i + 1 < laenge) Multiplizieren(potenz, potenz, a);
+    }
+  } catch (...) {
+    _fmpz_vec_clear(folge, laenge);
+    throw;
   }
-  fq_default_clear(c, ctx);
-  fq_default_clear(neg, ctx);
-  fq_default_clear(eins, ctx);
-  fq_default_poly_clear(faktor, ctx);
-  fq_default_poly_clear(produkt, ctx);
-  return erg;
+  ModPoly mu(d_->mctx);
+  fmpz_mod_poly_minpoly(mu.p, folge, laenge, d_->mctx);
+  _fmpz_vec_clear(folge, laenge);
+  return PolyLesen(mu.p);
 }
 
 FgPolynom FgRing::GgtMitModul(const FgElement& a) const {
   if (IstNull(a)) return d_->modul;
   if (d_->gf2) return AusBits(d_->gf2->GgtMitModul(*a.d_->g));
   ModPoly t(d_->mctx), g(d_->mctx);
-  if (d_->koerper)
+  if (d_->feld)
     fq_default_get_fmpz_mod_poly(t.p, a.d_->f, d_->fctx);
   else
     fmpz_mod_poly_set(t.p, a.d_->r, d_->mctx);
@@ -671,19 +902,19 @@ FgPolynom FgRing::GgtMitModul(const FgElement& a) const {
 
 bool FgRing::Gleich(const FgElement& a, const FgElement& b) const {
   if (d_->gf2) return d_->gf2->Gleich(*a.d_->g, *b.d_->g);
-  if (d_->koerper) return fq_default_equal(a.d_->f, b.d_->f, d_->fctx) != 0;
+  if (d_->feld) return fq_default_equal(a.d_->f, b.d_->f, d_->fctx) != 0;
   return fmpz_mod_poly_equal(a.d_->r, b.d_->r, d_->mctx) != 0;
 }
 
 bool FgRing::IstNull(const FgElement& a) const {
   if (d_->gf2) return d_->gf2->IstNull(*a.d_->g);
-  if (d_->koerper) return fq_default_is_zero(a.d_->f, d_->fctx) != 0;
+  if (d_->feld) return fq_default_is_zero(a.d_->f, d_->fctx) != 0;
   return fmpz_mod_poly_is_zero(a.d_->r, d_->mctx) != 0;
 }
 
 bool FgRing::IstEins(const FgElement& a) const {
   if (d_->gf2) return d_->gf2->IstEins(*a.d_->g);
-  if (d_->koerper) return fq_default_is_one(a.d_->f, d_->fctx) != 0;
+  if (d_->feld) return fq_default_is_one(a.d_->f, d_->fctx) != 0;
   return fmpz_mod_poly_is_one(a.d_->r, d_->mctx) != 0;
 }
 
@@ -697,6 +928,7 @@ void OrdnungTeil(const FgRing& ring, const FgElement& b, const std::vector<FgFak
   if (bis - von == 1) {
     FgElement c = b, t = ring.Null();
     for (std::uint32_t k = 0; !ring.IstEins(c); ++k) {
+      BudgetPruefen();
       if (k == teile[von].exponent)
         throw std::invalid_argument("the element's order does not divide the given multiple");
       ring.Potenzieren(t, c, teile[von].primzahl);
@@ -709,6 +941,7 @@ void OrdnungTeil(const FgRing& ring, const FgElement& b, const std::vector<FgFak
   FgZahl links(1), rechts(1);
   for (std::size_t i = von; i < mitte; ++i) links = links * teile[i].primzahl.Potenz(teile[i].exponent);
   for (std::size_t i = mitte; i < bis; ++i) rechts = rechts * teile[i].primzahl.Potenz(teile[i].exponent);
+  BudgetPruefen();
   FgElement c = ring.Null();
   ring.Potenzieren(c, b, rechts);
   OrdnungTeil(ring, c, teile, von, mitte, ordnung);

@@ -71,20 +71,34 @@ enum class FgPrimurteil {
 inline constexpr std::int64_t FgBeweisBits = 600;
 FgPrimurteil FgPrimzahltest(const FgZahl& n);
 
-// A prime factor of a composite n > 1 that trial division and a short
-// elliptic-curve search find, the smallest one found; nothing otherwise.
+// A prime factor of a composite n > 1 that trial division and the short
+// elliptic-curve search of FgFaktorisierenPotenzMinusEins's rule find;
+// nothing otherwise. Checks the current time budget.
 std::optional<FgZahl> FgKleinerFaktor(const FgZahl& n);
 
 struct FgFaktor {
   FgZahl primzahl;
   std::uint32_t exponent = 1;
 };
-// The complete factorisation of p^q - 1 (p >= 2, q >= 1) when FLINT finds it
-// in reasonable time (small factors, then a cofactor that is prime or small
-// enough for the quadratic sieve); nothing otherwise. Ascending by prime. The
-// number is split along the cyclotomic values Phi_d(p), d | q, which makes
-// numbers such as 2^128 - 1 easy.
+// The one factoring of p^q - 1 (p >= 2, q >= 1) that every caller uses: the
+// complete factorisation when the rule in the .cpp (trial division, BPSW,
+// quadratic sieve up to 160 bits, a fixed elliptic-curve search up to 1024
+// bits) completes it; nothing ("unknown") otherwise. Ascending by prime. The
+// number is split along the cyclotomic values Phi_d(p), d | q. Results are
+// kept for the next call with the same (p, q). Checks the current time
+// budget and throws Zeitueberschreitung or Abbruch when it is spent.
 std::optional<std::vector<FgFaktor>> FgFaktorisierenPotenzMinusEins(const FgZahl& p, std::int64_t q);
+// Forgets the kept factorisations, for measuring the first call.
+void FgZwischenspeicherLeeren();
+// The reason every caller gives when p^d - 1 is out of reach:
+// "Die Gruppenordnung 2^830 − 1 lässt sich nicht in vertretbarer Zeit zerlegen."
+std::string FgNichtZerlegbarText(const FgZahl& p, std::int64_t d);
+// The verdict on an irreducible modulus whose primitivity stays open, because
+// the group order cannot be factored or because the time limit was reached.
+inline constexpr const char* FgUrteilOffenZerlegung =
+    "irreduzibel; ob primitiv, ist nicht feststellbar: p^q − 1 lässt sich nicht in vertretbarer Zeit zerlegen";
+inline constexpr const char* FgUrteilOffenZeit =
+    "irreduzibel; ob primitiv, ist nicht feststellbar: die Zeitgrenze ist erreicht";
 
 // Which library computes: for p = 2 packed GF(2)[x] (NTL) unless FLINT is
 // asked for (the tests and benchmarks compare the two); FLINT for odd p.
@@ -124,9 +138,14 @@ class FgElement {
   std::unique_ptr<Impl> d_;
 };
 
-// GF(p)[x]/(m): for p = 2 packed GF(2)[x] (NTL) for every operation; for odd
-// p a field through FLINT's fq_default when m is irreducible, otherwise the
-// ring through fmpz_mod_poly arithmetic modulo m.
+// GF(p)[x]/(m). For p = 2 every operation runs on packed GF(2)[x] (NTL),
+// irreducibility is decided when the ring is made. For odd p: small moduli
+// are tested for irreducibility when the ring is made, and a field then
+// computes through FLINT's fq_default. Large ones compute through
+// fmpz_mod_poly arithmetic modulo m, which + - * and powers need no more;
+// whether m is irreducible is decided when IstKoerper is first asked (under
+// the current time budget) and kept; the field operations then borrow a
+// field context. Safe to share between threads.
 class FgRing {
  public:
   // p prime (the caller checks), m monic of degree >= 1 with coefficients in
@@ -139,7 +158,11 @@ class FgRing {
   const FgZahl& P() const;
   const FgPolynom& Modul() const;
   std::int64_t Grad() const;
+  // Whether m is irreducible; decides it on first use (for large moduli in
+  // steps that check the time budget, throwing Zeitueberschreitung or Abbruch).
   bool IstKoerper() const;
+  // The verdict when it is already known, without deciding it.
+  std::optional<bool> KoerperBekannt() const;
 
   FgElement Null() const;
   FgElement Eins() const;
@@ -152,7 +175,7 @@ class FgRing {
   void Multiplizieren(FgElement& erg, const FgElement& a, const FgElement& b) const;
   // False (erg unchanged) when a is not a unit.
   bool Invertieren(FgElement& erg, const FgElement& a) const;
-  // a^e for e >= 0 (0^0 = 1).
+  // a^e for e >= 0 (0^0 = 1); checks the time budget for large moduli.
   void Potenzieren(FgElement& erg, const FgElement& a, const FgZahl& e) const;
   // Fields only: a square root of a, if a is a square.
   bool Wurzel(FgElement& erg, const FgElement& a) const;
@@ -161,7 +184,8 @@ class FgRing {
   FgZahl Norm(const FgElement& a) const;
   // a^p.
   void Frobenius(FgElement& erg, const FgElement& a) const;
-  // Fields only: the monic minimal polynomial of a over GF(p).
+  // Fields only: the monic minimal polynomial of a over GF(p), from 2q
+  // powers of a and Berlekamp-Massey; checks the time budget.
   FgPolynom Minimalpolynom(const FgElement& a) const;
   // gcd(a, m), monic; m itself for a = 0.
   FgPolynom GgtMitModul(const FgElement& a) const;

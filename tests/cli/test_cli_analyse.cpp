@@ -19,21 +19,21 @@ TEST(CliAnalyse, JsonMitAllenSchluesseln) {
   const Fall faelle[] = {
       {{"analyse", "2", "x^8+x^4+x^3+x+1", "--json"},
        R"({"p":2,"polynom":"x^8+x^4+x^3+x+1","grad":8,"irreduzibel":true,"primitiv":false,)"
-       R"("faktoren":[{"polynom":"x^8+x^4+x^3+x+1","exponent":1}],"ordnung_x":51,"einheiten":255,)"
+       R"("faktoren":[{"polynom":"x^8+x^4+x^3+x+1","exponent":1}],"ordnung_x":51,"ordnung_x_grund":null,"einheiten":255,)"
        R"("urteil":"irreduzibel, nicht primitiv"})"},
       {{"analyse", "--json", "7", "x^3+3x^2"},
        R"({"p":7,"polynom":"x^3+3x^2","grad":3,"irreduzibel":false,"primitiv":false,)"
        R"("faktoren":[{"polynom":"x","exponent":2},{"polynom":"x+3","exponent":1}],"ordnung_x":null,)"
-       R"("einheiten":252,"urteil":"reduzibel: (x)^2*(x+3) – kein Körper"})"},
+       R"("ordnung_x_grund":"x teilt das Polynom; x ist keine Einheit","einheiten":252,"urteil":"reduzibel: (x)^2*(x+3) – kein Körper"})"},
       {{"analyse", "2", "x^2+1", "--json"},
        R"({"p":2,"polynom":"x^2+1","grad":2,"irreduzibel":false,"primitiv":false,)"
-       R"("faktoren":[{"polynom":"x+1","exponent":2}],"ordnung_x":2,"einheiten":2,)"
+       R"("faktoren":[{"polynom":"x+1","exponent":2}],"ordnung_x":2,"ordnung_x_grund":null,"einheiten":2,)"
        R"("urteil":"reduzibel: (x+1)^2 – kein Körper"})"},
       // 2^127-1 is prime: x^127+x+1 is primitive, the order needs 39 digits.
       {{"analyse", "2", "x^127+x+1", "--json"},
        R"({"p":2,"polynom":"x^127+x+1","grad":127,"irreduzibel":true,"primitiv":true,)"
        R"("faktoren":[{"polynom":"x^127+x+1","exponent":1}],)"
-       R"("ordnung_x":170141183460469231731687303715884105727,)"
+       R"("ordnung_x":170141183460469231731687303715884105727,"ordnung_x_grund":null,)"
        R"("einheiten":170141183460469231731687303715884105727,"urteil":"irreduzibel und primitiv"})"},
   };
   for (const Fall& f : faelle) {

@@ -516,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(
         Ablehnung{"RingDivision", "3", "x^2+2", "1", GkOp::Durch, "2x+2", "kein Inverses: ggT(b, m) = x+1"},
         Ablehnung{"RingNegativePotenz", "3", "x^2+2", "x+1", GkOp::Hoch, "-2", "kein Inverses"},
         Ablehnung{"RingWurzel", "3", "x^2+2", "x", GkOp::Wurzel, "", "nur in einem Körper"},
-        Ablehnung{"NullInvers", "5", "x^2+2", "0", GkOp::Inv, "", "kein Inverses: ggT(a, m) = x^2+2"},
+        Ablehnung{"NullInvers", "5", "x^2+2", "0", GkOp::Inv, "", "0 hat kein Inverses."},
         Ablehnung{"DurchNull", "13", "-", "5", GkOp::Durch, "0", "kein Inverses"},
         Ablehnung{"NullOrdnung", "7", "-", "0", GkOp::Ordnung, "", "keine multiplikative Ordnung"},
         Ablehnung{"ExponentKeineZahl", "7", "-", "3", GkOp::Hoch, "1.5", "keine ganze Dezimalzahl"},

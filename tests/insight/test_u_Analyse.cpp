@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 
 #include "arithmetic/u_Polynomtext.h"
+#include "arithmetic/u_Zeitbudget.h"
 #include "field/u_Galois.h"
 #include "insight/u_Analyse.h"
+#include "zahlentheorie/u_FlintGross.h"
 
 namespace {
 
@@ -76,11 +79,12 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Analyse, ::testing::ValuesIn(kFaelle), FallNam
 
 TEST(Analyse, ZuGrosseGruppeGibtKlareMeldung) {
   // A degree above the limit is refused before FLINT starts a factorisation
-  // that would not end in reasonable time.
+  // that would not end in reasonable time; the limit is degree^2 * bits(p)
+  // <= 16e6, at most 2000.
   struct Grenze {
     std::int32_t p, grad;
   };
-  for (const Grenze g : {Grenze{2, 2001}, Grenze{127, 586}, Grenze{2147483647, 133}}) {
+  for (const Grenze g : {Grenze{2, 2001}, Grenze{127, 1513}, Grenze{2147483647, 719}}) {
     IntArray k(static_cast<std::size_t>(g.grad) + 1, 0);
     k[0] = k[static_cast<std::size_t>(g.grad)] = 1;
     try {
@@ -92,19 +96,37 @@ TEST(Analyse, ZuGrosseGruppeGibtKlareMeldung) {
   }
 }
 
-TEST(Analyse, UnzerlegbareGruppenordnungGibtKlareMeldung) {
+TEST(Analyse, UnzerlegbareGruppenordnungGibtTeilantwort) {
   // Over GF(2^31-1), x^7-a is irreducible for a non-seventh-power a; the
-  // cyclotomic part of p^7-1 is a composite of 186 bits, too hard to factor
-  // quickly, so the order of x cannot be given.
+  // cyclotomic part of p^7-1 is a composite of 186 bits without small
+  // factors, out of reach of the one factoring, so the order of x stays
+  // unknown with its reason while the rest of the answer stands.
   const std::int32_t p = 2147483647;
   std::int32_t a = 2;
   while (!FlintIrreduzibel(Polynom{p - a, 0, 0, 0, 0, 0, 0, 1}, p)) ++a;
-  try {
-    ModulAnalysieren(Polynom{p - a, 0, 0, 0, 0, 0, 0, 1}, p);
-    FAIL() << "kein Fehler";
-  } catch (const Fehler& e) {
-    EXPECT_NE(std::string(e.what()).find("zu groß"), std::string::npos) << e.what();
-  }
+  const Modulanalyse e = ModulAnalysieren(Polynom{p - a, 0, 0, 0, 0, 0, 0, 1}, p);
+  EXPECT_TRUE(e.irreduzibel);
+  EXPECT_FALSE(e.primitiv.has_value());
+  EXPECT_FALSE(e.ordnungX.has_value());
+  EXPECT_EQ(e.ordnungXGrund, "Die Gruppenordnung 2147483647^7 − 1 lässt sich nicht in vertretbarer Zeit zerlegen.");
+  EXPECT_EQ(e.urteil, FgUrteilOffenZerlegung);
+  EXPECT_EQ(e.faktoren.size(), 1u);
+}
+
+TEST(Analyse, ZeitgrenzeGibtTeilantwort) {
+  // A spent budget leaves the order of x open; the factorisation is there.
+  // 2^167 - 1 = 2349023 * (a prime of 146 bits), found by the search for
+  // small factors (PARI/GP: factor).
+  FgZwischenspeicherLeeren();
+  const Zeitbudget budget(std::chrono::milliseconds(0));
+  const BudgetRahmen rahmen(budget);
+  IntArray k(168, 0);
+  k[0] = k[6] = k[167] = 1;
+  const Modulanalyse e = ModulAnalysieren(Polynom(k), 2);
+  EXPECT_TRUE(e.irreduzibel);
+  EXPECT_FALSE(e.ordnungX.has_value());
+  EXPECT_NE(e.ordnungXGrund.find("Zeitgrenze"), std::string::npos) << e.ordnungXGrund;
+  EXPECT_EQ(e.urteil, FgUrteilOffenZeit);
 }
 
 TEST(Vorschlaege, GegenBruteForce) {

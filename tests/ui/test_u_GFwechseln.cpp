@@ -741,6 +741,8 @@ void TestGFwechseln::Urteilszeile() {
   f.ed_GF->setText(ordnung);
   f.ed_irrPolynom->setEnabled(true);
   f.ed_irrPolynom->setText(polynom);
+  // The verdict comes from a worker thread.
+  QTRY_VERIFY(!f.UrteilLaeuft());
   QTEST(f.lb_Urteil->text(), "urteil");
   QCOMPARE(f.lb_Urteil->palette().color(QPalette::WindowText) == QColor(Qt::red), rot);
   QCOMPARE(f.lb_Urteil->parentWidget(), f.Panel1);
@@ -754,6 +756,7 @@ void TestGFwechseln::Urteilszeile() {
     f.FuerNeuesPolynom(8, 2, 3);
     f.ed_irrPolynom->setText(QString());
     f.ed_irrPolynom->setText(polynom);
+    QTRY_VERIFY(!f.UrteilLaeuft());
     QTEST(f.lb_Urteil->text(), "urteil");
   }
 }
@@ -769,6 +772,7 @@ void TestGFwechseln::UrteilFolgtJederTaste() {
   QStringList urteile;
   for (QChar c : QStringLiteral("x^3+x+1")) {
     QTest::keyClicks(f.ed_irrPolynom, QString(c));
+    QTRY_VERIFY(!f.UrteilLaeuft());
     urteile << f.lb_Urteil->text();
   }
   // "x^3" alone is x * x * x; "x^3+x" is x * (x+1)^2.
@@ -777,6 +781,7 @@ void TestGFwechseln::UrteilFolgtJederTaste() {
   QCOMPARE(urteile[4], QStringLiteral("reduzibel: (x)*(x+1)^2 – kein Körper"));
   QVERIFY(urteile[3].startsWith(QStringLiteral("Das Polynom \"x^3+\" ist nicht lesbar")));
   QTest::keyClick(f.ed_irrPolynom, Qt::Key_Backspace);
+  QTRY_VERIFY(!f.UrteilLaeuft());
   QCOMPARE(f.lb_Urteil->text(), urteile[5]);
   f.ed_irrPolynom->clear();
   QCOMPARE(f.lb_Urteil->text(), QString());
@@ -784,6 +789,7 @@ void TestGFwechseln::UrteilFolgtJederTaste() {
   f.ed_irrPolynom->setText(QStringLiteral("x^2+1"));
   QCOMPARE(f.lb_Urteil->text(), QStringLiteral("Grad 3 erwartet, das Polynom hat Grad 2."));
   f.ed_GF->setText(QStringLiteral("9"));
+  QTRY_VERIFY(!f.UrteilLaeuft());
   QCOMPARE(f.lb_Urteil->text(), QStringLiteral("irreduzibel, nicht primitiv"));
   QVERIFY(dialoge.aufrufe.isEmpty());
 }
@@ -832,6 +838,7 @@ void TestGFwechseln::Vorschlag() {
       eintraege.last().section(QStringLiteral(": "), 1).section(QStringLiteral("  ("), 0, 0);
   QCOMPARE(f.ed_irrPolynom->text(), gewaehlt);
   QVERIFY(f.ed_irrPolynom->isEnabled());
+  QTRY_VERIFY(!f.UrteilLaeuft());
   QCOMPARE(f.lb_Urteil->text(), eintraege.last().section(QStringLiteral("  ("), 1).chopped(1));
   QVERIFY(dialoge.aufrufe.isEmpty());
 

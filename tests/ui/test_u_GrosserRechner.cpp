@@ -8,9 +8,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QTimer>
 #include <QtTest>
 
 #include "ui/u_GrosserRechner.h"
+#include "ui/u_Hintergrund.h"
 
 class TestGrosserRechner : public QObject {
   Q_OBJECT
@@ -24,10 +28,13 @@ class TestGrosserRechner : public QObject {
     return nullptr;
   }
   QString Ergebnis() const { return r->ed_Ergebnis->toPlainText(); }
+  // Computations run on a worker; the window answers when they are done.
+  void Fertig() { QTRY_VERIFY_WITH_TIMEOUT(!r->Beschaeftigt(), 20000); }
   void Feld(const QString& p, const QString& modul) {
     r->ed_P->setText(p);
     r->ed_Modul->setText(modul);
     r->KoerperAufbauen();
+    Fertig();
   }
 
  private slots:
@@ -62,13 +69,16 @@ class TestGrosserRechner : public QObject {
     const QStringList namen = {"AES GF(2^8)", "GCM GF(2^128)", "Curve25519 GF(2^255−19)", "P-256", "BN254"};
     for (int i = 0; i < namen.size(); ++i) QCOMPARE(r->cb_Vorlage->itemText(i + 1), namen[i]);
     r->VorlageWaehlen(1);
+    Fertig();
     QCOMPARE(r->ed_P->text(), QStringLiteral("2"));
     QCOMPARE(r->ed_Modul->text(), QStringLiteral("x^128+x^7+x^2+x+1"));
     QCOMPARE(r->lb_Urteil->text(), QStringLiteral("GF(2^128): irreduzibel und primitiv"));
     QCOMPARE(r->cb_Vorlage->currentIndex(), 2);
     r->VorlageWaehlen(0);
+    Fertig();
     QCOMPARE(r->lb_Urteil->text(), QStringLiteral("GF(2^8): irreduzibel, nicht primitiv"));
     r->VorlageWaehlen(2);
+    Fertig();
     QVERIFY(r->lb_Urteil->text().endsWith(QStringLiteral("Primkörper GF(p), kein Polynom nötig")));
     QCOMPARE(r->Koerper()->Q(), 1);
     // Typing into p leaves the preset.
@@ -78,8 +88,10 @@ class TestGrosserRechner : public QObject {
 
   void KnopfRechnetUndFuehrtVerlauf() {
     r->VorlageWaehlen(0);
+    Fertig();
     r->ed_A->setText(QStringLiteral("0x53"));
     Knopf(GkOp::Inv)->click();
+    Fertig();
     QCOMPARE(Ergebnis(), QStringLiteral("0x53⁻¹ = 0xca"));
     QVERIFY(r->ed_Rechenweg->toPlainText().contains(
         QStringLiteral("(x⁸+x⁴+x³+x+1) = (x²+1) · (x⁶+x⁴+x+1) + (x²)")));
@@ -96,18 +108,23 @@ class TestGrosserRechner : public QObject {
   // After a button, every keystroke recomputes; only buttons add history.
   void TastendruckRechnetNeu() {
     r->VorlageWaehlen(0);
+    Fertig();
     r->ed_A->setText(QStringLiteral("0x53"));
     r->ed_B->setText(QStringLiteral("0x1"));
     Knopf(GkOp::Mal)->click();
+    Fertig();
     QCOMPARE(Ergebnis(), QStringLiteral("0x53 · 0x1 = 0x53"));
     r->ed_B->clear();
     QTest::keyClicks(r->ed_B, QStringLiteral("0xca"));
+    Fertig();
     QCOMPARE(Ergebnis(), QStringLiteral("0x53 · 0xca = 0x1"));
     QCOMPARE(r->lst_Historie->count(), 1);
     r->cb_Form->setCurrentIndex(3);  // Zahl
+    Fertig();
     QCOMPARE(Ergebnis(), QStringLiteral("83 · 202 = 1"));
     // A typo shows a German message in place of the result; nothing is lost.
     QTest::keyClick(r->ed_B, Qt::Key_AsciiCircum);
+    Fertig();
     QVERIFY(Ergebnis().contains(QStringLiteral("keine Hex-Zahl")));
     QVERIFY(!r->btn_Kopieren->isEnabled());
     QCOMPARE(r->ed_B->text(), QStringLiteral("0xca^"));
@@ -128,9 +145,11 @@ class TestGrosserRechner : public QObject {
     QCOMPARE(r->lb_Urteil->text(), QStringLiteral("GF(3)[x]/(x^2+2): reduzibel: (x+1)*(x+2) – kein Körper"));
     r->ed_A->setText(QStringLiteral("x+1"));
     Knopf(GkOp::Inv)->click();
+    Fertig();
     QCOMPARE(Ergebnis(), QStringLiteral("kein Inverses: ggT(a, m) = x+1"));
     QVERIFY(r->ed_Rechenweg->toPlainText().isEmpty());
     r->ed_A->setText(QStringLiteral("x"));
+    Fertig();
     QCOMPARE(Ergebnis(), QStringLiteral("x⁻¹ = x"));
   }
 
@@ -138,12 +157,15 @@ class TestGrosserRechner : public QObject {
     Feld(QStringLiteral("13"), QStringLiteral("-"));
     r->ed_A->setText(QStringLiteral("10"));
     Knopf(GkOp::Wurzel)->click();
+    Fertig();
     QCOMPARE(Ergebnis(), QStringLiteral("√(10) = 6, 7"));
     r->btn_Kopieren->click();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("6\n7"));
     r->ed_A->setText(QStringLiteral("2"));
+    Fertig();
     QCOMPARE(Ergebnis(), QStringLiteral("√(2) = keine"));
     Knopf(GkOp::Ordnung)->click();
+    Fertig();
     QCOMPARE(Ergebnis(), QStringLiteral("ord(2) = 12 – primitiv"));
   }
 
@@ -151,20 +173,70 @@ class TestGrosserRechner : public QObject {
     r->ed_P->setText(QStringLiteral("2"));
     r->sp_Grad->setValue(8);
     r->Vorschlagen(GkVorschlagArt::KleinstesIrreduzibles);
+    Fertig();
     QCOMPARE(r->ed_Modul->text(), QStringLiteral("x^8+x^4+x^3+x+1"));
     r->Vorschlagen(GkVorschlagArt::KleinstesPrimitives);
+    Fertig();
     QCOMPARE(r->ed_Modul->text(), QStringLiteral("x^8+x^4+x^3+x^2+1"));
     QCOMPARE(r->lb_Urteil->text(), QStringLiteral("GF(2^8): irreduzibel und primitiv"));
     r->ed_P->setText(QStringLiteral("2^255-19"));
     r->sp_Grad->setValue(3);
     r->Vorschlagen(GkVorschlagArt::Conway);
+    Fertig();
     QVERIFY(r->lb_Urteil->text().contains(QStringLiteral("kein Conway-Polynom")));
     r->Vorschlagen(GkVorschlagArt::Zufall);
+    Fertig();
     QVERIFY(r->Koerper());
     QCOMPARE(r->Koerper()->Q(), 3);
     QVERIFY(r->Koerper()->IstKoerper());
     // The menu offers the four kinds.
     QCOMPARE(r->btn_Vorschlag->menu()->actions().size(), 4);
+  }
+
+  // A huge prime typed: the window answers at once, shows its busy sign,
+  // keeps processing events, and "Abbrechen" ends the computation. (A
+  // smaller twin of 2^8000+1 that still takes long: the proof for a prime of
+  // 600 bits and the verdict on a modulus of degree 4000 over it.)
+  void LangeRechnungBleibtBedienbar() {
+    r->ed_P->setText(QStringLiteral("2^607-1"));
+    r->ed_Modul->setText(QStringLiteral("x^4000+x+1"));
+    QElapsedTimer uhr;
+    uhr.start();
+    r->KoerperAufbauen();
+    QVERIFY(uhr.elapsed() < 100);  // the user-interface thread only starts it
+    QVERIFY(r->Beschaeftigt());
+    // Events keep flowing: a timer fires on time while the worker computes.
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(20);
+    QTRY_VERIFY_WITH_TIMEOUT(r->anzeige->isVisible(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 10, 2000);
+    QVERIFY(r->Beschaeftigt());
+    QCOMPARE(r->anzeige->btn_Abbrechen->text(), QStringLiteral("Abbrechen"));
+    uhr.restart();
+    r->anzeige->btn_Abbrechen->click();
+    QVERIFY(uhr.elapsed() < 100);
+    QVERIFY(!r->Beschaeftigt());
+    QVERIFY(!r->anzeige->isVisible());
+    QVERIFY(r->lb_Urteil->text().contains(QStringLiteral("bgebrochen")));
+    // A new input works at once.
+    Feld(QStringLiteral("13"), QStringLiteral("-"));
+    r->ed_A->setText(QStringLiteral("2"));
+    Knopf(GkOp::Ordnung)->click();
+    Fertig();
+    QCOMPARE(Ergebnis(), QStringLiteral("ord(2) = 12 – primitiv"));
+  }
+
+  // A newer keystroke cancels the older computation: only the last one shows.
+  void NeuerTastendruckGewinnt() {
+    Feld(QStringLiteral("2"), QStringLiteral("x^8+x^4+x^3+x+1"));
+    r->ed_A->setText(QStringLiteral("x"));
+    Knopf(GkOp::Hoch)->click();
+    r->ed_B->setText(QStringLiteral("1"));
+    r->ed_B->setText(QStringLiteral("255"));
+    Fertig();
+    QCOMPARE(Ergebnis(), QStringLiteral("x^255 = 1"));
   }
 };
 

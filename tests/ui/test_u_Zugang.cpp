@@ -218,6 +218,7 @@ class TestZugang : public QObject {
     w.ed_GF->setText(QStringLiteral("8"));
     w.ed_GFExit();
     w.ed_irrPolynom->setText(QStringLiteral("x^3+x^2+x+1"));
+    QTRY_VERIFY(!w.UrteilLaeuft());  // the verdict comes from a worker thread
     ZUGAENGLICH(&w);
     QVERIFY(w.lb_Urteil->text().contains(QStringLiteral("reduzibel")));
     QCOMPARE(Name(w.lb_Urteil), QStringLiteral("Urteil"));
@@ -262,6 +263,8 @@ class TestZugang : public QObject {
     } else {
       f->MenPolynompruefen->trigger();
       w = f->PolynompruefenFenster();
+      // Its analysis comes from a worker thread.
+      if (auto* pp = qobject_cast<Polynompruefen*>(w)) QTRY_VERIFY(!pp->Beschaeftigt());
     }
     QVERIFY(w);
     QVERIFY(w->isVisible());
