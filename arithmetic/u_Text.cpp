@@ -1,5 +1,6 @@
 #include "arithmetic/u_Text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -43,6 +44,10 @@ std::string Utf8Gueltig(std::string_view text) {
 }
 
 std::string Kurzfassung(std::string_view text, std::size_t max) {
+  // Short ASCII, the common case, as it is.
+  if (text.size() <= max &&
+      std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(text);
   std::string aus;
   std::size_t zeichen = 0, i = 0;
   for (; i < text.size() && zeichen < max; ++zeichen) {

@@ -11,7 +11,8 @@ namespace {
 const char* const Hilfe =
     "Aufruf: zerlavik-cli export N [POLYNOM] --format csv|latex|html|svg|png|c|python -o DATEI\n"
     "        [--was add|mul|liste|alles] [--darstellung zahl|polynom|vektor|potenz|hex]\n"
-    "        [--ordnung zahlen|potenzen] [--trenner ';'|','] [--bom] [--longtable] [--farben]\n"
+    "        [--ordnung zahlen|potenzen] [--trenner ';'|','] [--bom] [--longtable] [--dokument]\n"
+    "        [--farben]\n"
     "Schreibt die Additions- oder Multiplikationstabelle, die Elementliste oder alles\n"
     "davon von GF(N) in eine Datei. Für N = p^q mit q > 1 wird das Polynom gebraucht.\n"
     "  --was          add, mul (Vorgabe), liste oder alles\n"
@@ -22,7 +23,11 @@ const char* const Hilfe =
     "  --ordnung      Zeilen und Spalten nach zahlen (Vorgabe) oder potenzen (nur Körper)\n"
     "  --trenner      Trennzeichen der CSV-Datei: ';' (Vorgabe) oder ','\n"
     "  --bom          CSV: mit UTF-8-Kennung (BOM), damit Excel Umlaute und α richtig liest\n"
-    "  --longtable    LaTeX: longtable statt tabular (Tabellen über mehrere Seiten)\n"
+    "  --longtable    LaTeX: longtable auch für Tabellen, die auf eine Seite passen\n"
+    "                 (längere brechen ohnehin als longtable um; breite Tabellen werden in\n"
+    "                 Spaltenblöcke geteilt, jeder mit den Zeilenköpfen)\n"
+    "  --dokument     LaTeX: ein vollständiges Dokument, das pdflatex so übersetzt;\n"
+    "                 ohne die Option ein Teil zum \\input (braucht booktabs und longtable)\n"
     "  --farben       HTML: Zellen nach dem Wert eingefärbt\n"
     "  -o DATEI       Zieldatei; \"-\" schreibt Textformate auf die Standardausgabe.\n"
     "Die Datei entsteht erst, wenn sie vollständig ist; eine vorhandene bleibt sonst\n"
@@ -39,7 +44,7 @@ T Auswahl(const std::optional<std::string>& wert, const std::map<std::string, T>
   throw Aufruffehler("Unbekannter Wert \"" + *wert + "\" für " + option + "; möglich sind " + erlaubt + ".");
 }
 
-int Export(const std::vector<std::string>& args, std::ostream& aus, std::ostream&) {
+int Export(const std::vector<std::string>& args, std::ostream& aus, std::ostream& fehler) {
   const Argumente a(args, {{"--was", true},
                            {"--format", true},
                            {"--darstellung", true},
@@ -47,6 +52,7 @@ int Export(const std::vector<std::string>& args, std::ostream& aus, std::ostream
                            {"--trenner", true},
                            {"--bom"},
                            {"--longtable"},
+                           {"--dokument"},
                            {"--farben"},
                            {"-o", true}});
   a.AnzahlPruefen(1, 2);
@@ -84,6 +90,9 @@ int Export(const std::vector<std::string>& args, std::ostream& aus, std::ostream
   }
   o.bom = a.Schalter("--bom");
   o.longtable = a.Schalter("--longtable");
+  o.dokument = a.Schalter("--dokument");
+  if (o.dokument && o.format != Exportformat::Latex)
+    throw Aufruffehler("Die Option \"--dokument\" gilt nur für --format latex.");
   o.einfaerben = a.Schalter("--farben");
   const auto ziel = a.Wert("-o");
   if (!ziel) throw Aufruffehler("Die Option \"-o DATEI\" fehlt (\"-o -\" für die Standardausgabe).");
@@ -97,6 +106,12 @@ int Export(const std::vector<std::string>& args, std::ostream& aus, std::ostream
   const auto feld = FeldAufbauen(ordnung, polynom, true);
   const C_Feldwissen wissen(*feld);
   ExportPruefen(wissen, o);
+  // A CSV table beyond what spreadsheets open is written, with a note.
+  if (o.format == Exportformat::Csv) {
+    const auto [zeilen, spalten] = CsvAusmass(wissen, o);
+    if (spalten > TabellenkalkulationSpalten || zeilen > TabellenkalkulationZeilen)
+      fehler << "Hinweis: " << ExportGroessenHinweis(wissen, o) << "\n";
+  }
 
   if (o.format == Exportformat::Png) {
     // Without Qt in this process the helper program draws.

@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "cli/u_Bildprogramm.h"
+#include "export/u_ArbeitsblattPdf.h"
 #include "export/u_ExportBild.h"
+#include "uebung/u_Arbeitsblatt.h"
 
 namespace {
 
@@ -34,8 +36,25 @@ void Png(const std::string& ziel, const C_Feldwissen& wissen, const Exportoption
   PngSchreiben(ziel, TabellenBild(wissen, o.was, o.darstellung, o.reihenfolge));
 }
 
-// Registers the writers that live elsewhere when a command first needs one.
-void Bereitstellen() {}
+// Registers the writers that live elsewhere when a command first needs one:
+// the worksheet PDF (export/'s pages; a QGuiApplication is made first).
+void Bereitstellen() {
+  BildausgabeBereitstellen();
+  ArbeitsblattPdfAnmelden([](const Arbeitsblatt& blatt, const std::string& dateiname) {
+    // The plain sheet of export/'s pages (the window fills it the same way).
+    Druckblatt d{blatt.titel, blatt.feld, blatt.stufe, blatt.loesungen, {}};
+    for (const Variante& v : blatt.varianten) {
+      Druckvariante dv{v.nummer, v.seed, {}};
+      for (const Aufgabe& a : v.aufgaben) {
+        Druckaufgabe da{a.nummer, a.frage, std::nullopt, a.loesungstext, a.loesungsweg};
+        if (a.tabelle) da.tabelle = Drucktabelle{a.tabelle->multiplikation, a.tabelle->kopf, a.tabelle->zellen};
+        dv.aufgaben.push_back(std::move(da));
+      }
+      d.varianten.push_back(std::move(dv));
+    }
+    DruckblattPdfSchreiben(d, dateiname);
+  });
+}
 
 // Constant-initialised slots: safe from any static initialisation order.
 const bool angemeldet = (PngExportAnmelden(Png), BildschreiberAnmelden(Bereitstellen), true);

@@ -1,7 +1,12 @@
 #include "export/u_Export.h"
 
+#include "insight/u_Rechenweg.h"
+
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -192,25 +197,153 @@ void CsvListe(const C_Feldwissen& w, const Exportoptionen& o, const std::vector<
 
 // ---- LaTeX ----
 
-void LatexAnfang(const Exportoptionen& o, std::size_t spalten, Puffer& aus) {
-  aus << "\\begin{" << (o.longtable ? "longtable" : "tabular") << "}{" << std::string(spalten, 'c')
-      << "}\n\\toprule\n";
-}
+// Page measures in pt. A complete document sets A4 with 2 cm margins; a
+// fragment assumes the text width of a default article (345 pt), so that
+// it fits wherever it is input.
+constexpr double DokumentBreite = 481.0;
+constexpr double FragmentBreite = 345.0;
+// Two \tabcolsep of 6 pt around every column.
+constexpr double Spaltenrand = 12.0;
+// Rows (with the header) that still fit a page; longer tables become
+// longtables, which break across pages.
+constexpr std::int64_t ZeilenProSeite = 40;
 
-void LatexKopfEnde(const Exportoptionen& o, std::string_view kopf, Puffer& aus) {
-  aus << kopf << " \\\\\n\\midrule\n";
-  if (o.longtable) {
-    // Repeat the header row on every further page.
-    aus << "\\endfirsthead\n\\toprule\n"
-        << kopf << " \\\\\n\\midrule\n\\endhead\n\\bottomrule\n\\endlastfoot\n";
+// Estimated width in pt of a cell's LaTeX at 10 pt Computer Modern (Latin
+// Modern alike), with 3 % to spare: digits 5 pt, x 5.72, a binary + with its
+// spaces 12.22, superscripts at 80 % plus 0.5 pt \scriptspace, \mathtt 5.25
+// a character. Measured with \settowidth: x^{7}+...+x+1 157.5 pt, 255 15 pt,
+// \alpha^{254} 18.9 pt, \mathtt{0xff} 21 pt, (1,1,1,1,1,1,1,1) 78.9 pt.
+double LatexBreite(std::string_view s) {
+  double b = 0;
+  int hochTiefe = 0, ttTiefe = 0, tiefe = 0;
+  bool hochEinzeln = false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    const double faktor = hochTiefe > 0 || hochEinzeln ? 0.8 : 1.0;
+    double w = 0;
+    if (c == '\\') {
+      std::size_t j = i + 1;
+      while (j < s.size() && std::isalpha(static_cast<unsigned char>(s[j]))) ++j;
+      const std::string_view befehl = s.substr(i + 1, j - i - 1);
+      if (befehl == "mathtt" && j < s.size() && s[j] == '{') {
+        ttTiefe = ++tiefe;
+        i = j;
+        continue;
+      }
+      w = befehl == "alpha" ? 6.4 : befehl == "cdot" ? 7.8 + (faktor < 1 ? 0 : 4.4) : 6.0;
+      i = j - 1;
+    } else if (c == '^') {
+      b += 0.5;
+      if (i + 1 < s.size() && s[i + 1] == '{') {
+        hochTiefe = ++tiefe;
+        ++i;
+      } else {
+        hochEinzeln = true;
+      }
+      continue;
+    } else if (c == '{') {
+      ++tiefe;
+      continue;
+    } else if (c == '}') {
+      if (tiefe == hochTiefe) hochTiefe = 0;
+      if (tiefe == ttTiefe) ttTiefe = 0;
+      --tiefe;
+      continue;
+    } else if (c == '$') {
+      continue;
+    } else if (ttTiefe > 0) {
+      w = 5.25;
+    } else if (c == '+' || c == '-' || c == '=') {
+      w = faktor < 1 ? 7.78 : 12.22;
+    } else if (c == '(' || c == ')') {
+      w = 3.9;
+    } else if (c == ',') {
+      w = 4.5;
+    } else if (c == ' ') {
+      w = 3.3;
+    } else if (c == 'x') {
+      w = 5.72;
+    } else if ((static_cast<unsigned char>(c) & 0xc0) == 0x80) {
+      continue;  // continues a UTF-8 character
+    } else {
+      w = c >= '0' && c <= '9' ? 5.0 : 5.5;
+    }
+    b += w * faktor;
+    hochEinzeln = false;
   }
+  return b * 1.03;
 }
 
-void LatexEnde(const Exportoptionen& o, Puffer& aus) {
-  if (o.longtable)
-    aus << "\\end{longtable}\n";
-  else
-    aus << "\\bottomrule\n\\end{tabular}\n";
+// A table for LaTeX: a row header column and further columns; the row
+// header repeats in every block of columns.
+struct LatexTafel {
+  std::string kommentar;
+  std::string ecke;  // heading of the row header column
+  std::vector<std::string> kopf;
+  std::vector<double> breite;  // of each further column, heading included
+  double eckbreite = 0;
+  std::int64_t zeilen = 0;
+  // Row r: its header and the cells of columns von ... bis - 1, each after " & ".
+  std::function<void(std::int64_t r, std::size_t von, std::size_t bis, Puffer& aus)> zeile;
+};
+
+// Blocks of consecutive columns, each as wide as the page allows (at least
+// one column). Equal widths are spread evenly over the blocks.
+std::vector<std::pair<std::size_t, std::size_t>> LatexBloecke(const LatexTafel& t, double seite) {
+  std::vector<std::pair<std::size_t, std::size_t>> bloecke;
+  const double platz = seite - t.eckbreite - Spaltenrand;
+  std::size_t von = 0;
+  while (von < t.kopf.size()) {
+    std::size_t bis = von + 1;
+    double summe = t.breite[von] + Spaltenrand;
+    while (bis < t.kopf.size() && summe + t.breite[bis] + Spaltenrand <= platz)
+      summe += t.breite[bis++] + Spaltenrand;
+    bloecke.emplace_back(von, bis);
+    von = bis;
+  }
+  const bool gleich =
+      std::all_of(t.breite.begin(), t.breite.end(), [&](double b) { return b == t.breite[0]; });
+  if (gleich && bloecke.size() > 1) {
+    const std::size_t m = t.kopf.size(), k = bloecke.size();
+    bloecke.clear();
+    for (std::size_t i = 0; i < k; ++i) bloecke.emplace_back(m * i / k, m * (i + 1) / k);
+  }
+  return bloecke;
+}
+
+std::size_t LatexBlockzahl(const LatexTafel& t, const Exportoptionen& o) {
+  return LatexBloecke(t, o.dokument ? DokumentBreite : FragmentBreite).size();
+}
+
+void LatexSchreiben(const LatexTafel& t, const Exportoptionen& o, Puffer& aus, Zaehler& z) {
+  const auto bloecke = LatexBloecke(t, o.dokument ? DokumentBreite : FragmentBreite);
+  // A table longer than a page breaks across pages as a longtable.
+  const bool lang = o.longtable || t.zeilen + 1 > ZeilenProSeite;
+  aus << "% " << t.kommentar << "\n";
+  if (bloecke.size() > 1)
+    aus << "% " << IntToStr(static_cast<std::int64_t>(bloecke.size()))
+        << " Spaltenblöcke; jeder wiederholt die Zeilenköpfe.\n";
+  bool weiter = false;
+  for (const auto& [von, bis] : bloecke) {
+    if (weiter) aus << (lang ? "\n" : "\n\\medskip\n\n");
+    weiter = true;
+    std::string kopf = t.ecke;
+    for (std::size_t c = von; c < bis; ++c) kopf += " & " + t.kopf[c];
+    aus << "\\begin{" << (lang ? "longtable" : "tabular") << "}{" << std::string(bis - von + 1, 'c')
+        << "}\n\\toprule\n"
+        << kopf << " \\\\\n\\midrule\n";
+    if (lang) {
+      // Repeat the header row on every further page.
+      aus << "\\endfirsthead\n\\toprule\n"
+          << kopf << " \\\\\n\\midrule\n\\endhead\n\\bottomrule\n\\endlastfoot\n";
+    }
+    for (std::int64_t r = 0; r < t.zeilen; ++r) {
+      t.zeile(r, von, bis, aus);
+      aus << " \\\\\n";
+      z.Schritt();
+    }
+    aus << (lang ? "\\end{longtable}\n" : "\\bottomrule\n\\end{tabular}\n");
+  }
 }
 
 std::string Mathe(std::string_view s) {
@@ -220,45 +353,118 @@ std::string Mathe(std::string_view s) {
   return r;
 }
 
-void LatexTabelle(const C_Feldwissen& w, Exportinhalt t, const Exportoptionen& o,
-                  const std::vector<std::int32_t>& folge, Puffer& aus, Zaehler& z) {
-  std::vector<std::string> zellen(folge.size());
+LatexTafel LatexTabelle(const C_Feldwissen& w, Exportinhalt t, const Exportoptionen& o,
+                        const std::vector<std::int32_t>& folge) {
   const std::int32_t n = w.Feld().n();
-  std::vector<std::string> texte(static_cast<std::size_t>(n));
-  for (std::int32_t k = 0; k < n; ++k)
-    texte[static_cast<std::size_t>(k)] = Mathe(ElementLatex(w, k, o.darstellung));
-  aus << "% " << Exporttitel(w.Feld(), t) << "\n";
-  LatexAnfang(o, folge.size() + 1, aus);
-  std::string kopf = Mathe(OperatorLatex(t));
-  for (std::int32_t b : folge) kopf += " & " + texte[static_cast<std::size_t>(b)];
-  LatexKopfEnde(o, kopf, aus);
-  for (std::int32_t a : folge) {
-    aus << texte[static_cast<std::size_t>(a)];
-    for (std::int32_t b : folge)
-      aus << " & " << texte[static_cast<std::size_t>(Tabellenwert(w.Feld(), t, a, b))];
-    aus << " \\\\\n";
-    z.Schritt();
+  auto texte = std::make_shared<std::vector<std::string>>(static_cast<std::size_t>(n));
+  double breiteste = 0;
+  for (std::int32_t k = 0; k < n; ++k) {
+    std::string& text = (*texte)[static_cast<std::size_t>(k)];
+    text = Mathe(ElementLatex(w, k, o.darstellung));
+    breiteste = std::max(breiteste, LatexBreite(text));
   }
-  LatexEnde(o, aus);
+  LatexTafel tafel;
+  tafel.kommentar = Exporttitel(w.Feld(), t);
+  tafel.ecke = Mathe(OperatorLatex(t));
+  tafel.eckbreite = std::max(breiteste, LatexBreite(tafel.ecke));
+  for (std::int32_t b : folge) tafel.kopf.push_back((*texte)[static_cast<std::size_t>(b)]);
+  // Every element may stand in every column.
+  tafel.breite.assign(folge.size(), breiteste);
+  tafel.zeilen = static_cast<std::int64_t>(folge.size());
+  const C_Galois* feld = &w.Feld();
+  tafel.zeile = [texte, feld, t, &folge](std::int64_t r, std::size_t von, std::size_t bis, Puffer& aus) {
+    const std::int32_t a = folge[static_cast<std::size_t>(r)];
+    aus << (*texte)[static_cast<std::size_t>(a)];
+    for (std::size_t c = von; c < bis; ++c)
+      aus << " & " << (*texte)[static_cast<std::size_t>(Tabellenwert(*feld, t, a, folge[c]))];
+  };
+  return tafel;
 }
 
-void LatexListe(const C_Feldwissen& w, const Exportoptionen& o, const std::vector<std::int32_t>& folge,
-                Puffer& aus, Zaehler& z) {
+LatexTafel LatexListe(const C_Feldwissen& w, const Exportoptionen& o, const std::vector<std::int32_t>& folge,
+                      Zaehler& z) {
   const auto spalten = Listenspalten(w);
-  aus << "% " << Exporttitel(w.Feld(), Exportinhalt::Elementliste) << "\n";
-  LatexAnfang(o, spalten.size() + 2, aus);
-  std::string kopf;
-  for (const auto& s : spalten) kopf += s.name + " & ";
-  kopf += "Ordnung & Inverses";
-  LatexKopfEnde(o, kopf, aus);
+  auto zeilen = std::make_shared<std::vector<std::vector<std::string>>>();
+  zeilen->reserve(folge.size());
+  LatexTafel tafel;
+  tafel.kommentar = Exporttitel(w.Feld(), Exportinhalt::Elementliste);
+  // The number is the row header; the other representations, order and
+  // inverse are the columns.
+  tafel.ecke = spalten.front().name;
+  tafel.eckbreite = LatexBreite(tafel.ecke);
+  for (std::size_t s = 1; s < spalten.size(); ++s) tafel.kopf.push_back(spalten[s].name);
+  tafel.kopf.push_back("Ordnung");
+  tafel.kopf.push_back("Inverses");
+  tafel.breite.resize(tafel.kopf.size());
+  for (std::size_t c = 0; c < tafel.kopf.size(); ++c) tafel.breite[c] = LatexBreite(tafel.kopf[c]);
   for (const Listenzeile& l : Listenzeilen(w, folge, z)) {
-    for (const auto& s : spalten) aus << Mathe(ElementLatex(w, l.k, s.d)) << " & ";
-    if (l.ordnung) aus << Mathe(IntToStr(*l.ordnung));
-    aus << " & ";
-    if (l.inverses) aus << Mathe(ElementLatex(w, *l.inverses, o.darstellung));
-    aus << " \\\\\n";
+    std::vector<std::string> zeile;
+    for (const auto& s : spalten) zeile.push_back(Mathe(ElementLatex(w, l.k, s.d)));
+    zeile.push_back(l.ordnung ? Mathe(IntToStr(*l.ordnung)) : std::string());
+    zeile.push_back(l.inverses ? Mathe(ElementLatex(w, *l.inverses, o.darstellung)) : std::string());
+    tafel.eckbreite = std::max(tafel.eckbreite, LatexBreite(zeile[0]));
+    for (std::size_t c = 1; c < zeile.size(); ++c)
+      tafel.breite[c - 1] = std::max(tafel.breite[c - 1], LatexBreite(zeile[c]));
+    zeilen->push_back(std::move(zeile));
   }
-  LatexEnde(o, aus);
+  tafel.zeilen = static_cast<std::int64_t>(zeilen->size());
+  tafel.zeile = [zeilen](std::int64_t r, std::size_t von, std::size_t bis, Puffer& aus) {
+    const auto& zeile = (*zeilen)[static_cast<std::size_t>(r)];
+    aus << zeile[0];
+    for (std::size_t c = von; c < bis; ++c) aus << " & " << zeile[c + 1];
+  };
+  return tafel;
+}
+
+// The field's name for a heading: GF(256), $x^{8}+x^{4}+x^{3}+x+1$.
+std::string LatexTitel(const C_Galois& feld) {
+  std::string t = "GF(" + IntToStr(feld.n()) + ")";
+  if (feld.q() > 1 && feld.IrrPolynom())
+    t += ", $" + RwPolynomText(RwAusPolynom(*feld.IrrPolynom()), RwForm::Latex) + "$";
+  return t;
+}
+
+void Latex(const C_Feldwissen& w, const Exportoptionen& o, const std::vector<std::int32_t>& folge,
+           Puffer& aus, Zaehler& z) {
+  std::vector<std::pair<Exportinhalt, LatexTafel>> teile;
+  std::int64_t gesamt = 0;
+  for (Exportinhalt t : {Exportinhalt::Addition, Exportinhalt::Multiplikation, Exportinhalt::Elementliste}) {
+    if (o.was != t && o.was != Exportinhalt::Alles) continue;
+    if (t == Exportinhalt::Elementliste) {
+      gesamt += static_cast<std::int64_t>(folge.size());
+      teile.emplace_back(t, LatexListe(w, o, folge, z));
+    } else {
+      teile.emplace_back(t, LatexTabelle(w, t, o, folge));
+    }
+    gesamt += teile.back().second.zeilen * static_cast<std::int64_t>(LatexBlockzahl(teile.back().second, o));
+  }
+  z.Gesamt(gesamt);
+  if (o.dokument) {
+    aus << "% " << Exporttitel(w.Feld(), o.was) << "\n"
+        << "\\documentclass[a4paper,10pt]{article}\n"
+           "\\usepackage[T1]{fontenc}\n"
+           "\\usepackage{lmodern}\n"
+           "\\usepackage[margin=2cm]{geometry}\n"
+           "\\usepackage{booktabs}\n"
+           "\\usepackage{longtable}\n"
+           "\\pagestyle{plain}\n"
+           "\\begin{document}\n"
+           "\\section*{"
+        << LatexTitel(w.Feld()) << "}\n\n";
+  } else {
+    aus << "% Braucht \\usepackage{booktabs} und \\usepackage{longtable}; "
+           "gesetzt für die Textbreite eines article (345 pt).\n";
+  }
+  bool weiter = false;
+  for (const auto& [t, tafel] : teile) {
+    if (o.dokument)
+      aus << (weiter ? "\n" : "") << "\\subsection*{" << ExportinhaltName(t) << "}\n";
+    else if (weiter)
+      aus << "\n\\bigskip\n\n";
+    weiter = true;
+    LatexSchreiben(tafel, o, aus, z);
+  }
+  if (o.dokument) aus << "\n\\end{document}\n";
 }
 
 // ---- HTML ----
@@ -699,6 +905,165 @@ std::string BildHinweis(const Bildplan& plan) {
   return "Je " + g + " × " + g + " Zellen ein Feld: der Wert der Zelle links oben.";
 }
 
+std::int64_t ExportGroesse(const C_Feldwissen& wissen, const Exportoptionen& o) {
+  const C_Galois& f = wissen.Feld();
+  const std::int64_t n = f.n();
+  if (o.format == Exportformat::Svg || o.format == Exportformat::Png) {
+    std::size_t laengste = 1;
+    for (const auto& t : ElementTexte(wissen, o.darstellung)) laengste = std::max(laengste, Zeichenzahl(t));
+    const bool svg = o.format == Exportformat::Svg;
+    const Bildplan p = BildPlanen(f.n(), 0.6 * static_cast<double>(laengste), MaxBildPixel,
+                                  svg ? MaxSvgFelder : MaxBildPixel);
+    const std::int64_t felder = static_cast<std::int64_t>(p.felder) * p.felder;
+    // SVG: one rect (and text) a square; PNG: compressed colour areas.
+    if (svg) return 4000 + felder * (p.beschriftet ? 150 : 70);
+    return 4000 + static_cast<std::int64_t>(p.breite) * p.hoehe / 4;
+  }
+  // Length of every element's text as the format writes it, and their sum.
+  std::vector<std::int64_t> laenge(static_cast<std::size_t>(n));
+  const std::vector<std::string> texte = ElementTexte(wissen, o.darstellung);
+  const bool literal = o.darstellung == Darstellung::Zahl || o.darstellung == Darstellung::Hex;
+  double latexBreite = 0;
+  for (std::int32_t k = 0; k < f.n(); ++k) {
+    const std::string& t = texte[static_cast<std::size_t>(k)];
+    std::size_t l = 0;
+    switch (o.format) {
+      case Exportformat::Csv:
+        l = CsvFeld(t, o.trenner).size();
+        break;
+      case Exportformat::Latex: {
+        const std::string m = Mathe(ElementLatex(wissen, k, o.darstellung));
+        l = m.size();
+        latexBreite = std::max(latexBreite, LatexBreite(m));
+        break;
+      }
+      case Exportformat::Html:
+        l = Xml(t).size();
+        break;
+      default:
+        l = literal ? t.size() : PythonText(t).size();
+    }
+    laenge[static_cast<std::size_t>(k)] = static_cast<std::int64_t>(l);
+  }
+  const std::int64_t summe = std::accumulate(laenge.begin(), laenge.end(), std::int64_t{0});
+  // Bytes around a cell and around a row.
+  std::int64_t zelle = 1, zeile = 2;
+  switch (o.format) {
+    case Exportformat::Latex:
+      zelle = 3, zeile = 4;
+      break;
+    case Exportformat::Html:
+      zelle = o.einfaerben ? 19 + static_cast<std::int64_t>(IntToStr(n).size()) / 2 : 9;
+      zeile = 30;
+      break;
+    case Exportformat::C:
+    case Exportformat::Python:
+      zelle = 2, zeile = 8;
+      break;
+    default:
+      break;
+  }
+  std::int64_t groesse = o.format == Exportformat::Csv && o.bom ? 3 : 0;
+  const auto tabelle = [&](Exportinhalt t) {
+    // Every row of a field's table holds every element once (a permutation),
+    // but the product row of 0 holds only zeros.
+    std::int64_t zellen = n * summe;
+    if (t == Exportinhalt::Multiplikation) zellen += n * laenge[0] - summe;
+    std::int64_t wiederholt = 1;
+    if (o.format == Exportformat::Latex) {
+      // Every block of columns repeats the row headers and the header row.
+      const double seite = o.dokument ? DokumentBreite : FragmentBreite;
+      const std::int64_t jeBlock = std::max<std::int64_t>(
+          1, static_cast<std::int64_t>((seite - latexBreite - Spaltenrand) / (latexBreite + Spaltenrand)));
+      wiederholt = (n + jeBlock - 1) / jeBlock;
+    }
+    // Header row (operator, a separator and a text a column) and the row
+    // headers; exact for CSV.
+    const std::int64_t ecke = o.format == Exportformat::Csv
+                                  ? static_cast<std::int64_t>(CsvFeld(Operator(t), o.trenner).size())
+                                  : 100;
+    // A longtable writes its header row twice (first page, further pages).
+    const std::int64_t kopfzeilen =
+        o.format == Exportformat::Latex && (o.longtable || n + 1 > ZeilenProSeite) ? 2 : 1;
+    return zellen + n * n * zelle + kopfzeilen * (n * zelle + summe) +
+           wiederholt * (kopfzeilen * (ecke + zeile) + summe + n * zeile);
+  };
+  const auto liste = [&] {
+    std::int64_t l = 0;
+    const auto spalten = Listenspalten(wissen);
+    for (const auto& sp : spalten) {
+      for (std::int32_t k = 0; k < f.n(); ++k)
+        l += static_cast<std::int64_t>(ElementText(wissen, k, sp.d).size());
+    }
+    // Order and inverse.
+    l += n * static_cast<std::int64_t>(IntToStr(n).size()) + summe;
+    return l + n * (static_cast<std::int64_t>(spalten.size()) + 2) * zelle + (n + 1) * zeile + 200;
+  };
+  if (o.was == Exportinhalt::Addition || o.was == Exportinhalt::Alles)
+    groesse += tabelle(Exportinhalt::Addition);
+  if (o.was == Exportinhalt::Multiplikation || o.was == Exportinhalt::Alles)
+    groesse += tabelle(Exportinhalt::Multiplikation);
+  if (o.was == Exportinhalt::Elementliste ||
+      (o.was == Exportinhalt::Alles && o.format != Exportformat::C && o.format != Exportformat::Python))
+    groesse += liste();
+  return groesse;
+}
+
+std::pair<std::int64_t, std::int64_t> CsvAusmass(const C_Feldwissen& wissen, const Exportoptionen& o) {
+  const std::int64_t n = wissen.Feld().n();
+  if (o.was == Exportinhalt::Elementliste)
+    return {n + 1, static_cast<std::int64_t>(Listenspalten(wissen).size()) + 2};
+  return {n + 1, n + 1};
+}
+
+std::string GroesseText(std::int64_t bytes) {
+  const auto komma = [](double wert, int stellen) {
+    std::string t = std::to_string(wert);
+    const std::size_t punkt = t.find('.');
+    t = stellen > 0 ? t.substr(0, punkt + 1 + static_cast<std::size_t>(stellen)) : t.substr(0, punkt);
+    std::replace(t.begin(), t.end(), '.', ',');
+    return t;
+  };
+  if (bytes < 1000) return IntToStr(bytes) + " Bytes";
+  // Rounded to three significant digits.
+  const char* einheit[] = {"kB", "MB", "GB", "TB"};
+  double wert = static_cast<double>(bytes) / 1000.0;
+  int i = 0;
+  while (wert >= 999.5 && i < 3) wert /= 1000.0, ++i;
+  const int stellen = wert < 9.995 ? 2 : wert < 99.95 ? 1 : 0;
+  const double faktor = std::pow(10.0, stellen);
+  return komma(std::round(wert * faktor) / faktor + 1e-9, stellen) + " " + einheit[i];
+}
+
+std::string ExportGroessenHinweis(const C_Feldwissen& wissen, const Exportoptionen& o) {
+  // Numbers with a no-break space between thousands: 16 384.
+  const auto tausend = [](std::int64_t z) {
+    std::string t = IntToStr(z), r;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      if (i > 0 && (t.size() - i) % 3 == 0) r += "\u00a0";
+      r += t[i];
+    }
+    return r;
+  };
+  std::string hinweis;
+  // Pictures are bounded by MaxBildPixel; their size needs no warning.
+  if (o.format == Exportformat::Svg || o.format == Exportformat::Png) return hinweis;
+  const std::int64_t groesse = ExportGroesse(wissen, o);
+  if (groesse >= GrosserExport) hinweis = "Die Datei wird etwa " + GroesseText(groesse) + " groß.";
+  if (o.format == Exportformat::Csv) {
+    const auto [zeilen, spalten] = CsvAusmass(wissen, o);
+    if (spalten > TabellenkalkulationSpalten || zeilen > TabellenkalkulationZeilen) {
+      if (!hinweis.empty()) hinweis += " ";
+      hinweis += "Mit " + tausend(zeilen) + " Zeilen und " + tausend(spalten) +
+                 " Spalten ist die Tabelle größer, als Tabellenkalkulationen wie Excel oder LibreOffice Calc "
+                 "sie öffnen (höchstens " +
+                 tausend(TabellenkalkulationZeilen) + " Zeilen und " + tausend(TabellenkalkulationSpalten) +
+                 " Spalten).";
+    }
+  }
+  return hinweis;
+}
+
 void Exportieren(const C_Feldwissen& wissen, const Exportoptionen& o, const Schreibziel& ziel,
                  const Fortschritt& fortschritt) {
   ExportPruefen(wissen, o);
@@ -716,20 +1081,9 @@ void Exportieren(const C_Feldwissen& wissen, const Exportoptionen& o, const Schr
       else
         CsvTabelle(wissen, o.was, o, folge, texte, aus, z);
       break;
-    case Exportformat::Latex: {
-      bool weiter = false;
-      for (Exportinhalt t :
-           {Exportinhalt::Addition, Exportinhalt::Multiplikation, Exportinhalt::Elementliste}) {
-        if (o.was != t && o.was != Exportinhalt::Alles) continue;
-        if (weiter) aus << "\n\\bigskip\n\n";
-        weiter = true;
-        if (t == Exportinhalt::Elementliste)
-          LatexListe(wissen, o, folge, aus, z);
-        else
-          LatexTabelle(wissen, t, o, folge, aus, z);
-      }
+    case Exportformat::Latex:
+      Latex(wissen, o, folge, aus, z);
       break;
-    }
     case Exportformat::Html:
       Html(wissen, o, folge, texte, aus, z);
       break;

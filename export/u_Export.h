@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arithmetic/u_Typen.h"
@@ -26,7 +27,10 @@ struct Exportoptionen {
   Darstellung darstellung = Darstellung::Zahl;
   Reihenfolge reihenfolge = Reihenfolge::Zahlen;
   char trenner = ';';      // CSV: ';' or ','
-  bool longtable = false;  // LaTeX: longtable instead of tabular
+  bool longtable = false;  // LaTeX: longtable also for a table that fits a page
+  // LaTeX: a complete document (preamble, headings, \end{document}) that
+  // compiles as written, instead of a fragment to \input.
+  bool dokument = false;
   bool einfaerben = false;
   // CSV: starts with the UTF-8 byte order mark, without which Excel reads
   // the file in the Windows code page and garbles "·" and "α".
@@ -53,6 +57,27 @@ std::string Dateivorschlag(std::int32_t n, Exportinhalt was, Exportformat f);
 // "GF(256), x^8+x^4+x^3+x+1, Multiplikation"; prime fields without the
 // polynomial: "GF(7), Addition".
 std::string Exporttitel(const C_Galois& feld, Exportinhalt was);
+
+// The limits of common spreadsheets (Excel, LibreOffice Calc).
+inline constexpr std::int64_t TabellenkalkulationSpalten = 16384;
+inline constexpr std::int64_t TabellenkalkulationZeilen = 1048576;
+// From this expected size on the dialog names the size before exporting.
+inline constexpr std::int64_t GrosserExport = 10'000'000;
+
+// Expected size in bytes of the export: exact for a CSV table of a field,
+// within a few per cent for the other text formats; a rough guess for PNG.
+std::int64_t ExportGroesse(const C_Feldwissen& wissen, const Exportoptionen& optionen);
+
+// Rows and columns of the table a CSV export holds, headers included.
+std::pair<std::int64_t, std::int64_t> CsvAusmass(const C_Feldwissen& wissen, const Exportoptionen& optionen);
+
+// "1,43 GB", "870 kB", "512 Bytes" (decimal units, German comma).
+std::string GroesseText(std::int64_t bytes);
+
+// What to say before a large export: the expected size from GrosserExport
+// on, and for CSV a table beyond the spreadsheet limits; empty otherwise
+// and for pictures, whose size is bounded.
+std::string ExportGroessenHinweis(const C_Feldwissen& wissen, const Exportoptionen& optionen);
 
 // Writes the export in a text format (every format but PNG) into ziel.
 // fortschritt is asked about once a row; a cancel throws Abbruch. Throws

@@ -12,8 +12,10 @@ ZERLAVIK_PAKETE_PROGRAMM=(
   xdg-utils
 )
 
-# Tests, benchmarks, the reader's fuzzing run, the metadata validators and
-# python3, whose standard readers check what the export writes.
+# Tests, benchmarks, the reader's fuzzing run, the metadata validators,
+# python3, whose standard readers check what the export writes, and pdflatex
+# with booktabs, longtable and Latin Modern, which compiles every LaTeX file
+# the tests write.
 ZERLAVIK_PAKETE_TEST=(
   libgtest-dev libgmock-dev libbenchmark-dev python3
   clang libclang-rt-14-dev

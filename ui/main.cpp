@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QSettings>
+#include <memory>
 
 #include "ui/u_Dialoge.h"
 #include "ui/u_GFwechseln.h"
@@ -21,6 +23,9 @@ int main(int argc, char* argv[]) {
   Tfrm_Message meldungen(&hauptfenster);
   frm_Message = &meldungen;
 
+  // Size, view and last folder of the previous run (~/.config/Zerlavik/zerlavik.ini).
+  hauptfenster.EinstellungenVerwenden(std::make_unique<QSettings>(
+      QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zerlavik"), QStringLiteral("zerlavik")));
   hauptfenster.show();
   const int ergebnis = QApplication::exec();
   frm_Message = nullptr;

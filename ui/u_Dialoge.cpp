@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QUrl>
@@ -31,6 +33,14 @@ void Dialoge::DokumentOeffnen(const QString&) {}
 
 std::unique_ptr<Fortschrittsanzeige> Dialoge::FortschrittAnzeigen(const QString&) {
   return std::make_unique<Fortschrittsanzeige>();
+}
+
+bool Dialoge::DruckerWaehlen(QPrinter&, const QString&) { return false; }
+
+bool EchteDialoge::DruckerWaehlen(QPrinter& drucker, const QString& titel) {
+  QPrintDialog dialog(&drucker, Fenster());
+  dialog.setWindowTitle(titel);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 Tfrm_Message& EchteDialoge::Message() {

@@ -11,6 +11,7 @@
 #include "arithmetic/u_Typen.h"
 #include "files/u_Datei.h"
 
+class QPrinter;
 class QProgressDialog;
 class QWidget;
 class Tfrm_Message;
@@ -71,6 +72,18 @@ class Dialoge : public Standarddialoge {
 
   // A progress display for a long operation described by text.
   virtual std::unique_ptr<Fortschrittsanzeige> FortschrittAnzeigen(const QString& text);
+
+  // The platform's print dialog, which sets up drucker; true when the user
+  // chose to print.
+  virtual bool DruckerWaehlen(QPrinter& drucker, const QString& titel);
+
+  // The folder of the last chosen file; the next file dialog opens there.
+  // The main window keeps it for the next start.
+  const QString& Ordner() const { return ordner_; }
+  void OrdnerSetzen(const QString& ordner) { ordner_ = ordner; }
+
+ protected:
+  QString ordner_;
 };
 
 // The German error text for a help document that is missing (vorhanden
@@ -103,6 +116,7 @@ class EchteDialoge : public Dialoge {
   void Hinweis(const std::string& text) override;
   void DokumentOeffnen(const QString& pfad) override;
   std::unique_ptr<Fortschrittsanzeige> FortschrittAnzeigen(const QString& text) override;
+  bool DruckerWaehlen(QPrinter& drucker, const QString& titel) override;
 
  private:
   Tfrm_Message& Message();
@@ -111,8 +125,6 @@ class EchteDialoge : public Dialoge {
 
   Tfrm_Message* message_;
   QWidget* fenster_ = nullptr;
-  // The folder of the last chosen file; the next file dialog opens there.
-  QString ordner_;
 };
 
 // A window-modal progress dialog with a cancel button "Abbrechen". It

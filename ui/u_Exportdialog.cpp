@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "export/u_ExportBild.h"
+#include "export/u_ExportPdf.h"
 #include "files/u_Datei.h"
 #include "ui/u_Dialoge.h"
 
@@ -36,6 +37,10 @@ std::string OhnePolynomText(const C_Galois& feld) {
          ") hat noch kein Polynom; exportieren lässt sich ein Körper erst mit seinem Polynom.";
 }
 
+// PDF is written by the picture part, not by the core's text formats, so it
+// has no Exportformat of its own; the box marks it with this value.
+constexpr int PdfWahl = 100;
+
 // The facts need the multiplication; refuse before they are built.
 std::unique_ptr<C_Feldwissen> Wissen(const C_Galois& feld) {
   if (!feld.HatMultiplikation()) throw Fehler(OhnePolynomText(feld));
@@ -58,6 +63,7 @@ Tfrm_Export::Tfrm_Export(Dialoge& dialoge, const C_Galois& feld, Darstellung d, 
   for (Exportformat f : {Exportformat::Csv, Exportformat::Latex, Exportformat::Html, Exportformat::Svg,
                          Exportformat::Png, Exportformat::C, Exportformat::Python})
     Eintrag(cb_Format, QString::fromUtf8(ExportformatName(f)), f);
+  cb_Format->addItem(QStringLiteral("PDF"), QVariant::fromValue(PdfWahl));
 
   cb_Darstellung = new QComboBox(this);
   for (Darstellung x : {Darstellung::Zahl, Darstellung::Polynom, Darstellung::Vektor, Darstellung::Potenz,
@@ -79,6 +85,10 @@ Tfrm_Export::Tfrm_Export(Dialoge& dialoge, const C_Galois& feld, Darstellung d, 
   ck_Bom = new QCheckBox(QStringLiteral("UTF-8-Kennung (BOM) für Excel"), this);
   ck_Bom->setChecked(true);
   ck_Longtable = new QCheckBox(QStringLiteral("longtable (über mehrere Seiten)"), this);
+  ck_Dokument = new QCheckBox(QStringLiteral("vollständiges Dokument (für pdflatex)"), this);
+  ck_Dokument->setToolTip(
+      QStringLiteral("Ein Dokument mit Präambel, das sich so übersetzen lässt; ohne Haken ein Teil "
+                     "zum \\input, der booktabs und longtable braucht."));
   ck_Farben = new QCheckBox(QStringLiteral("Zellen nach dem Wert einfärben"), this);
 
   lb_Hinweis = new QLabel(this);
@@ -98,6 +108,7 @@ Tfrm_Export::Tfrm_Export(Dialoge& dialoge, const C_Galois& feld, Darstellung d, 
   formular->addRow(QStringLiteral("&Trennzeichen:"), cb_Trenner);
   formular->addRow(QString(), ck_Bom);
   formular->addRow(QString(), ck_Longtable);
+  formular->addRow(QString(), ck_Dokument);
   formular->addRow(QString(), ck_Farben);
 
   auto* knoepfe = new QDialogButtonBox(this);
@@ -112,7 +123,8 @@ Tfrm_Export::Tfrm_Export(Dialoge& dialoge, const C_Galois& feld, Darstellung d, 
   spalte->addWidget(lb_Hinweis);
   spalte->addWidget(knoepfe);
 
-  connect(ck_Bom, &QCheckBox::toggled, this, [this] { Aktualisieren(); });
+  for (QCheckBox* box : {ck_Bom, ck_Dokument, ck_Farben})
+    connect(box, &QCheckBox::toggled, this, [this] { Aktualisieren(); });
   for (QComboBox* box : {cb_Was, cb_Format, cb_Darstellung, cb_Reihenfolge, cb_Trenner})
     connect(box, &QComboBox::currentIndexChanged, this, [this] { Aktualisieren(); });
   connect(bt_Exportieren, &QPushButton::clicked, this, [this] {
@@ -133,13 +145,24 @@ Exportoptionen Tfrm_Export::Optionen() const {
   o.trenner = static_cast<char>(cb_Trenner->currentData().toInt());
   o.bom = ck_Bom->isChecked();
   o.longtable = ck_Longtable->isChecked();
+  o.dokument = ck_Dokument->isChecked() && o.format == Exportformat::Latex;
   o.einfaerben = ck_Farben->isChecked();
   return o;
 }
 
+bool Tfrm_Export::IstPdf() const { return cb_Format->currentData().toInt() == PdfWahl; }
+
 QString Tfrm_Export::Hindernis() const {
   try {
-    ExportPruefen(*wissen_, Optionen());
+    Exportoptionen o = Optionen();
+    if (IstPdf()) {
+      // A PDF holds whatever LaTeX holds, in every representation the field has.
+      o.format = Exportformat::Latex;
+      if (o.was != Exportinhalt::Elementliste && feld_.n() > MaxPdfOrdnung)
+        throw Fehler("PDF: höchstens " + IntToStr(MaxPdfOrdnung) +
+                     " Elemente je Tabelle (es wären Tausende Seiten); wählen Sie CSV oder die Elementliste.");
+    }
+    ExportPruefen(*wissen_, o);
   } catch (const Fehler& e) {
     return QString::fromUtf8(e.what());
   }
@@ -151,6 +174,7 @@ void Tfrm_Export::Aktualisieren() {
   cb_Trenner->setEnabled(o.format == Exportformat::Csv);
   ck_Bom->setEnabled(o.format == Exportformat::Csv);
   ck_Longtable->setEnabled(o.format == Exportformat::Latex);
+  ck_Dokument->setEnabled(o.format == Exportformat::Latex);
   ck_Farben->setEnabled(o.format == Exportformat::Html);
   const QString hindernis = Hindernis();
   bt_Exportieren->setEnabled(hindernis.isEmpty());
@@ -168,22 +192,41 @@ void Tfrm_Export::Aktualisieren() {
     lb_Hinweis->setText(
         QStringLiteral("Großer Körper: im Bild steht ein Feld für mehrere Zellen (die Zelle links oben)."));
   } else {
-    lb_Hinweis->setText(QStringLiteral("Vorschlag: %1")
-                            .arg(QString::fromStdString(Dateivorschlag(feld_.n(), o.was, o.format))));
+    lb_Hinweis->setText(QStringLiteral("Vorschlag: %1").arg(Vorschlag()));
+  }
+  // Before a large export: its size, and a table beyond what spreadsheets open.
+  if (hindernis.isEmpty() && !IstPdf()) {
+    const QString groesse = QString::fromStdString(ExportGroessenHinweis(*wissen_, o));
+    if (!groesse.isEmpty()) lb_Hinweis->setText(lb_Hinweis->text() + QStringLiteral("\n") + groesse);
   }
   lb_Hinweis->setAccessibleDescription(lb_Hinweis->text());
 }
 
+QString Tfrm_Export::Vorschlag() const {
+  const Exportoptionen o = Optionen();
+  return QString::fromStdString(IstPdf() ? PdfVorschlag(feld_.n(), o.was) : Dateivorschlag(feld_.n(), o.was, o.format));
+}
+
 bool Tfrm_Export::Exportieren() {
   const Exportoptionen o = Optionen();
+  const bool pdf = IstPdf();
   bool geschrieben = false;
   Sicher(dialoge_, [&] {
-    ExportPruefen(*wissen_, o);
-    const QString endung = QString::fromUtf8(ExportformatEndung(o.format));
+    const QString hindernis = Hindernis();
+    if (!hindernis.isEmpty()) throw Fehler(hindernis.toStdString());
+    if (!pdf) {
+      const std::int64_t groesse = ExportGroesse(*wissen_, o);
+      if (groesse >= GroesseFrage &&
+          !dialoge_.JaNeinFrage(Standarddialoge::Art::Bestaetigung,
+                                "Die Datei wird etwa " + GroesseText(groesse) + " groß. Trotzdem exportieren?"))
+        return;
+    }
     const QString datei = dialoge_.DateiWaehlenSpeichern(
         QStringLiteral("Exportieren"),
-        QStringLiteral("%1 (*.%2)").arg(QString::fromUtf8(ExportformatName(o.format)), endung),
-        QString::fromStdString(Dateivorschlag(feld_.n(), o.was, o.format)));
+        pdf ? QStringLiteral("PDF (*.pdf)")
+            : QStringLiteral("%1 (*.%2)").arg(QString::fromUtf8(ExportformatName(o.format)),
+                                             QString::fromUtf8(ExportformatEndung(o.format))),
+        Vorschlag());
     if (datei.isEmpty()) return;
     // The file system's encoding of the name, as the field file commands use it.
     const std::string name = QFile::encodeName(datei).toStdString();
@@ -192,7 +235,9 @@ bool Tfrm_Export::Exportieren() {
       if (SchreibschutzAbfrage(name, dialoge_)) return;
     }
     const auto anzeige = dialoge_.FortschrittAnzeigen(QStringLiteral("Exportieren …"));
-    if (o.format == Exportformat::Png)
+    if (pdf)
+      TabellenPdfSchreiben(name, *wissen_, o.was, o.darstellung, o.reihenfolge, anzeige->Rueckruf());
+    else if (o.format == Exportformat::Png)
       PngSchreiben(name, TabellenBild(*wissen_, o.was, o.darstellung, o.reihenfolge, anzeige->Rueckruf()));
     else
       ExportDateiSchreiben(name, *wissen_, o, anzeige->Rueckruf());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
 #include <memory>
 
 #include "export/u_Export.h"
@@ -27,10 +28,17 @@ class Tfrm_Export : public QDialog {
               QWidget* eltern = nullptr);
   ~Tfrm_Export() override;
 
+  // While PDF is chosen (IstPdf) the format field has no meaning: PDF is
+  // drawn by the picture part, not written by the core.
   Exportoptionen Optionen() const;
+  bool IstPdf() const;
+  // The proposed file name for the chosen content and format.
+  QString Vorschlag() const;
   // The reason the chosen options cannot be exported; empty when they can.
   QString Hindernis() const;
-  // Asks for the file and writes it; true when a file was written.
+  // Asks for the file and writes it; true when a file was written. From
+  // GroesseFrage bytes on it asks first, naming the expected size.
+  static constexpr std::int64_t GroesseFrage = 100'000'000;
   bool Exportieren();
 
   QComboBox* cb_Was;
@@ -40,6 +48,8 @@ class Tfrm_Export : public QDialog {
   QComboBox* cb_Trenner;
   QCheckBox* ck_Bom;
   QCheckBox* ck_Longtable;
+  // LaTeX: a complete document instead of a fragment to \input.
+  QCheckBox* ck_Dokument;
   QCheckBox* ck_Farben;
   QLabel* lb_Hinweis;
   QPushButton* bt_Exportieren;

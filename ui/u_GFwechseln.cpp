@@ -19,6 +19,7 @@
 #include "insight/u_Analyse.h"
 #include "ui/u_Hintergrund.h"
 #include "ui/u_Schrift.h"
+#include "ui/u_Textanzeige.h"
 
 namespace {
 
@@ -100,8 +101,8 @@ Tfrm_wechseln::Tfrm_wechseln(Dialoge& dialoge, QWidget* parent)
   lb_Urteil->setWordWrap(true);
   lb_Urteil->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lb_Urteil->setGeometry(24, 219, 361, 28);
-  // A fixed name, so a reader says what the changing text (its description) is.
-  lb_Urteil->setAccessibleName(QStringLiteral("Urteil"));
+  // The name carries the verdict ("Urteil: irreduzibel und primitiv").
+  UrteilBenennen(lb_Urteil, QString());
   btn_Vorschlag = NeuerKnopf(Panel1, QStringLiteral("Vorschlag"), 24, 248);
   btn_Vorschlag->setObjectName(QStringLiteral("btn_Vorschlag"));
   btn_Vorschlag->setAutoDefault(false);
@@ -132,8 +133,8 @@ Tfrm_wechseln::Tfrm_wechseln(Dialoge& dialoge, QWidget* parent)
     try {
       btn_VorschlagClick();
     } catch (const std::exception& e) {
-      lb_Urteil->setText(QString::fromUtf8(e.what()));
-      lb_Urteil->setAccessibleDescription(lb_Urteil->text());
+      TextEinpassen(lb_Urteil, QString::fromUtf8(e.what()));
+      UrteilBenennen(lb_Urteil, QString::fromUtf8(e.what()));
     }
   });
 
@@ -374,6 +375,12 @@ void Tfrm_wechseln::UrteilAktualisieren() {
     return;
   }
   urteilArbeit_->Abbrechen();
+  // The order 1 loops back without a message; the line says why.
+  std::int32_t wert = 0;
+  if (TextZuInt(ed_GF->text().toStdString(), wert) && wert == 1) {
+    UrteilZeigen(QStringLiteral("1 ist keine Primzahlpotenz"), true);
+    return;
+  }
   UrteilZeigen(QString(), false);
 }
 
@@ -381,9 +388,8 @@ void Tfrm_wechseln::UrteilZeigen(const QString& text, bool rot) {
   QPalette farbe = lb_Urteil->palette();
   farbe.setColor(QPalette::WindowText, rot ? QColor(Qt::red) : palette().color(QPalette::WindowText));
   lb_Urteil->setPalette(farbe);
-  lb_Urteil->setText(text);
-  lb_Urteil->setToolTip(text);
-  lb_Urteil->setAccessibleDescription(text);
+  TextEinpassen(lb_Urteil, text);
+  UrteilBenennen(lb_Urteil, text);
 }
 
 void Tfrm_wechseln::btn_VorschlagClick() {

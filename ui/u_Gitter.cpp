@@ -1,9 +1,13 @@
 #include "ui/u_Gitter.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 #include "field/u_Galois.h"
 #include "ui/u_Zustand.h"
@@ -126,10 +130,23 @@ QVariant TabellenModell::data(const QModelIndex& index, int rolle) const {
 
 QVariant TabellenModell::headerData(int abschnitt, Qt::Orientation, int rolle) const {
   if (rolle == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
-  if (rolle != Qt::DisplayRole || n_ == 0) return {};
+  // The tooltip holds the whole text where a narrow header elides it.
+  if ((rolle != Qt::DisplayRole && rolle != Qt::ToolTipRole) || n_ == 0) return {};
   const int k = Element(abschnitt);
   if (k < 0) return {};
+  if (rolle == Qt::DisplayRole && kopfbreite_ > 0)
+    return QFontMetrics(kopfschrift_).elidedText(Text(k), Qt::ElideRight, kopfbreite_);
   return Text(k);
+}
+
+void TabellenModell::KopfbreiteSetzen(int breite, const QFont& schrift) {
+  if (breite == kopfbreite_ && schrift == kopfschrift_) return;
+  kopfbreite_ = breite;
+  kopfschrift_ = schrift;
+  if (n_ > 0) {
+    emit headerDataChanged(Qt::Horizontal, 0, n_ - 1);
+    emit headerDataChanged(Qt::Vertical, 0, n_ - 1);
+  }
 }
 
 QString TabellenModell::Text(int element) const {
@@ -148,7 +165,9 @@ TabellenGitter::TabellenGitter(QWidget* eltern) : QTableView(eltern) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setCornerButtonEnabled(false);
   setWordWrap(false);
-  setTextElideMode(Qt::ElideNone);
+  // Columns are capped to a share of the view; a longer text ends in "…"
+  // and shows whole in its tooltip.
+  setTextElideMode(Qt::ElideRight);
   setTabKeyNavigation(false);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -157,6 +176,7 @@ TabellenGitter::TabellenGitter(QWidget* eltern) : QTableView(eltern) {
     kopf->setSectionsClickable(false);
     kopf->setHighlightSections(false);
     kopf->setMinimumSectionSize(1);
+    kopf->setTextElideMode(Qt::ElideRight);
   }
   verticalHeader()->setDefaultSectionSize(Zeilenhoehe);
   horizontalHeader()->setFixedHeight(Zeilenhoehe);
@@ -165,6 +185,7 @@ TabellenGitter::TabellenGitter(QWidget* eltern) : QTableView(eltern) {
 
 void TabellenGitter::setModel(QAbstractItemModel* modell) {
   QTableView::setModel(modell);
+  KopfbreiteMelden();
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& neu, const QModelIndex&) { AktuelleGeaendert(neu); });
   // A reset moves no selection the user made; keep the reset silent.
@@ -175,6 +196,19 @@ void TabellenGitter::setModel(QAbstractItemModel* modell) {
 void TabellenGitter::SpaltenbreiteSetzen(int breite) {
   horizontalHeader()->setDefaultSectionSize(breite);
   verticalHeader()->setFixedWidth(breite);
+  // The cells start right of the row header at once, not at the next layout,
+  // and the header row keeps to the column scrolled to.
+  updateGeometries();
+  horizontalHeader()->setOffsetToSectionPosition(horizontalScrollBar()->value());
+  KopfbreiteMelden();
+}
+
+void TabellenGitter::KopfbreiteMelden() {
+  auto* modell = qobject_cast<TabellenModell*>(model());
+  if (!modell) return;
+  const int rand = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 2;
+  modell->KopfbreiteSetzen(std::max(1, horizontalHeader()->defaultSectionSize() - rand),
+                           horizontalHeader()->font());
 }
 
 void TabellenGitter::AktuelleGeaendert(const QModelIndex& neu) {
@@ -191,6 +225,12 @@ void TabellenGitter::focusInEvent(QFocusEvent* ereignis) {
 }
 
 void TabellenGitter::mousePressEvent(QMouseEvent* ereignis) {
+  // Only the left button selects: a right click opens the context menu and
+  // nothing else, so it never raises a cell report.
+  if (ereignis->button() != Qt::LeftButton) {
+    ereignis->accept();
+    return;
+  }
   // A click on the cell that is already current selects it again.
   gemeldet_ = false;
   QTableView::mousePressEvent(ereignis);
@@ -198,6 +238,27 @@ void TabellenGitter::mousePressEvent(QMouseEvent* ereignis) {
   if (!gemeldet_ && index.isValid() && index == currentIndex() && ereignis->button() == Qt::LeftButton) {
     emit ZelleGewaehlt(index.column() + 1, index.row() + 1);
   }
+}
+
+void TabellenGitter::mouseReleaseEvent(QMouseEvent* ereignis) {
+  if (ereignis->button() != Qt::LeftButton) {
+    ereignis->accept();
+    return;
+  }
+  QTableView::mouseReleaseEvent(ereignis);
+}
+
+void TabellenGitter::mouseDoubleClickEvent(QMouseEvent* ereignis) {
+  if (ereignis->button() != Qt::LeftButton) {
+    ereignis->accept();
+    return;
+  }
+  QTableView::mouseDoubleClickEvent(ereignis);
+}
+
+int TabellenGitter::Hoechstbreite(int mindest) const {
+  // A quarter of the grid, so a long header leaves room for cells.
+  return std::max(mindest, width() / 4);
 }
 
 void TabellenGitter::contextMenuEvent(QContextMenuEvent* ereignis) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
 #include <QStringList>
 #include <QTableView>
 #include <functional>
@@ -61,6 +62,9 @@ class TabellenModell : public QAbstractTableModel {
 
   // Texts, order and colours of the elements; nullptr for the plain numbers.
   void AnzeigeSetzen(std::shared_ptr<const Elementanzeige> anzeige);
+  // Header texts wider than breite pixels in schrift end in "…" (the
+  // headers of this Qt do not elide themselves); 0: never elided.
+  void KopfbreiteSetzen(int breite, const QFont& schrift);
 
   int rowCount(const QModelIndex& eltern = QModelIndex()) const override;
   int columnCount(const QModelIndex& eltern = QModelIndex()) const override;
@@ -76,6 +80,8 @@ class TabellenModell : public QAbstractTableModel {
 
   Operation op_;
   int n_ = 0;
+  int kopfbreite_ = 0;
+  QFont kopfschrift_;
   std::shared_ptr<const Elementanzeige> anzeige_;
 };
 
@@ -91,6 +97,9 @@ class TabellenGitter : public QTableView {
   void setModel(QAbstractItemModel* modell) override;
   // Column width of body and row header; the row height stays 20 px.
   void SpaltenbreiteSetzen(int breite);
+  // The widest column (and row header) the grid gives a long text: a share
+  // of its own width, never below mindest. Longer texts are elided.
+  int Hoechstbreite(int mindest) const;
 
   // Called with the context menu of a cell before it is shown; whoever adds
   // entries (copying the table, for instance) registers here. Without any
@@ -105,10 +114,14 @@ class TabellenGitter : public QTableView {
  protected:
   void focusInEvent(QFocusEvent* ereignis) override;
   void mousePressEvent(QMouseEvent* ereignis) override;
+  void mouseReleaseEvent(QMouseEvent* ereignis) override;
+  void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
   void contextMenuEvent(QContextMenuEvent* ereignis) override;
 
  private:
   std::vector<Kontextergaenzung> ergaenzungen_;
+  // Tells the model how wide a header text may be.
+  void KopfbreiteMelden();
   void AktuelleGeaendert(const QModelIndex& neu);
   int still_ = 0;
   bool gemeldet_ = false;

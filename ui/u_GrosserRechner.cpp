@@ -24,6 +24,7 @@
 
 #include "arithmetic/u_Typen.h"
 #include "insight/u_Rechenweg.h"
+#include "ui/u_Textanzeige.h"
 #include "ui/u_Hintergrund.h"
 
 namespace {
@@ -98,8 +99,8 @@ GrosserRechner::GrosserRechner(QWidget* eltern) : QWidget(eltern, Qt::Window) {
   lb_Urteil = new QLabel(feld);
   lb_Urteil->setWordWrap(true);
   lb_Urteil->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  // A fixed name, so a reader says what the changing text (its description) is.
-  lb_Urteil->setAccessibleName(QStringLiteral("Urteil"));
+  // The name carries the verdict ("Urteil: irreduzibel und primitiv").
+  UrteilBenennen(lb_Urteil, QString());
   fg->addWidget(Beschriftung(QStringLiteral("Vorlage:"), feld, cb_Vorlage), 0, 0);
   fg->addWidget(cb_Vorlage, 0, 1, 1, 4);
   fg->addWidget(Beschriftung(QStringLiteral("p:"), feld, ed_P), 1, 0);
@@ -229,7 +230,10 @@ GrosserRechner::GrosserRechner(QWidget* eltern) : QWidget(eltern, Qt::Window) {
 GrosserRechner::~GrosserRechner() = default;
 
 void GrosserRechner::Melden(QLabel* ziel, const QString& text, bool fehler) {
-  ziel->setText(text);
+  // A long number has no blank to wrap at; zero-width spaces after every
+  // few digits let the label wrap it instead of cutting it off.
+  ziel->setText(Umbrechbar(text));
+  if (ziel == lb_Urteil) UrteilBenennen(ziel, text);
   ziel->setAccessibleDescription(text);
   ziel->setStyleSheet(fehler ? QStringLiteral("color: #b00000;") : QString());
 }
@@ -344,7 +348,7 @@ void GrosserRechner::Ausfuehren(GkOp op, bool inHistorie) {
     if (feldArbeit_->Laeuft())
       ErgebnisZeigen(QStringLiteral("Der Körper wird noch geprüft …"), false);
     else
-      ErgebnisZeigen(QStringLiteral("Erst p und das Modul berichtigen: ") + lb_Urteil->text(), true);
+      ErgebnisZeigen(QStringLiteral("Erst p und das Modul berichtigen: ") + lb_Urteil->accessibleDescription(), true);
     ed_Rechenweg->clear();
     return;
   }

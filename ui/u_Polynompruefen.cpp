@@ -1,11 +1,13 @@
 #include "ui/u_Polynompruefen.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "arithmetic/u_Polynomtext.h"
@@ -110,7 +112,15 @@ Polynompruefen::Polynompruefen(Tfrm_GF&, QWidget* eltern) : QWidget(eltern, Qt::
   ed_p = new QLineEdit(this);
   ed_p->setObjectName(QStringLiteral("ed_p"));
   ed_p->setFont(Schrift(17));
-  ed_p->setMaximumWidth(220);
+  // Room for about 20 digits, and wider when a longer p is typed: the
+  // edit grows with its text up to the window's width.
+  const auto breiteAnpassen = [this] {
+    const QFontMetrics m(ed_p->font());
+    const int text = m.horizontalAdvance(ed_p->text()) + m.averageCharWidth() * 2 + 16;
+    ed_p->setMinimumWidth(std::max(m.horizontalAdvance(QString(20, QLatin1Char('0'))) + 16, text));
+  };
+  connect(ed_p, &QLineEdit::textChanged, this, breiteAnpassen);
+  breiteAnpassen();
   Label1->setBuddy(ed_p);
   Label2 = new QLabel(QStringLiteral("P&olynom:"), this);
   ed_Polynom = new QLineEdit(this);

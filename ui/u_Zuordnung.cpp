@@ -13,7 +13,8 @@ int ZuordnungsModell::rowCount(const QModelIndex& eltern) const {
 
 QVariant ZuordnungsModell::data(const QModelIndex& index, int rolle) const {
   if (!index.isValid() || index.row() >= zeilen_.size()) return {};
-  if (rolle == Qt::DisplayRole) return zeilen_[index.row()];
+  // A line wider than the list is elided; its tooltip holds it whole.
+  if (rolle == Qt::DisplayRole || rolle == Qt::ToolTipRole) return zeilen_[index.row()];
   if (rolle == Qt::SizeHintRole) return groesse_;
   return {};
 }

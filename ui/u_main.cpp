@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QTextBrowser>
 #include <algorithm>
 #include <exception>
 
@@ -24,6 +27,9 @@
 #include "export/u_Palette.h"
 #include "insight/u_Element.h"
 #include "ui/u_Dialoge.h"
+#include "ui/u_Drucken.h"
+#include "ui/u_Arbeitsblattdialog.h"
+#include "ui/u_Ueben.h"
 #include "ui/u_Elementinfo.h"
 #include "ui/u_Exportdialog.h"
 #include "ui/u_Gitter.h"
@@ -113,45 +119,54 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
   MenSpeichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   MenBeenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-  MenAnsicht = MainMenu1->addMenu(QStringLiteral("&Ansicht"));
-  MenDarstellung = MenAnsicht->addMenu(QStringLiteral("Darstellung"));
+  // Every menu of the bar and every entry of the new menus has its own
+  // mnemonic ("Aktionen" keeps the A).
+  MenAnsicht = MainMenu1->addMenu(QStringLiteral("A&nsicht"));
+  MenDarstellung = MenAnsicht->addMenu(QStringLiteral("&Darstellung"));
   // An open menu is announced by its accessible name, not by its title.
   MenAnsicht->setAccessibleName(QStringLiteral("Ansicht"));
   MenDarstellung->setAccessibleName(QStringLiteral("Darstellung"));
   DarstellungGruppe = new QActionGroup(this);
   DarstellungGruppe->setExclusive(true);
-  const auto darstellungsAktion = [this](Darstellung d) {
-    QAction* a = MenDarstellung->addAction(QString::fromUtf8(DarstellungName(d)));
+  const auto darstellungsAktion = [this](Darstellung d, const char* mnemonisch) {
+    QAction* a = MenDarstellung->addAction(QString::fromUtf8(mnemonisch));
     a->setCheckable(true);
     a->setData(static_cast<int>(d));
     DarstellungGruppe->addAction(a);
     connect(a, &QAction::triggered, this, [this, d] { Sicher(dialoge_, [&] { DarstellungWaehlen(d); }); });
     return a;
   };
-  MenZahl = darstellungsAktion(Darstellung::Zahl);
-  MenPolynom = darstellungsAktion(Darstellung::Polynom);
-  MenVektor = darstellungsAktion(Darstellung::Vektor);
-  MenPotenz = darstellungsAktion(Darstellung::Potenz);
-  MenHex = darstellungsAktion(Darstellung::Hex);
+  MenZahl = darstellungsAktion(Darstellung::Zahl, "&Zahl");
+  MenPolynom = darstellungsAktion(Darstellung::Polynom, "&Polynom");
+  MenVektor = darstellungsAktion(Darstellung::Vektor, "&Vektor");
+  MenPotenz = darstellungsAktion(Darstellung::Potenz, "P&otenz");
+  MenHex = darstellungsAktion(Darstellung::Hex, "&Hex");
   MenZahl->setChecked(true);
-  MenEinfaerben = MenAnsicht->addAction(QStringLiteral("Tabellen einfärben"));
+  MenEinfaerben = MenAnsicht->addAction(QStringLiteral("Tabellen &einfärben"));
   MenEinfaerben->setCheckable(true);
   connect(MenEinfaerben, &QAction::triggered, this,
           [this](bool an) { Sicher(dialoge_, [&] { EinfaerbenSetzen(an); }); });
-  MenPotenzordnung = MenAnsicht->addAction(QStringLiteral("Nach Potenzen ordnen"));
+  MenPotenzordnung = MenAnsicht->addAction(QStringLiteral("Nach Potenzen &ordnen"));
   MenPotenzordnung->setCheckable(true);
   connect(MenPotenzordnung, &QAction::triggered, this,
           [this](bool an) { Sicher(dialoge_, [&] { PotenzordnungSetzen(an); }); });
 
   MenExtras = MainMenu1->addMenu(QStringLiteral("E&xtras"));
   MenExtras->setAccessibleName(QStringLiteral("Extras"));
-  MenElementinfo = MenExtras->addAction(QStringLiteral("Elementinfo…"));
-  MenRechenweg = MenExtras->addAction(QStringLiteral("Rechenweg…"));
-  MenKoerperinfo = MenExtras->addAction(QStringLiteral("Körperinfo…"));
-  MenPolynompruefen = MenExtras->addAction(QStringLiteral("Polynom prüfen…"));
+  MenElementinfo = MenExtras->addAction(QStringLiteral("&Elementinfo…"));
+  MenRechenweg = MenExtras->addAction(QStringLiteral("&Rechenweg…"));
+  MenKoerperinfo = MenExtras->addAction(QStringLiteral("&Körperinfo…"));
+  MenPolynompruefen = MenExtras->addAction(QStringLiteral("&Polynom prüfen…"));
   MenExtras->addSeparator();
-  MenExportieren = MenExtras->addAction(QStringLiteral("Exportieren…"));
-  MenGrosserRechner = MenExtras->addAction(QStringLiteral("Großer Rechner…"));
+  MenExportieren = MenExtras->addAction(QStringLiteral("E&xportieren…"));
+  MenDrucken = MenExtras->addAction(QStringLiteral("&Drucken…"));
+  MenDrucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  // Also from the Körperinfo, which prints itself then.
+  MenDrucken->setShortcutContext(Qt::ApplicationShortcut);
+  MenGrosserRechner = MenExtras->addAction(QStringLiteral("&Großer Rechner…"));
+  MenExtras->addSeparator();
+  MenUeben = MenExtras->addAction(QStringLiteral("&Üben…"));
+  MenArbeitsblatt = MenExtras->addAction(QStringLiteral("&Arbeitsblatt…"));
 
   MenHilfe = MainMenu1->addMenu(QStringLiteral("&Hilfe"));
   MenDokumentation = MenHilfe->addAction(QStringLiteral("Quellcode-Dokumentation"));
@@ -174,9 +189,15 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
   befehl(MenPolynompruefen, &Tfrm_GF::MenPolynompruefenClick);
   befehl(MenExportieren, &Tfrm_GF::MenExportierenClick);
   befehl(MenGrosserRechner, &Tfrm_GF::MenGrosserRechnerClick);
+  befehl(MenDrucken, &Tfrm_GF::MenDruckenClick);
+  befehl(MenUeben, &Tfrm_GF::MenUebenClick);
+  befehl(MenArbeitsblatt, &Tfrm_GF::MenArbeitsblattClick);
 
+  // The client area starts at its specified size and may only grow; the
+  // grids and the assignment list take what the user adds.
   auto* flaeche = new QWidget(this);
-  flaeche->setFixedSize(848, 726);
+  flaeche->setMinimumSize(Flaechenbreite, Flaechenhoehe);
+  flaeche->installEventFilter(this);
   setCentralWidget(flaeche);
 
   // Field display.
@@ -289,13 +310,14 @@ Tfrm_GF::Tfrm_GF(Dialoge& dialoge, QWidget* eltern)
       [this](int c, int r) { Sicher(dialoge_, [&] { StrGrid_MultiplikationSelectCell(c, r); }); },
       Qt::QueuedConnection);
 
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
   FormCreate();
   // Typing starts in the calculator; in a grid the first arrow key would
   // open a modal cell report.
   ed_Op1->setFocus(Qt::OtherFocusReason);
 
-  adjustSize();
+  resize(sizeHint().expandedTo(minimumSizeHint()));
+  layout()->activate();
+  Anordnen();
   if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
     const QRect frei = schirm->availableGeometry();
     move(frei.center() - QPoint(width() / 2, height() / 2));
@@ -395,11 +417,12 @@ void Tfrm_GF::FeldAnzeigen() {
     laengste = std::max(laengste, zeile.size());
     zeilen.append(std::move(zeile));
   }
-  const int listenbreite = static_cast<int>(std::min<qsizetype>(12 * laengste, 573));
+  listenwunsch_ = static_cast<int>(std::min<qsizetype>(12 * laengste, 1 << 20));
+  const int listenbreite = std::min(listenwunsch_, 573);
   zuordnungModell_->Setzen(std::move(zeilen), QSize(listenbreite, 25));
   // A reset keeps the scroll position; the header line must show.
   list_Polynomzuordnung->scrollToTop();
-  list_Polynomzuordnung->resize(listenbreite, list_Polynomzuordnung->height());
+  ListenbreiteSetzen();
 
   AnzeigeAktualisieren();
   emit FeldGeaendert();
@@ -509,19 +532,13 @@ void Tfrm_GF::AnzeigeAktualisieren() {
   multModell_->AnzeigeSetzen(anzeige);
 
   // Columns as wide as the longest text, never narrower than specified.
-  if (feld) {
-    int breite = Spaltenbreite(feld->n());
-    if (anzeige && !anzeige->texte.isEmpty()) {
-      const QFontMetrics metrik(StrGrid_Addition->font());
-      int laengste = 0;
-      for (const QString& t : anzeige->texte) laengste = std::max(laengste, metrik.horizontalAdvance(t));
-      breite = std::max(breite, laengste + 10);
-    }
-    if (StrGrid_Addition->isEnabled() && addModell_->IstKomplett())
-      StrGrid_Addition->SpaltenbreiteSetzen(breite);
-    if (StrGrid_Multiplikation->isEnabled() && multModell_->IstKomplett())
-      StrGrid_Multiplikation->SpaltenbreiteSetzen(breite);
+  textbreite_ = 0;
+  if (feld && anzeige && !anzeige->texte.isEmpty()) {
+    const QFontMetrics metrik(StrGrid_Addition->font());
+    for (const QString& t : anzeige->texte)
+      textbreite_ = std::max(textbreite_, metrik.horizontalAdvance(t) + 10);
   }
+  SpaltenbreitenSetzen();
   Panel2->ErgebnisNeuDarstellen();
   emit AnzeigeGeaendert();
 }
@@ -555,6 +572,26 @@ void Tfrm_GF::MenExportierenClick() {
 
 void Tfrm_GF::MenGrosserRechnerClick() { GrosserRechnerZeigen(this); }
 
+void Tfrm_GF::MenUebenClick() { FensterZeigen(ueben_)->ed_Antwort->setFocus(); }
+
+void Tfrm_GF::MenArbeitsblattClick() {
+  if (!akt_GF) throw Fehler("Es ist kein Galoisfeld geladen.");
+  ArbeitsblattDialogZeigen(dialoge_, this, *akt_GF);
+}
+
+void Tfrm_GF::MenDruckenClick() {
+  if (koerperinfo_ && koerperinfo_->isVisible() && koerperinfo_->isActiveWindow()) {
+    TextDrucken(dialoge_, QStringLiteral("Körperinfo"), *koerperinfo_->tx_Info->document());
+    return;
+  }
+  if (ueben_ && ueben_->isVisible() && ueben_->isActiveWindow()) {
+    ueben_->Drucken(dialoge_);
+    return;
+  }
+  if (!akt_GF) throw Fehler("Es ist kein Galoisfeld geladen, das gedruckt werden könnte.");
+  TabellenDrucken(dialoge_, *akt_GF, Feldwissen(), AktuelleDarstellung(), AktuelleReihenfolge());
+}
+
 void Tfrm_GF::TabelleKopieren(Exportinhalt tabelle) {
   if (!akt_GF) throw Fehler("Es ist kein Galoisfeld geladen.");
   const Darstellung d = AktuelleDarstellung();
@@ -571,6 +608,49 @@ void Tfrm_GF::BildKopieren(Exportinhalt tabelle) {
   const C_Feldwissen* w = Feldwissen();
   QGuiApplication::clipboard()->setImage(w ? TabellenBild(*w, tabelle, d, r)
                                            : TabellenBild(*akt_GF, tabelle, d, r));
+}
+
+void Tfrm_GF::SpaltenbreitenSetzen() {
+  const C_Galois* feld = akt_GF;
+  if (!feld) return;
+  const int mindest = Spaltenbreite(feld->n());
+  // A long text gets at most a share of the grid and is elided beyond it.
+  for (TabellenGitter* gitter : {StrGrid_Addition, StrGrid_Multiplikation}) {
+    const TabellenModell& modell = gitter == StrGrid_Addition ? *addModell_ : *multModell_;
+    if (gitter->isEnabled() && modell.IstKomplett())
+      gitter->SpaltenbreiteSetzen(std::max(mindest, std::min(textbreite_, gitter->Hoechstbreite(mindest))));
+  }
+}
+
+void Tfrm_GF::ListenbreiteSetzen() {
+  const int mehr = std::max(0, centralWidget()->width() - Flaechenbreite);
+  list_Polynomzuordnung->resize(std::min(listenwunsch_, 573 + mehr), list_Polynomzuordnung->height());
+}
+
+void Tfrm_GF::Anordnen() {
+  // What the client area has beyond its specified size goes to the grids,
+  // half to each, and a quarter of the added height (in whole lines) to the
+  // assignment list; the calculator keeps its size at the bottom.
+  const int dx = std::max(0, centralWidget()->width() - Flaechenbreite);
+  const int dy = std::max(0, centralWidget()->height() - Flaechenhoehe);
+  const int dl = dy / 4 / 25 * 25;
+  const int links = dx / 2, rechts = dx - links;
+  Panel1->setGeometry(8, 0, 825 + dx, 590 + dy);
+  Panel2->setGeometry(8, 596 + dy, 825 + dx, 130);
+  list_Polynomzuordnung->resize(list_Polynomzuordnung->width(), 31 + dl);
+  ListenbreiteSetzen();
+  Label5->move(17, 171 + dl);
+  cb_AnzeigeAddition->move(251 + links, 177 + dl);
+  Label6->move(416 + links, 171 + dl);
+  cb_AnzeigeMult->move(651 + dx, 177 + dl);
+  StrGrid_Addition->setGeometry(16, 200 + dl, 369 + links, 370 + dy - dl);
+  StrGrid_Multiplikation->setGeometry(416 + links, 200 + dl, 369 + rechts, 370 + dy - dl);
+  SpaltenbreitenSetzen();
+}
+
+bool Tfrm_GF::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt == centralWidget() && ereignis->type() == QEvent::Resize) Anordnen();
+  return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 void Tfrm_GF::CheckboxenZuruecksetzen() {
@@ -623,6 +703,56 @@ void Tfrm_GF::Zellbericht(const TabellenGitter& gitter, const TabellenModell& mo
   dialoge_.ZellInfo(titel, zeilen, zeile(v));
 }
 
+namespace {
+const QString SchluesselGroesse = QStringLiteral("Fenster/Groesse");
+const QString SchluesselMaximiert = QStringLiteral("Fenster/maximiert");
+const QString SchluesselDarstellung = QStringLiteral("Ansicht/Darstellung");
+const QString SchluesselEinfaerben = QStringLiteral("Ansicht/einfaerben");
+const QString SchluesselPotenzordnung = QStringLiteral("Ansicht/nachPotenzen");
+const QString SchluesselOrdner = QStringLiteral("Dateien/Ordner");
+}  // namespace
+
+void Tfrm_GF::EinstellungenVerwenden(std::unique_ptr<QSettings> speicher) {
+  einstellungen_ = std::move(speicher);
+  if (!einstellungen_) return;
+  QSettings& e = *einstellungen_;
+  // Only what is valid is taken; a damaged store leaves the defaults. The
+  // window manager keeps a window from a larger screen on this one.
+  const QSize groesse = e.value(SchluesselGroesse).toSize();
+  if (groesse.isValid()) {
+    const QSize flaeche = groesse.expandedTo(QSize(Flaechenbreite, Flaechenhoehe));
+    layout()->activate();
+    resize(size() - centralWidget()->size() + flaeche);
+    if (const QScreen* schirm = QGuiApplication::primaryScreen())
+      move(schirm->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  }
+  if (e.value(SchluesselMaximiert, false).toBool()) setWindowState(windowState() | Qt::WindowMaximized);
+  const QString name = e.value(SchluesselDarstellung).toString();
+  for (Darstellung d : {Darstellung::Zahl, Darstellung::Polynom, Darstellung::Vektor, Darstellung::Potenz,
+                        Darstellung::Hex}) {
+    if (name == QString::fromUtf8(DarstellungName(d))) wunsch_ = d;
+  }
+  einfaerben_ = e.value(SchluesselEinfaerben, false).toBool();
+  potenzordnung_ = e.value(SchluesselPotenzordnung, false).toBool();
+  const QString ordner = e.value(SchluesselOrdner).toString();
+  if (!ordner.isEmpty() && QFileInfo(ordner).isDir()) dialoge_.OrdnerSetzen(ordner);
+  AnzeigeAktualisieren();
+}
+
+void Tfrm_GF::EinstellungenSichern() {
+  if (!einstellungen_) return;
+  QSettings& e = *einstellungen_;
+  const bool maximiert = isMaximized();
+  e.setValue(SchluesselMaximiert, maximiert);
+  // A maximised window keeps the size it had before.
+  if (!maximiert) e.setValue(SchluesselGroesse, centralWidget()->size());
+  e.setValue(SchluesselDarstellung, QString::fromUtf8(DarstellungName(wunsch_)));
+  e.setValue(SchluesselEinfaerben, einfaerben_);
+  e.setValue(SchluesselPotenzordnung, potenzordnung_);
+  if (!dialoge_.Ordner().isEmpty()) e.setValue(SchluesselOrdner, dialoge_.Ordner());
+  e.sync();
+}
+
 void Tfrm_GF::MenBeendenClick() {
   FelderFreigeben();
   close();
@@ -650,6 +780,7 @@ void Tfrm_GF::closeEvent(QCloseEvent* ereignis) {
     ereignis->ignore();
     return;
   }
+  EinstellungenSichern();
   FelderFreigeben();
   ereignis->accept();
 }

@@ -24,7 +24,9 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QSettings;
 class TabellenGitter;
+class Uebenfenster;
 class TabellenModell;
 class Rechenwegfenster;
 class Taschenrechner;
@@ -40,6 +42,17 @@ class Tfrm_GF : public QMainWindow {
  public:
   explicit Tfrm_GF(Dialoge& dialoge, QWidget* eltern = nullptr);
   ~Tfrm_GF() override;
+
+  // The client area as specified; the user may only enlarge it.
+  static constexpr int Flaechenbreite = 848;
+  static constexpr int Flaechenhoehe = 726;
+
+  // Remembers size, representation, colouring, order and the folder of the
+  // last file in speicher: restores them from it now and writes them back
+  // when the window closes. Without a store nothing is read or written, so
+  // the window starts as specified.
+  void EinstellungenVerwenden(std::unique_ptr<QSettings> speicher);
+  void EinstellungenSichern();
 
   // The field change dialog the switching commands run; the global
   // frm_wechseln while none is set.
@@ -102,6 +115,14 @@ class Tfrm_GF : public QMainWindow {
   void MenExportierenClick();
   // "Großer Rechner…": the non-modal window for fields beyond the tables.
   void MenGrosserRechnerClick();
+  // "Drucken…" (Ctrl+P, from every window of the program): the Körperinfo
+  // while that window is active, otherwise the tables as the grids show
+  // them, through the print dialog.
+  void MenDruckenClick();
+  // "Üben…": the non-modal window with tasks and feedback.
+  void MenUebenClick();
+  // "Arbeitsblatt…": the worksheet dialog for the current field.
+  void MenArbeitsblattClick();
   // The order the grids show: Potenzen while "Nach Potenzen ordnen" is on
   // and the current ring is a field.
   Reihenfolge AktuelleReihenfolge() const;
@@ -114,6 +135,7 @@ class Tfrm_GF : public QMainWindow {
   Rechenwegfenster* RechenwegFenster() const { return rechenweg_; }
   Koerperinfo* KoerperinfoFenster() const { return koerperinfo_; }
   Polynompruefen* PolynompruefenFenster() const { return polynompruefen_; }
+  Uebenfenster* UebenFenster() const { return ueben_; }
 
   TabellenModell& AddModell() const { return *addModell_; }
   TabellenModell& MultModell() const { return *multModell_; }
@@ -147,7 +169,10 @@ class Tfrm_GF : public QMainWindow {
   QAction* MenKoerperinfo;
   QAction* MenPolynompruefen;
   QAction* MenExportieren;
+  QAction* MenDrucken;
   QAction* MenGrosserRechner;
+  QAction* MenUeben;
+  QAction* MenArbeitsblatt;
   // Red note after the polynomial while the modulus is reducible.
   QLabel* lb_Reduzibel;
   TabellenGitter* StrGrid_Addition;
@@ -189,6 +214,8 @@ class Tfrm_GF : public QMainWindow {
  protected:
   // Closing through the window manager ends the run as "Beenden" does.
   void closeEvent(QCloseEvent* ereignis) override;
+  // Lays the field display out again when the client area changes size.
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
   void FormCreate();
@@ -207,6 +234,12 @@ class Tfrm_GF : public QMainWindow {
   // and applies them, with column widths and the calculator's result.
   void AnzeigeAktualisieren();
   void AnsichtMenueAktualisieren();
+  // Places and sizes of Panel1, Panel2 and the field display for the
+  // client area's current size; the specified ones at 848 x 726.
+  void Anordnen();
+  // Column widths of both grids from the texts and the grids' widths.
+  void SpaltenbreitenSetzen();
+  void ListenbreiteSetzen();
   template <class Fenster>
   Fenster* FensterZeigen(Fenster*& fenster);
 
@@ -216,12 +249,18 @@ class Tfrm_GF : public QMainWindow {
   bool einfaerben_ = false;
   bool potenzordnung_ = false;
   std::int32_t letztesElement_ = -1;
+  // Width the longest element text asks for in the grids; 0 for numbers.
+  int textbreite_ = 0;
+  // Width the longest line of the assignment list asks for.
+  int listenwunsch_ = 180;
+  std::unique_ptr<QSettings> einstellungen_;
   mutable std::unique_ptr<C_Feldwissen> wissen_;
   mutable bool wissenGeprueft_ = false;
   Elementinfo* elementinfo_ = nullptr;
   Rechenwegfenster* rechenweg_ = nullptr;
   Koerperinfo* koerperinfo_ = nullptr;
   Polynompruefen* polynompruefen_ = nullptr;
+  Uebenfenster* ueben_ = nullptr;
   // True while a long operation with a progress display runs.
   bool beschaeftigt_ = false;
   std::unique_ptr<C_GFSammlung> sammlung_;

@@ -76,6 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"export", "9", "x^2+1", "--format", "csv", "--darstellung", "hex", "-o", "-"},
                    2,
                    "Die Darstellung Hex gibt es nur für p = 2, nicht in GF(9)."},
+        Aufruffall{"DokumentNurLatex",
+                   {"export", "7", "--format", "html", "--dokument", "-o", "-"},
+                   1,
+                   "Die Option \"--dokument\" gilt nur für --format latex."},
         Aufruffall{"CsvAlles",
                    {"export", "7", "--was", "alles", "--format", "csv", "-o", "-"},
                    2,
@@ -88,6 +92,21 @@ TEST(CliExportText, StandardausgabeMitKomma) {
   EXPECT_EQ(lauf.aus,
             "+,0,1,2,3,4\r\n0,0,1,2,3,4\r\n1,1,2,3,4,0\r\n2,2,3,4,0,1\r\n3,3,4,0,1,2\r\n4,4,0,1,2,3\r\n");
   EXPECT_EQ(lauf.fehler, "");
+}
+
+// --dokument: a complete LaTeX document; without it a fragment to \input.
+TEST(CliExportText, LatexDokument) {
+  const CliLauf dok = Cli({"export", "7", "--was", "add", "--format", "latex", "--dokument", "-o", "-"});
+  ASSERT_EQ(dok.code, 0) << dok.fehler;
+  EXPECT_EQ(dok.aus.rfind("% GF(7), Addition\n\\documentclass", 0), 0u) << dok.aus;
+  EXPECT_NE(dok.aus.find("\\begin{document}"), std::string::npos);
+  EXPECT_NE(dok.aus.find("$6$ & $6$ & $0$ & $1$ & $2$ & $3$ & $4$ & $5$ \\\\\n"), std::string::npos) << dok.aus;
+  EXPECT_EQ(dok.aus.substr(dok.aus.size() - 15), "\\end{document}\n");
+  const CliLauf teil = Cli({"export", "7", "--was", "add", "--format", "latex", "-o", "-"});
+  ASSERT_EQ(teil.code, 0) << teil.fehler;
+  EXPECT_EQ(teil.aus.find("\\documentclass"), std::string::npos);
+  EXPECT_NE(teil.aus.find("\\begin{tabular}"), std::string::npos);
+  EXPECT_NE(Cli({"export", "--help"}).aus.find("--dokument"), std::string::npos);
 }
 
 TEST_F(CliExport, DateiWirdGeschriebenUndErsetzt) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Reads what `zerlavik-cli export` writes with real readers (csv, html.parser,
-xml.etree, ast, the C compiler, pdflatex where installed) and compares the
+xml.etree, ast, the C compiler, pdflatex) and compares the
 cells with field arithmetic computed here with plain integers.
 
 Usage: export_lesen.py ZERLAVIK_CLI [C_COMPILER]
@@ -10,6 +10,7 @@ import collections
 import csv
 import html.parser
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -231,23 +232,86 @@ with tempfile.TemporaryDirectory() as ordner:
         pruefe(namen["gf_add"] == [[text(GF9.add(a, b)) for b in range(9)] for a in range(9)], "Python gf_add")
         pruefe(namen["gf_mul"] == [[text(GF9.mul(a, b)) for b in range(9)] for a in range(9)], "Python gf_mul")
 
-    # ---- LaTeX: pdflatex where installed, else the table structure ----
+    # ---- LaTeX: every file written here is compiled by pdflatex ----
+    def pdflatex(name, breite_pruefen=True):
+        """Compiles name.tex in the folder; a table wider than the text
+        (an overfull hbox) counts as a fault where it must fit."""
+        r = subprocess.run(["pdflatex", "-interaction=nonstopmode", "-halt-on-error", name + ".tex"],
+                           cwd=ordner, capture_output=True, text=True, errors="replace")
+        pruefe(r.returncode == 0, "pdflatex %s: %s" % (name, r.stdout[-2000:]))
+        with open(datei(name + ".log"), encoding="latin-1") as f:
+            log = f.read()
+        zu_breit = [float(z) for z in re.findall(r"Overfull \\hbox \(([0-9.]+)pt too wide\)", log)]
+        if breite_pruefen:
+            pruefe(not [z for z in zu_breit if z > 1.0], "%s: table wider than the page by %s pt" % (name, zu_breit[:3]))
+        seiten = re.search(r"Output written on \S+ \((\d+) pages?", log)
+        pruefe(seiten is not None, "%s: no PDF written" % name)
+        return int(seiten.group(1)) if seiten else 0
+
+    def einbetten(name, fragment, pakete="\\usepackage{booktabs}\n\\usepackage{longtable}\n"):
+        with open(datei(name + ".tex"), "w", encoding="utf-8") as f:
+            f.write("\\documentclass{article}\n" + pakete + "\\begin{document}\n\\input{" + fragment +
+                    "}\n\\end{document}\n")
+
+    def bloecke(tex):
+        """The blocks of a LaTeX table: header row and body rows, cells without $."""
+        ergebnis = []
+        for teil in re.split(r"\\begin\{(?:longtable|tabular)\}\{c+\}\n", tex)[1:]:
+            teil = teil.split("\\end{", 1)[0]
+            zeilen = [[c.replace("$", "").strip() for c in z[:-2].split(" & ")]
+                      for z in teil.split("\n") if z.endswith("\\\\")]
+            kopf = zeilen[0]
+            ergebnis.append((kopf, [z for z in zeilen[1:] if z != kopf]))
+        return ergebnis
+
     cli("16", "x^4+x+1", "--was", "alles", "--format", "latex", "--darstellung", "potenz", "--longtable", "-o",
         datei("gf16.tex"))
     with open(datei("gf16.tex"), encoding="utf-8") as f:
         tex = f.read()
     pruefe(tex.count("{") == tex.count("}"), "LaTeX braces")
-    zeilen = [z for z in tex.split("\n") if z.endswith("\\\\")]
-    pruefe(sum(1 for z in zeilen if z.count("&") == 16) == 2 * 18, "LaTeX table rows")
-    if shutil.which("pdflatex"):
-        with open(datei("dok.tex"), "w") as f:
-            f.write("\\documentclass{article}\n\\usepackage{booktabs}\n\\usepackage{longtable}\n"
-                    "\\begin{document}\n\\input{gf16.tex}\n\\end{document}\n")
-        r = subprocess.run(["pdflatex", "-interaction=nonstopmode", "-halt-on-error", "dok.tex"], cwd=ordner,
-                           capture_output=True, text=True)
-        pruefe(r.returncode == 0, "pdflatex: " + r.stdout[-2000:])
-    else:
-        print("pdflatex not installed; LaTeX checked by structure only")
+    # Both tables in blocks of columns: every block holds the 16 rows, and
+    # together the blocks hold the 16 columns once.
+    tafeln = [b for b in bloecke(tex) if b[0][0] in ("+", "\\cdot")]
+    pruefe(all(len(koerper) == 16 for _, koerper in tafeln), "LaTeX table rows")
+    pruefe(sum(len(kopf) - 1 for kopf, _ in tafeln) == 2 * 16, "LaTeX table columns")
+    einbetten("dok16", "gf16.tex")
+    pdflatex("dok16")
+
+    # GF(256): far more columns than TeX aligns (255) or a page holds. The
+    # fragment in a plain article and the complete document as written.
+    cli("256", "x^8+x^4+x^3+x+1", "--was", "mul", "--format", "latex", "-o", datei("aes_mul.tex"))
+    with open(datei("aes_mul.tex"), encoding="utf-8") as f:
+        tex = f.read()
+    spalten = []
+    for kopf, koerper in bloecke(tex):
+        pruefe(kopf[0] == "\\cdot" and len(koerper) == 256, "GF(256) block shape")
+        pruefe(all(z[0] == str(a) for a, z in enumerate(koerper)), "GF(256) row headers repeat in every block")
+        pruefe(all(z[1 + i] == str(AES.mul(a, int(b))) for a, z in enumerate(koerper) for i, b in enumerate(kopf[1:])),
+               "GF(256) LaTeX cells")
+        spalten += kopf[1:]
+    pruefe(spalten == [str(b) for b in range(256)], "GF(256) LaTeX columns, each once, in order")
+    einbetten("dok_aes_mul", "aes_mul.tex")
+    pdflatex("dok_aes_mul")
+
+    for name, args in (("aes_alles", ("256", "x^8+x^4+x^3+x+1", "--was", "alles", "--darstellung", "potenz",
+                                      "--ordnung", "potenzen")),
+                       ("aes_add_hex", ("256", "x^8+x^4+x^3+x+1", "--was", "add", "--darstellung", "hex")),
+                       ("gf64_polynom", ("64", "x^6+x+1", "--was", "alles", "--darstellung", "polynom")),
+                       ("ring9_liste", ("9", "x^2+2", "--was", "liste", "--darstellung", "vektor"))):
+        cli(*args, "--format", "latex", "--dokument", "-o", datei(name + ".tex"))
+        with open(datei(name + ".tex"), encoding="utf-8") as f:
+            tex = f.read()
+        pruefe("\\documentclass" in tex and tex.endswith("\\end{document}\n"), name + ": complete document")
+        seiten = pdflatex(name)
+        pruefe(seiten >= 1, name + ": pages")
+
+    # The worked steps' LaTeX (align*) as a document would use it.
+    r = subprocess.run([CLI, "rechenweg", "256", "x^8+x^4+x^3+x+1", "87", "*", "131", "--latex"], capture_output=True)
+    pruefe(r.returncode == 0, "rechenweg --latex: " + r.stderr.decode())
+    with open(datei("rechenweg_teil.tex"), "wb") as f:
+        f.write(r.stdout)
+    einbetten("rechenweg", "rechenweg_teil.tex", "\\usepackage{amsmath}\n")
+    pdflatex("rechenweg", breite_pruefen=False)
 
 for f in fehler:
     print("FEHLER:", f)

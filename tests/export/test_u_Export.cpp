@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -153,6 +155,8 @@ TEST(ExportCsv, ElementlisteImKoerper) {
 TEST(ExportLatex, TabelleMitBooktabs) {
   const Feld f = Bauen(4, 2, 2, Polynom({1, 1, 1}));
   EXPECT_EQ(Export(f, Optionen(Exportinhalt::Multiplikation, Exportformat::Latex, Darstellung::Polynom)),
+            "% Braucht \\usepackage{booktabs} und \\usepackage{longtable}; gesetzt für die Textbreite "
+            "eines article (345 pt).\n"
             "% GF(4), x^2+x+1, Multiplikation\n"
             "\\begin{tabular}{ccccc}\n"
             "\\toprule\n"
@@ -175,13 +179,204 @@ TEST(ExportLatex, LongtableUndAlles) {
     for (std::size_t i = 0; (i = t.find(s, i)) != std::string::npos; i += s.size()) ++k;
     return k;
   };
-  EXPECT_EQ(zaehle("\\begin{longtable}"), 3u);
-  EXPECT_EQ(zaehle("\\end{longtable}"), 3u);
-  EXPECT_EQ(zaehle("\\endhead"), 3u);
+  // Three parts, each in blocks of columns, every block a longtable.
+  EXPECT_GT(zaehle("\\begin{longtable}"), 3u);
+  EXPECT_EQ(zaehle("\\end{longtable}"), zaehle("\\begin{longtable}"));
+  EXPECT_EQ(zaehle("\\endhead"), zaehle("\\begin{longtable}"));
   EXPECT_EQ(zaehle("\\begin{tabular}"), 0u);
   EXPECT_NE(t.find("$\\alpha^{254}$"), std::string::npos);
-  EXPECT_NE(t.find("Zahl & Polynom & Vektor & Potenz & Hex & Ordnung & Inverses"), std::string::npos);
+  // The number heads the rows of the element list in every block.
+  EXPECT_NE(t.find("Zahl & Polynom"), std::string::npos);
+  EXPECT_NE(t.find("& Ordnung & Inverses"), std::string::npos);
   EXPECT_NE(t.find("$x^{6}+x^{4}+x+1$"), std::string::npos);
+}
+
+// AES multiplication by shifts and XOR, independent of the tables.
+std::int32_t AesMal(std::int32_t a, std::int32_t b) {
+  std::int32_t r = 0;
+  for (; b; b >>= 1) {
+    if (b & 1) r ^= a;
+    a <<= 1;
+    if (a & 0x100) a ^= 0x11b;
+  }
+  return r;
+}
+
+// One block of a LaTeX table: its header row and its body rows, cells
+// without the $ signs.
+struct Block {
+  std::vector<std::string> kopf;
+  std::vector<std::vector<std::string>> zeilen;
+};
+
+std::vector<Block> LatexBloecke(const std::string& t) {
+  std::vector<Block> bloecke;
+  std::istringstream ein(t);
+  bool imKopf = false;
+  const auto zellen = [](std::string zeile) {
+    zeile = zeile.substr(0, zeile.size() - 3);  // " \\"
+    std::vector<std::string> z;
+    std::size_t a = 0;
+    for (std::size_t e; (e = zeile.find(" & ", a)) != std::string::npos; a = e + 3)
+      z.push_back(zeile.substr(a, e - a));
+    z.push_back(zeile.substr(a));
+    for (auto& c : z) c.erase(std::remove(c.begin(), c.end(), '$'), c.end());
+    return z;
+  };
+  for (std::string zeile; std::getline(ein, zeile);) {
+    if (zeile.rfind("\\begin{", 0) == 0 && zeile.find("tabular") != std::string::npos)
+      bloecke.emplace_back(), imKopf = true;
+    else if (zeile.rfind("\\begin{longtable}", 0) == 0)
+      bloecke.emplace_back(), imKopf = true;
+    else if (zeile == "\\endfirsthead")
+      imKopf = false;  // the repeated header follows
+    else if (zeile.size() > 3 && zeile.compare(zeile.size() - 3, 3, " \\\\") == 0 && !bloecke.empty()) {
+      if (bloecke.back().kopf.empty())
+        bloecke.back().kopf = zellen(zeile);
+      else if (zeile.rfind(bloecke.back().kopf[0] + " &", 0) != 0 &&
+               zeile.find("\\cdot") == std::string::npos)
+        bloecke.back().zeilen.push_back(zellen(zeile));
+    }
+  }
+  (void)imKopf;
+  return bloecke;
+}
+
+// GF(256) is too wide for one alignment (TeX allows 255 columns, and a page
+// far fewer): blocks of columns, each repeating the row headers, together
+// holding every column once in order, every cell the AES product.
+TEST(ExportLatex, BreiteTabelleInSpaltenbloecken) {
+  for (bool dokument : {false, true}) {
+    auto o = Optionen(Exportinhalt::Multiplikation, Exportformat::Latex);
+    o.dokument = dokument;
+    const std::string t = Export(Aes(), o);
+    const auto bloecke = LatexBloecke(t);
+    ASSERT_GT(bloecke.size(), 8u);
+    std::int32_t spalte = 0;
+    for (const Block& b : bloecke) {
+      ASSERT_GE(b.kopf.size(), 2u);
+      EXPECT_EQ(b.kopf[0], "\\cdot");
+      // A block of 3-digit numbers fits the page: at most 15 columns in a
+      // fragment (345 pt), 20 in a document (481 pt), at 28 pt a column.
+      EXPECT_LE(b.kopf.size() - 1, dokument ? 20u : 15u);
+      ASSERT_EQ(b.zeilen.size(), 256u);
+      for (std::int32_t a = 0; a < 256; ++a) {
+        const auto& z = b.zeilen[static_cast<std::size_t>(a)];
+        ASSERT_EQ(z.size(), b.kopf.size());
+        EXPECT_EQ(z[0], std::to_string(a));
+        for (std::size_t c = 1; c < z.size(); ++c) {
+          const std::int32_t bb = std::stoi(b.kopf[c]);
+          ASSERT_EQ(z[c], std::to_string(AesMal(a, bb))) << a << " * " << bb;
+        }
+      }
+      for (std::size_t c = 1; c < b.kopf.size(); ++c) EXPECT_EQ(b.kopf[c], std::to_string(spalte++));
+    }
+    EXPECT_EQ(spalte, 256);
+    // 256 rows do not fit a page: longtables, whose header repeats.
+    EXPECT_EQ(t.find("\\begin{tabular}"), std::string::npos);
+    EXPECT_EQ(dokument, t.rfind("% GF(256)", 0) == 0 && t.find("\\documentclass") != std::string::npos);
+  }
+}
+
+// A short, narrow table stays one tabular; a long one becomes a longtable
+// without being asked; a complete document has preamble, heading and end.
+TEST(ExportLatex, KurzLangUndDokument) {
+  const Feld gf8 = Bauen(8, 2, 3, Polynom({1, 1, 0, 1}));
+  const std::string kurz = Export(gf8, Optionen(Exportinhalt::Addition, Exportformat::Latex));
+  EXPECT_EQ(LatexBloecke(kurz).size(), 1u);
+  EXPECT_NE(kurz.find("\\begin{tabular}{ccccccccc}"), std::string::npos);
+  EXPECT_EQ(kurz.find("\\begin{longtable}"), std::string::npos);
+  // 17 columns of two digits (22 pt each) are wider than 345 pt: two blocks.
+  const Feld gf16 = Bauen(16, 2, 4, Polynom({1, 1, 0, 0, 1}));
+  EXPECT_EQ(LatexBloecke(Export(gf16, Optionen(Exportinhalt::Addition, Exportformat::Latex))).size(), 2u);
+
+  const Feld gf64 = Bauen(64, 2, 6, Polynom({1, 1, 0, 0, 0, 0, 1}));
+  const std::string lang = Export(gf64, Optionen(Exportinhalt::Addition, Exportformat::Latex));
+  EXPECT_EQ(lang.find("\\begin{tabular}"), std::string::npos);
+  EXPECT_NE(lang.find("\\begin{longtable}"), std::string::npos);
+
+  auto o = Optionen(Exportinhalt::Alles, Exportformat::Latex, Darstellung::Polynom);
+  o.dokument = true;
+  const std::string dok = Export(Aes(), o);
+  EXPECT_EQ(dok.rfind("% GF(256), x^8+x^4+x^3+x+1\n\\documentclass[a4paper,10pt]{article}\n", 0), 0u);
+  EXPECT_NE(dok.find("\\usepackage{booktabs}"), std::string::npos);
+  EXPECT_NE(dok.find("\\usepackage{longtable}"), std::string::npos);
+  EXPECT_NE(dok.find("\\section*{GF(256), $x^{8}+x^{4}+x^{3}+x+1$}"), std::string::npos);
+  for (const char* teil :
+       {"\\subsection*{Addition}", "\\subsection*{Multiplikation}", "\\subsection*{Elementliste}"})
+    EXPECT_NE(dok.find(teil), std::string::npos) << teil;
+  EXPECT_EQ(dok.size() - dok.rfind("\\end{document}\n"), std::string("\\end{document}\n").size());
+  // Polynomials of degree 7 are wide: fewer columns a block, still every one.
+  std::size_t spalten = 0;
+  for (const Block& b : LatexBloecke(
+           Export(Aes(), Optionen(Exportinhalt::Addition, Exportformat::Latex, Darstellung::Polynom))))
+    spalten += b.kopf.size() - 1;
+  EXPECT_EQ(spalten, 256u);
+}
+
+// The expected size: exact for CSV tables of a field, close for the other
+// text formats, against what the export writes.
+TEST(ExportGroesse, GegenGeschriebenes) {
+  const Feld gf81 = Bauen(81, 3, 4, Polynom({2, 1, 0, 0, 1}));
+  struct Fall {
+    Exportinhalt was;
+    Exportformat format;
+    Darstellung d;
+    char trenner;
+    double toleranz;
+  };
+  const Fall faelle[] = {
+      {Exportinhalt::Addition, Exportformat::Csv, Darstellung::Zahl, ';', 0},
+      {Exportinhalt::Multiplikation, Exportformat::Csv, Darstellung::Zahl, ';', 0},
+      {Exportinhalt::Multiplikation, Exportformat::Csv, Darstellung::Vektor, ',', 0},
+      {Exportinhalt::Multiplikation, Exportformat::Csv, Darstellung::Potenz, ';', 0},
+      {Exportinhalt::Elementliste, Exportformat::Csv, Darstellung::Polynom, ';', 0.15},
+      {Exportinhalt::Multiplikation, Exportformat::Latex, Darstellung::Polynom, ';', 0.1},
+      {Exportinhalt::Alles, Exportformat::Html, Darstellung::Zahl, ';', 0.1},
+      {Exportinhalt::Alles, Exportformat::C, Darstellung::Zahl, ';', 0.1},
+      {Exportinhalt::Alles, Exportformat::Python, Darstellung::Polynom, ';', 0.1},
+  };
+  for (const Fall& f : faelle) {
+    auto o = Optionen(f.was, f.format, f.d);
+    o.trenner = f.trenner;
+    o.bom = f.format == Exportformat::Csv;
+    const auto geschrieben = static_cast<double>(Export(gf81, o).size());
+    const auto erwartet = static_cast<double>(ExportGroesse(*gf81.wissen, o));
+    EXPECT_LE(std::abs(erwartet - geschrieben), f.toleranz * geschrieben)
+        << ExportformatName(f.format) << " " << ExportinhaltName(f.was) << ": " << erwartet << " statt "
+        << geschrieben;
+  }
+}
+
+// GF(16384) as numbers in CSV: 1 428 722 849 bytes with the BOM (summed in
+// Python over the rows, each a permutation of the 16384 numbers; the
+// issue measured 1.43 GB), and 16 385 columns, beyond the 16 384 of a
+// spreadsheet.
+TEST(ExportGroesse, Gf16384UndTabellenkalkulation) {
+  const Feld f = Bauen(16384, 2, 14, Polynom({1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}));
+  auto o = Optionen(Exportinhalt::Multiplikation, Exportformat::Csv);
+  o.bom = true;
+  EXPECT_EQ(ExportGroesse(*f.wissen, o), 1428722849);
+  EXPECT_EQ(CsvAusmass(*f.wissen, o), std::make_pair(std::int64_t{16385}, std::int64_t{16385}));
+  const std::string h = ExportGroessenHinweis(*f.wissen, o);
+  EXPECT_NE(h.find("etwa 1,43 GB"), std::string::npos) << h;
+  EXPECT_NE(h.find("16\u00a0385 Spalten"), std::string::npos) << h;
+  EXPECT_NE(h.find("höchstens 1\u00a0048\u00a0576 Zeilen und 16\u00a0384 Spalten"), std::string::npos) << h;
+  // The element list fits a spreadsheet: only its size is named.
+  o.was = Exportinhalt::Elementliste;
+  EXPECT_EQ(ExportGroessenHinweis(*f.wissen, o).find("Spalten"), std::string::npos);
+  // A small export says nothing.
+  o.was = Exportinhalt::Multiplikation;
+  EXPECT_EQ(ExportGroessenHinweis(*Aes().wissen, o), "");
+}
+
+TEST(ExportGroesse, Text) {
+  const std::pair<std::int64_t, const char*> faelle[] = {
+      {0, "0 Bytes"},        {999, "999 Bytes"},      {1000, "1,00 kB"},
+      {9995, "10,0 kB"},     {870000, "870 kB"},      {999500, "1,00 MB"},
+      {12345678, "12,3 MB"}, {1428722849, "1,43 GB"}, {7516733449, "7,52 GB"},
+  };
+  for (const auto& [bytes, text] : faelle) EXPECT_EQ(GroesseText(bytes), text) << bytes;
 }
 
 TEST(ExportHtml, SeiteMitAllemUndFarben) {

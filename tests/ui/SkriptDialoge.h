@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -15,7 +16,7 @@ class SkriptDialoge : public Dialoge {
  public:
   struct Aufruf {
     // "Meldung", "Info", "ZellInfo", "Frage", "Fehler", "Laden", "Speichern",
-    // "JaNein", "Hinweis", "Dokument" or "Fortschritt"
+    // "JaNein", "Hinweis", "Dokument", "Fortschritt" or "Drucken"
     QString art;
     QString titel;       // for "JaNein" the box's caption, for "Fortschritt" its text
     QStringList zeilen;  // for the file dialogs the filter and the proposed name
@@ -85,6 +86,16 @@ class SkriptDialoge : public Dialoge {
     return std::make_unique<Anzeige>(*this, abbrechen.isEmpty() ? 0 : abbrechen.takeFirst());
   }
 
+  // The print dialog: prints into the next PDF file of druckdateien (no
+  // file left: cancelled), so a test reads the pages back.
+  bool DruckerWaehlen(QPrinter& drucker, const QString& titel) override {
+    aufrufe.append({QStringLiteral("Drucken"), titel, {drucker.docName()}, {}});
+    if (druckdateien.isEmpty()) return false;
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(druckdateien.takeFirst());
+    return true;
+  }
+
   // The calls of one kind.
   QList<Aufruf> Nur(const QString& art) const {
     QList<Aufruf> auswahl;
@@ -97,6 +108,7 @@ class SkriptDialoge : public Dialoge {
   QList<int> antworten;    // Frage: mrYes or mrNo; mrNo when none is left
   QStringList dateien;     // file dialogs: the chosen name, empty for cancel
   QList<bool> jaNein;      // standard boxes: false when none is left
+  QStringList druckdateien;  // print dialog: the PDF to print into
   QList<int> abbrechen;    // per progress display: cancel at that report, 0 never
   int meldungen = 0;       // progress reports received
   int offeneAnzeigen = 0;  // progress displays not yet closed

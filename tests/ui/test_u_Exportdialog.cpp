@@ -56,7 +56,7 @@ class TestExportdialog : public QObject {
     QCOMPARE(dialog.cb_Reihenfolge->count(), 2);
     QCOMPARE(dialog.Optionen().reihenfolge, Reihenfolge::Potenzen);
     QCOMPARE(dialog.cb_Was->currentText(), QStringLiteral("Multiplikation"));
-    QCOMPARE(Eintraege(dialog.cb_Format), QStringList({"CSV", "LaTeX", "HTML", "SVG", "PNG", "C", "Python"}));
+    QCOMPARE(Eintraege(dialog.cb_Format), QStringList({"CSV", "LaTeX", "HTML", "SVG", "PNG", "C", "Python", "PDF"}));
     QCOMPARE(dialog.lb_Hinweis->text(), QStringLiteral("Vorschlag: GF_9_mult.csv"));
 
     const auto ring = Feld(4, 2, 2, QStringLiteral("x^2+1"));
@@ -86,6 +86,55 @@ class TestExportdialog : public QObject {
     Setzen(dialog.cb_Format, "C");
     Setzen(dialog.cb_Darstellung, "Polynom");
     QVERIFY(!dialog.bt_Exportieren->isEnabled());
+  }
+
+  // "vollständiges Dokument" only for LaTeX; the file is the complete
+  // document the core writes.
+  void DokumentNurFuerLatex() {
+    QTemporaryDir ordner;
+    SkriptDialoge d;
+    const auto gf9 = Feld(9, 3, 2, QStringLiteral("x^2+1"));
+    Tfrm_Export dialog(d, *gf9, Darstellung::Zahl, Reihenfolge::Zahlen);
+    QVERIFY(!dialog.ck_Dokument->isEnabled());
+    Setzen(dialog.cb_Format, "LaTeX");
+    QVERIFY(dialog.ck_Dokument->isEnabled());
+    QVERIFY(!dialog.Optionen().dokument);
+    dialog.ck_Dokument->setChecked(true);
+    QVERIFY(dialog.Optionen().dokument);
+    Setzen(dialog.cb_Format, "HTML");
+    QVERIFY(!dialog.ck_Dokument->isEnabled());
+    QVERIFY(!dialog.Optionen().dokument);
+    Setzen(dialog.cb_Format, "LaTeX");
+    const QString ziel = ordner.filePath("gf9.tex");
+    d.dateien << ziel;
+    QVERIFY(dialog.Exportieren());
+    Exportoptionen o = dialog.Optionen();
+    QVERIFY(o.dokument);
+    const QByteArray text = Inhalt(ziel);
+    QCOMPARE(text, QByteArray::fromStdString(Erwartet(*gf9, o)));
+    QVERIFY(text.contains("\\documentclass"));
+    QVERIFY(text.endsWith("\\end{document}\n"));
+  }
+
+  // A large export names its expected size before anything is written and
+  // asks once more; No writes nothing and opens no file dialog.
+  void GroesseVorGrossemExport() {
+    SkriptDialoge d;
+    const auto gf4096 = Feld(4096, 2, 12, QStringLiteral("x^12+x^6+x^4+x+1"));
+    Tfrm_Export dialog(d, *gf4096, Darstellung::Polynom, Reihenfolge::Zahlen);
+    QVERIFY2(dialog.lb_Hinweis->text().contains(QStringLiteral("Die Datei wird etwa ")),
+             qPrintable(dialog.lb_Hinweis->text()));
+    QVERIFY(dialog.lb_Hinweis->text().contains(QStringLiteral(" MB groß.")));
+    QCOMPARE(dialog.lb_Hinweis->accessibleDescription(), dialog.lb_Hinweis->text());
+    QVERIFY(!dialog.Exportieren());
+    const auto fragen = d.Nur("JaNein");
+    QCOMPARE(fragen.size(), 1);
+    QVERIFY(fragen[0].zeilen[0].endsWith(QStringLiteral(" groß. Trotzdem exportieren?")));
+    QVERIFY(d.Nur("Speichern").isEmpty());
+    // Numbers make a file of a few MB: no word about the size.
+    Setzen(dialog.cb_Darstellung, "Zahl");
+    Setzen(dialog.cb_Was, "Elementliste");
+    QVERIFY(!dialog.lb_Hinweis->text().contains(QStringLiteral("groß")));
   }
 
   void SchreibtDieGewaehlteDatei() {

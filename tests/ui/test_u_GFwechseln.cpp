@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -173,6 +174,7 @@ class TestGFwechseln : public QObject {
   void Urteilszeile_data();
   void Urteilszeile();
   void UrteilFolgtJederTaste();
+  void LangesUrteil();
   void Vorschlag_data();
   void Vorschlag();
 };
@@ -730,6 +732,13 @@ void TestGFwechseln::Urteilszeile_data() {
   QTest::newRow("ohne Ordnung") << ""
                                 << "x^3+x+1"
                                 << "" << false;
+  // The order 1 loops back without a message; the line says why.
+  QTest::newRow("Ordnung 1") << "1"
+                             << ""
+                             << "1 ist keine Primzahlpotenz" << true;
+  QTest::newRow("Ordnung 1 mit Polynom") << "1"
+                                         << "x+1"
+                                         << "1 ist keine Primzahlpotenz" << true;
 }
 
 void TestGFwechseln::Urteilszeile() {
@@ -746,6 +755,10 @@ void TestGFwechseln::Urteilszeile() {
   QTEST(f.lb_Urteil->text(), "urteil");
   QCOMPARE(f.lb_Urteil->palette().color(QPalette::WindowText) == QColor(Qt::red), rot);
   QCOMPARE(f.lb_Urteil->parentWidget(), f.Panel1);
+  // A reader hears the verdict itself with the name.
+  QFETCH(QString, urteil);
+  QCOMPARE(f.lb_Urteil->accessibleName(),
+           urteil.isEmpty() ? QStringLiteral("Urteil") : QStringLiteral("Urteil: ") + urteil);
   // Between the polynomial edit and the buttons, inside the panel.
   QVERIFY(f.lb_Urteil->y() >= f.ed_irrPolynom->geometry().bottom());
   QVERIFY(f.lb_Urteil->geometry().bottom() < f.btn_OK->y());
@@ -759,6 +772,64 @@ void TestGFwechseln::Urteilszeile() {
     QTRY_VERIFY(!f.UrteilLaeuft());
     QTEST(f.lb_Urteil->text(), "urteil");
   }
+}
+
+// A verdict longer than the line between the edit and the buttons: two
+// lines, the second ending in "…"; the whole verdict in tooltip, accessible
+// name and description. Factors of x^14+x+1 over GF(2) from PARI/GP
+// (factormod(x^14+x+1, 2)).
+void TestGFwechseln::LangesUrteil() {
+  SkriptDialoge dialoge;
+  Tfrm_wechseln f(dialoge);
+  f.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&f));
+  QList<QAccessible::Event> ereignisse;
+  static QList<QAccessible::Event>* gesammelt = nullptr;
+  static QObject* beobachtet = nullptr;
+  gesammelt = &ereignisse;
+  beobachtet = f.lb_Urteil;
+  // Events reach the handler only while accessibility is active, as with a
+  // screen reader on the bus (not on the offscreen platform).
+  QAccessible::setActive(true);
+  const bool aktiv = QAccessible::isActive();
+  const auto vorher = QAccessible::installUpdateHandler([](QAccessibleEvent* e) {
+    if (gesammelt && e->object() == beobachtet) gesammelt->append(e->type());
+  });
+  f.ed_GF->setText(QStringLiteral("16384"));
+  f.ed_irrPolynom->setEnabled(true);
+  f.ed_irrPolynom->setText(QStringLiteral("x^14+x+1"));
+  QAccessible::installUpdateHandler(vorher);
+  QAccessible::setActive(false);
+  gesammelt = nullptr;
+  const QString ganz = QStringLiteral("reduzibel: (x^2+x+1)*(x^5+x^3+1)*(x^7+x^6+x^5+x^2+1) – kein Körper");
+  QCOMPARE(f.lb_Urteil->toolTip(), ganz);
+  QCOMPARE(f.lb_Urteil->accessibleDescription(), ganz);
+  QCOMPARE(f.lb_Urteil->accessibleName(), QStringLiteral("Urteil: ") + ganz);
+  QCOMPARE(QAccessible::queryAccessibleInterface(f.lb_Urteil)->text(QAccessible::Name),
+           QStringLiteral("Urteil: ") + ganz);
+  if (aktiv) QVERIFY(ereignisse.contains(QAccessible::NameChanged));
+  // What shows fits the label's two lines, wrapped by the label itself.
+  QVERIFY(f.lb_Urteil->heightForWidth(f.lb_Urteil->width()) <= f.lb_Urteil->height());
+  QVERIFY(f.lb_Urteil->text().startsWith(QStringLiteral("reduzibel: (x^2+x+1)")));
+  // A message that needs more lines than fit (it quotes a long typed text):
+  // as many lines as fit, each within the width, the last ending in "…".
+  const QString getippt =
+      QStringLiteral("x^3+") + QStringLiteral("x^2+x+").repeated(20) + QStringLiteral("#");
+  f.ed_GF->setText(QStringLiteral("8"));
+  f.ed_irrPolynom->setText(getippt);
+  const QString meldung = f.lb_Urteil->toolTip();
+  QVERIFY2(meldung.contains(getippt), qPrintable(meldung));
+  QCOMPARE(f.lb_Urteil->accessibleName(), QStringLiteral("Urteil: ") + meldung);
+  const QFontMetrics m(f.lb_Urteil->font());
+  const QStringList zeilen = f.lb_Urteil->text().split('\n');
+  QCOMPARE(zeilen.size(), f.lb_Urteil->height() / m.lineSpacing());
+  for (const QString& z : zeilen) QVERIFY2(m.horizontalAdvance(z) <= f.lb_Urteil->width(), qPrintable(z));
+  QVERIFY2(zeilen.last().endsWith(QStringLiteral("…")), qPrintable(zeilen.last()));
+  QVERIFY(meldung.startsWith(zeilen.first()));
+  // A short verdict afterwards shows whole again.
+  f.ed_irrPolynom->setText(QStringLiteral("x^14+x^10+x^6+x+1"));
+  QVERIFY(!f.lb_Urteil->text().contains(QStringLiteral("…")));
+  QCOMPARE(f.lb_Urteil->accessibleName(), QStringLiteral("Urteil: ") + f.lb_Urteil->toolTip());
 }
 
 void TestGFwechseln::UrteilFolgtJederTaste() {

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QElapsedTimer>
 #include <QProgressBar>
@@ -138,6 +139,30 @@ class TestGrosserRechner : public QObject {
     Feld(QStringLiteral("2^255-19"), QStringLiteral("-"));
     QVERIFY(r->Koerper());
     QVERIFY(Knopf(GkOp::Plus)->isEnabled());
+  }
+
+  // 2^64+1 = 274177 * 67280421310721 (Euler): the verdict names the
+  // divisor; the 20-digit number wraps instead of cutting the line, and the
+  // accessible name carries the whole verdict.
+  void LangeZahlImUrteilBrichtUm() {
+    r->resize(420, 720);
+    Feld(QStringLiteral("2^255-19"), QStringLiteral("-"));
+    r->ed_A->setText(QStringLiteral("5"));
+    r->ed_B->setText(QStringLiteral("7"));
+    QTest::mouseClick(Knopf(GkOp::Plus), Qt::LeftButton);
+    Feld(QStringLiteral("18446744073709551617"), QStringLiteral("-"));
+    QVERIFY(!r->Koerper());
+    const QString urteil = r->lb_Urteil->accessibleDescription();
+    QVERIFY2(urteil.contains(QStringLiteral("durch 274177 teilbar.")), qPrintable(urteil));
+    QCOMPARE(r->lb_Urteil->accessibleName(), QStringLiteral("Urteil: ") + urteil);
+    QCOMPARE(QString(r->lb_Urteil->text()).remove(QChar(0x200B)), urteil);
+    QTRY_VERIFY(r->lb_Urteil->heightForWidth(r->lb_Urteil->width()) <= r->lb_Urteil->height());
+    QVERIFY(r->lb_Urteil->geometry().right() <= r->lb_Urteil->parentWidget()->width());
+    // The result box repeats the verdict whole, without the break marks,
+    // and shows all of it.
+    QVERIFY2(Ergebnis().endsWith(urteil), qPrintable(Ergebnis()));
+    QVERIFY(!Ergebnis().contains(QChar(0x200B)));
+    QTRY_COMPARE(r->ed_Ergebnis->verticalScrollBar()->maximum(), 0);
   }
 
   void RingZeigtKeinInverses() {

@@ -57,6 +57,18 @@ class TestPolynompruefen : public QObject {
     QVERIFY(w.Zeilen().contains(QStringLiteral("Urteil: irreduzibel und primitiv")));
   }
 
+  // A p of 19 digits shows whole in its edit: the edit grows with its text.
+  void LangesPPasstInsFeld() {
+    Polynompruefen& w = Fenster();
+    const QString p = QStringLiteral("1000000000000000003");
+    w.ed_p->setText(p);
+    QTRY_VERIFY(w.ed_p->width() >= QFontMetrics(w.ed_p->font()).horizontalAdvance(p) + 8);
+    QVERIFY(w.ed_p->geometry().right() < w.width());
+    // Short numbers keep room for about 20 digits.
+    w.ed_p->setText(QStringLiteral("2"));
+    QVERIFY(w.ed_p->minimumWidth() >= QFontMetrics(w.ed_p->font()).horizontalAdvance(p));
+  }
+
   void Pruefen_data() {
     QTest::addColumn<QString>("p");
     QTest::addColumn<QString>("polynom");

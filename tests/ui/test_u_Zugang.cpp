@@ -28,6 +28,7 @@
 #include "ui/u_Koerperinfo.h"
 #include "ui/u_Polynompruefen.h"
 #include "ui/u_Rechenwegfenster.h"
+#include "ui/u_Ueben.h"
 #include "ui/u_Zustand.h"
 #include "ui/u_main.h"
 
@@ -160,8 +161,8 @@ class TestZugang : public QObject {
     ZUGAENGLICH(g);
     QCOMPARE(QAccessible::queryAccessibleInterface(g)->role(), QAccessible::Window);
     QCOMPARE(Name(g), QStringLiteral("Großer Rechner"));
-    // A verdict and a result are announced as such, whatever they say.
-    QCOMPARE(Name(g->lb_Urteil), QStringLiteral("Urteil"));
+    // A verdict is announced as such with what it says; a result as such.
+    QCOMPARE(Name(g->lb_Urteil), QStringLiteral("Urteil: ") + Beschreibung(g->lb_Urteil));
     QVERIFY(!g->lb_Urteil->text().isEmpty());
     QCOMPARE(Beschreibung(g->lb_Urteil), g->lb_Urteil->text());
     QCOMPARE(Name(g->ed_Ergebnis), QStringLiteral("Ergebnis"));
@@ -180,7 +181,7 @@ class TestZugang : public QObject {
     // A bad p changes the verdict; the reader gets the new text.
     g->ed_P->setText(QStringLiteral("4"));
     g->KoerperAufbauen();
-    QCOMPARE(Name(g->lb_Urteil), QStringLiteral("Urteil"));
+    QCOMPARE(Name(g->lb_Urteil), QStringLiteral("Urteil: ") + g->lb_Urteil->text());
     QCOMPARE(Beschreibung(g->lb_Urteil), g->lb_Urteil->text());
     ZUGAENGLICH(g);
   }
@@ -204,6 +205,19 @@ class TestZugang : public QObject {
     QCOMPARE(hinweisBeschreibung, hinweisText);
   }
 
+  // The window "Üben" and the dialog "Arbeitsblatt…" name every control.
+  void UebenUndArbeitsblattLesenSich() {
+    FeldZeigen(*f, Feld(8, 2, 3, "x^3+x+1"));
+    f->MenUeben->trigger();
+    QVERIFY(f->UebenFenster());
+    ZUGAENGLICH(f->UebenFenster());
+    QStringList maengel;
+    const bool offen = ImModalenDialog([this] { f->MenArbeitsblatt->trigger(); },
+                                       [&](QWidget* dialog) { maengel = Maengel(dialog); });
+    QVERIFY(offen);
+    QVERIFY2(maengel.isEmpty(), qPrintable(maengel.join(QStringLiteral("; "))));
+  }
+
   // The program creates this modal dialog once at start; the test builds
   // its own and shows it without entering its loop.
   void GFwechselnLiestSich() {
@@ -221,7 +235,7 @@ class TestZugang : public QObject {
     QTRY_VERIFY(!w.UrteilLaeuft());  // the verdict comes from a worker thread
     ZUGAENGLICH(&w);
     QVERIFY(w.lb_Urteil->text().contains(QStringLiteral("reduzibel")));
-    QCOMPARE(Name(w.lb_Urteil), QStringLiteral("Urteil"));
+    QCOMPARE(Name(w.lb_Urteil), QStringLiteral("Urteil: ") + w.lb_Urteil->text());
     QCOMPARE(Beschreibung(w.lb_Urteil), w.lb_Urteil->text());
 
     w.btn_VorschlagClick();

@@ -12,7 +12,10 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
@@ -199,7 +202,7 @@ class TestMain : public QObject {
     QCOMPARE(f->MenHilfe->title(), QStringLiteral("&Hilfe"));
     QStringList leiste;
     for (QAction* a : f->MainMenu1->actions()) leiste.append(a->text());
-    QCOMPARE(leiste, (QStringList{"&Aktionen", "&Ansicht", "E&xtras", "&Hilfe"}));
+    QCOMPARE(leiste, (QStringList{"&Aktionen", "A&nsicht", "E&xtras", "&Hilfe"}));
     QCOMPARE(f->MenGFwechseln->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
     QCOMPARE(f->MenLaden->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     QCOMPARE(f->MenSpeichern->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
@@ -624,21 +627,202 @@ class TestMain : public QObject {
   // Developer path: with ZERLAVIK_BILDER set to a folder, writes pictures of
   // the start state and of GF(16) there.
   void AnsichtUndExtras() {
-    QCOMPARE(f->MenAnsicht->title(), QStringLiteral("&Ansicht"));
+    QCOMPARE(f->MenAnsicht->title(), QStringLiteral("A&nsicht"));
     QStringList ansicht;
     for (QAction* a : f->MenAnsicht->actions()) ansicht.append(a->text());
-    QCOMPARE(ansicht, (QStringList{"Darstellung", "Tabellen einfärben", "Nach Potenzen ordnen"}));
+    QCOMPARE(ansicht, (QStringList{"&Darstellung", "Tabellen &einfärben", "Nach Potenzen &ordnen"}));
     QStringList darstellung;
     for (QAction* a : f->MenDarstellung->actions()) darstellung.append(a->text());
-    QCOMPARE(darstellung, (QStringList{"Zahl", "Polynom", "Vektor", "Potenz", "Hex"}));
+    QCOMPARE(darstellung, (QStringList{"&Zahl", "&Polynom", "&Vektor", "P&otenz", "&Hex"}));
     QVERIFY(f->MenZahl->isChecked());
     QVERIFY(!f->MenEinfaerben->isChecked() && !f->MenPotenzordnung->isChecked());
     QCOMPARE(f->MenExtras->title(), QStringLiteral("E&xtras"));
     QStringList extras;
     for (QAction* a : f->MenExtras->actions())
       extras.append(a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(extras, (QStringList{"Elementinfo…", "Rechenweg…", "Körperinfo…", "Polynom prüfen…", "-",
-                                  "Exportieren…", "Großer Rechner…"}));
+    QCOMPARE(extras, (QStringList{"&Elementinfo…", "&Rechenweg…", "&Körperinfo…", "&Polynom prüfen…", "-",
+                                  "E&xportieren…", "&Drucken…", "&Großer Rechner…", "-", "&Üben…",
+                                  "&Arbeitsblatt…"}));
+  }
+
+  // Every menu of the bar and every entry of "Ansicht", "Darstellung" and
+  // "Extras" has a mnemonic of its own within its menu; the specified
+  // captions of "Aktionen" and "Hilfe" stay without.
+  void MnemonicsVerschieden() {
+    const auto buchstabe = [](const QString& text) -> QChar {
+      const qsizetype i = text.indexOf('&');
+      return i >= 0 && i + 1 < text.size() ? text[i + 1].toLower() : QChar();
+    };
+    for (const QList<QAction*>& menue : {f->MainMenu1->actions(), f->MenAnsicht->actions(),
+                                         f->MenDarstellung->actions(), f->MenExtras->actions()}) {
+      QSet<QChar> gesehen;
+      for (QAction* a : menue) {
+        if (a->isSeparator()) continue;
+        const QChar b = buchstabe(a->text());
+        QVERIFY2(!b.isNull(), qPrintable(a->text()));
+        QVERIFY2(!gesehen.contains(b), qPrintable(a->text()));
+        gesehen.insert(b);
+      }
+    }
+    for (QAction* a : f->MenAktionen->actions() + f->MenHilfe->actions()) QVERIFY(!a->text().contains('&'));
+  }
+
+  // A right click on a cell that is not the current one opens the context
+  // menu at once, with its entries, and neither moves the selection nor
+  // shows a cell report.
+  void RechtsklickNurKontextmenue() {
+    Wechseln(Feld(8, 2, 3, "x^3+x+1"));
+    for (TabellenGitter* g : {f->StrGrid_Addition, f->StrGrid_Multiplikation}) {
+      QTest::mouseClick(g->viewport(), Qt::RightButton, Qt::NoModifier, Mitte(g, 5, 6));
+      QTest::mouseDClick(g->viewport(), Qt::RightButton, Qt::NoModifier, Mitte(g, 4, 6));
+      const QStringList eintraege = Kontextmenue(g, 5, 6, QString());
+      QCOMPARE(eintraege, (QStringList{"Tabelle kopieren", "Bild kopieren"}));
+      QTest::qWait(50);
+      // Focus may make a cell current (silently); the clicked ones are not.
+      QVERIFY(g->currentIndex() != g->model()->index(5, 4) && g->currentIndex() != g->model()->index(5, 3));
+      QVERIFY(d->aufrufe.isEmpty());
+    }
+    // The left button still reports the cell.
+    QTest::mouseClick(f->StrGrid_Multiplikation->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      Mitte(f->StrGrid_Multiplikation, 5, 6));
+    QTRY_COMPARE(d->aufrufe.size(), 1);
+  }
+
+  // Long texts (the polynomials of GF(1024)) get at most a quarter of the
+  // grid for a column and for the row header; the cell elides its text
+  // with "…" and the tooltips hold it whole.
+  void BreitenInnerhalbDerAnsicht() {
+    Wechseln(Feld(1024, 2, 10, "x^10+x^3+1"));
+    f->cb_AnzeigeMult->click();
+    f->MenPolynom->trigger();
+    const QString lang = QStringLiteral("x^9+x^8+x^7+x^6+x^5+x^4+x^3+x^2+x+1");
+    for (TabellenGitter* g : {f->StrGrid_Addition, f->StrGrid_Multiplikation}) {
+      if (!g->isEnabled()) continue;
+      QCOMPARE(g->textElideMode(), Qt::ElideRight);
+      QCOMPARE(g->verticalHeader()->textElideMode(), Qt::ElideRight);
+      QCOMPARE(g->horizontalHeader()->textElideMode(), Qt::ElideRight);
+      QVERIFY(g->columnWidth(0) > 40);
+      QVERIFY(g->columnWidth(0) <= g->width() / 4);
+      QCOMPARE(g->verticalHeader()->width(), g->columnWidth(0));
+      QVERIFY(QFontMetrics(g->font()).horizontalAdvance(lang) > g->columnWidth(0));
+      QCOMPARE(g->model()->headerData(1023, Qt::Vertical, Qt::ToolTipRole).toString(), lang);
+      QCOMPARE(g->model()->headerData(1023, Qt::Horizontal, Qt::ToolTipRole).toString(), lang);
+      const QString kopf = g->model()->headerData(1023, Qt::Vertical, Qt::DisplayRole).toString();
+      QVERIFY2(kopf.endsWith(QStringLiteral("…")) && lang.startsWith(kopf.chopped(1)), qPrintable(kopf));
+      QVERIFY(QFontMetrics(g->horizontalHeader()->font()).horizontalAdvance(kopf) < g->columnWidth(0));
+    }
+    QVERIFY(Rolle(f->MultModell(), 1024, 2, Qt::ToolTipRole).toString().contains(lang));
+    // The assignment list shows a long line elided, whole in its tooltip.
+    const QModelIndex letzte = f->ZuordnungModell().index(1024, 0);
+    QCOMPARE(letzte.data(Qt::ToolTipRole).toString(), QStringLiteral("1023  | ") + lang);
+    // Numbers keep the specified width.
+    f->MenZahl->trigger();
+    QCOMPARE(f->StrGrid_Multiplikation->columnWidth(0), 40);
+  }
+
+  // Enlarged, the window gives the room to both grids (half each) and the
+  // assignment list; back at its size everything stands as specified.
+  void VergroessertesFenster() {
+    Wechseln(Feld(256, 2, 8, "x^8+x^4+x^3+x+1"));
+    f->cb_AnzeigeMult->click();
+    const QSize rand = f->size() - f->centralWidget()->size();
+    f->resize(QSize(1390, 1000) + rand);
+    QTRY_COMPARE(f->centralWidget()->size(), QSize(1390, 1000));
+    const int dx = 1390 - 848, dy = 1000 - 726;
+    QCOMPARE(f->Panel1->geometry(), QRect(8, 0, 825 + dx, 590 + dy));
+    QCOMPARE(f->Panel2->geometry(), QRect(8, 596 + dy, 825 + dx, 130));
+    QCOMPARE(f->StrGrid_Addition->width() + f->StrGrid_Multiplikation->width(), 2 * 369 + dx);
+    QVERIFY(f->StrGrid_Addition->width() >= 369 + dx / 2);
+    QVERIFY(f->StrGrid_Multiplikation->height() > 370 + dy / 2);
+    QVERIFY(f->list_Polynomzuordnung->height() > 31);
+    QCOMPARE(f->StrGrid_Multiplikation->geometry().right(), f->cb_AnzeigeMult->geometry().right());
+    QCOMPARE(f->StrGrid_Addition->geometry().right(), f->cb_AnzeigeAddition->geometry().right());
+    QVERIFY(f->Panel1->rect().contains(f->StrGrid_Multiplikation->geometry()));
+    QVERIFY(f->StrGrid_Addition->geometry().right() < f->StrGrid_Multiplikation->x());
+    QVERIFY(f->StrGrid_Addition->y() > f->list_Polynomzuordnung->geometry().bottom());
+    // Smaller than specified is not possible.
+    f->resize(QSize(600, 500));
+    QTRY_COMPARE(f->centralWidget()->size(), QSize(848, 726));
+    QCOMPARE(f->StrGrid_Addition->geometry(), QRect(16, 200, 369, 370));
+    QCOMPARE(f->StrGrid_Multiplikation->geometry(), QRect(416, 200, 369, 370));
+    QCOMPARE(f->cb_AnzeigeMult->geometry(), QRect(651, 177, 134, 17));
+    qsizetype laengste = 0;
+    for (const QString& z : f->ZuordnungModell().Zeilen()) laengste = std::max(laengste, z.size());
+    QCOMPARE(f->list_Polynomzuordnung->geometry(),
+             QRect(32, 116, int(std::min<qsizetype>(12 * laengste, 573)), 31));
+    QCOMPARE(f->Panel2->geometry(), QRect(8, 596, 825, 130));
+  }
+
+  // The settings: an empty store starts as specified; size, representation,
+  // colouring, order and folder come back at the next start; a damaged
+  // store falls back to the defaults. Only a scratch store is used.
+  void EinstellungenMerken() {
+    QTemporaryDir ort;
+    QVERIFY(ort.isValid());
+    const QString datei = ort.filePath(QStringLiteral("zerlavik.ini"));
+    const auto speicher = [&] { return std::make_unique<QSettings>(datei, QSettings::IniFormat); };
+    {
+      SkriptDialoge dialoge;
+      Tfrm_GF erst(dialoge);
+      erst.EinstellungenVerwenden(speicher());
+      erst.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&erst));
+      QCOMPARE(erst.centralWidget()->size(), QSize(848, 726));
+      QCOMPARE(erst.GewaehlteDarstellung(), Darstellung::Zahl);
+      QCOMPARE(erst.StrGrid_Addition->geometry(), QRect(16, 200, 369, 370));
+      erst.resize(erst.size() + QSize(200, 100));
+      QTRY_COMPARE(erst.centralWidget()->size(), QSize(1048, 826));
+      erst.MenPolynom->trigger();
+      erst.MenEinfaerben->trigger();
+      erst.MenPotenzordnung->trigger();
+      dialoge.OrdnerSetzen(ort.path());
+      erst.MenBeenden->trigger();
+      QVERIFY(dialoge.aufrufe.isEmpty());
+    }
+    {
+      QSettings gelesen(datei, QSettings::IniFormat);
+      QCOMPARE(gelesen.value("Fenster/Groesse").toSize(), QSize(1048, 826));
+      QCOMPARE(gelesen.value("Ansicht/Darstellung").toString(), QStringLiteral("Polynom"));
+    }
+    {
+      SkriptDialoge dialoge;
+      Tfrm_GF zweit(dialoge);
+      zweit.EinstellungenVerwenden(speicher());
+      zweit.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&zweit));
+      QCOMPARE(zweit.centralWidget()->size(), QSize(1048, 826));
+      QCOMPARE(zweit.GewaehlteDarstellung(), Darstellung::Polynom);
+      QVERIFY(zweit.MenEinfaerben->isChecked());
+      QVERIFY(zweit.MenPotenzordnung->isChecked());
+      QCOMPARE(dialoge.Ordner(), ort.path());
+      QCOMPARE(zweit.StrGrid_Addition->width(), 369 + 100);
+    }
+    // A window without a store is not touched by what another remembered.
+    {
+      SkriptDialoge dialoge;
+      Tfrm_GF ohne(dialoge);
+      ohne.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&ohne));
+      QCOMPARE(ohne.centralWidget()->size(), QSize(848, 726));
+      QCOMPARE(ohne.GewaehlteDarstellung(), Darstellung::Zahl);
+      QVERIFY(dialoge.Ordner().isEmpty());
+    }
+    {
+      QSettings kaputt(datei, QSettings::IniFormat);
+      kaputt.setValue("Fenster/Groesse", QStringLiteral("riesig"));
+      kaputt.setValue("Ansicht/Darstellung", QStringLiteral("Unsinn"));
+      kaputt.setValue("Dateien/Ordner", ort.filePath(QStringLiteral("gibt-es-nicht")));
+    }
+    {
+      SkriptDialoge dialoge;
+      Tfrm_GF drei(dialoge);
+      drei.EinstellungenVerwenden(speicher());
+      drei.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&drei));
+      QCOMPARE(drei.centralWidget()->size(), QSize(848, 726));
+      QCOMPARE(drei.GewaehlteDarstellung(), Darstellung::Zahl);
+      QVERIFY(dialoge.Ordner().isEmpty());
+    }
   }
 
   // GF(8) with x^3+x+1, where x = alpha: the product of 2 (column) and 3
@@ -1019,8 +1203,8 @@ class TestMain : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
   }
 
-  // Alt with the underlined letter opens a menu; "Aktionen" and "Ansicht"
-  // share the A, so a second Alt+A moves on to "Ansicht".
+  // Alt with the underlined letter opens a menu: A "Aktionen", N "Ansicht",
+  // X "Extras".
   void Tastaturmenues() {
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f));
@@ -1030,7 +1214,8 @@ class TestMain : public QObject {
     while (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
     QTest::keyClick(f, Qt::Key_A, Qt::AltModifier);
     QTRY_COMPARE(offen(), f->MenAktionen);
-    QTest::keyClick(offen(), Qt::Key_A, Qt::AltModifier);
+    while (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    QTest::keyClick(f, Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(offen(), f->MenAnsicht);
     while (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
     QVERIFY(d->aufrufe.isEmpty());
@@ -1072,9 +1257,9 @@ class TestMain : public QObject {
     f->cb_AnzeigeAddition->setChecked(n > 16);
     f->cb_AnzeigeMult->setChecked(n > 16);
     f->FeldAnzeigen();
-    // The export dialog is modal; it has tests of its own below.
+    // The export and worksheet dialogs are modal; they have tests of their own.
     for (QAction* a : f->MenExtras->actions())
-      if (a != f->MenExportieren) a->trigger();
+      if (a != f->MenExportieren && a != f->MenArbeitsblatt) a->trigger();
     f->ElementinfoFenster()->sb_Element->setValue(n - 1);
     f->ed_Op1->setText(QString::number(n - 1));
     f->ed_Op2->setText(QStringLiteral("1"));
@@ -1175,6 +1360,75 @@ class TestMain : public QObject {
     foto("wechseln_vorschlag");
     w.MenVorschlag->hide();
     w.hide();
+  }
+
+  // Developer path: pictures of the wide texts of GF(16384), the enlarged
+  // window, and the long texts of the other windows, into ZERLAVIK_BILDER.
+  void BilderBreiteTexte() {
+    const QString ordner = qEnvironmentVariable("ZERLAVIK_BILDER");
+    if (ordner.isEmpty()) QSKIP("ZERLAVIK_BILDER nicht gesetzt");
+    Wechseln(Feld(16384, 2, 14, "x^14+x^10+x^6+x+1"));
+    f->cb_AnzeigeMult->click();
+    f->MenPolynom->trigger();
+    f->StrGrid_Multiplikation->scrollTo(f->MultModell().index(16000, 16000));
+    QTest::qWait(100);
+    QVERIFY(f->grab().save(ordner + "/gf16384_polynom.png"));
+    const QSize rand = f->size() - f->centralWidget()->size();
+    f->resize(QSize(1390, 1000) + rand);
+    QTest::qWait(200);
+    QVERIFY(f->grab().save(ordner + "/gf16384_gross.png"));
+    f->MenZahl->trigger();
+    Wechseln(Feld(256, 2, 8, "x^8+x^4+x^3+x+1"));
+    f->cb_AnzeigeMult->click();
+    f->cb_AnzeigeAddition->click();
+    QTest::qWait(200);
+    QVERIFY(f->grab().save(ordner + "/gf256_gross.png"));
+    f->resize(QSize(848, 726) + rand);
+    QTest::qWait(200);
+    QVERIFY(f->grab().save(ordner + "/gf256_normal.png"));
+
+    Tfrm_wechseln w(*d, f);
+    w.Zuruecksetzen();
+    w.show();
+    w.ed_GF->setText("16384");
+    w.ed_GFExit();
+    w.ed_irrPolynom->setText("x^14+x+1");
+    QTest::qWait(100);
+    QVERIFY(w.grab().save(ordner + "/wechseln_x14.png"));
+    w.ed_irrPolynom->setText(QStringLiteral("x^3+") + QStringLiteral("x^2+x+").repeated(20) +
+                             QStringLiteral("#"));
+    w.ed_GF->setText("8");
+    QTest::qWait(100);
+    QVERIFY(w.grab().save(ordner + "/wechseln_lang.png"));
+    w.ed_GF->setText("1");
+    w.ed_irrPolynom->clear();
+    w.ed_GFExit();
+    QTest::qWait(100);
+    QVERIFY(w.grab().save(ordner + "/wechseln_1.png"));
+    w.hide();
+
+    f->MenPolynompruefen->trigger();
+    Polynompruefen* pp = f->PolynompruefenFenster();
+    pp->ed_p->setText("1000000000000000003");
+    pp->ed_Polynom->setText("x^2+1");
+    pp->btn_Pruefen->click();
+    QTest::qWait(100);
+    QVERIFY(pp->grab().save(ordner + "/polynompruefen_p19.png"));
+    pp->hide();
+
+    GrosserRechner r;
+    r.show();
+    r.ed_P->setText("2^255-19");
+    r.ed_Modul->setText("-");
+    r.KoerperAufbauen();
+    r.ed_A->setText("5");
+    r.ed_B->setText("7");
+    for (auto& [op, knopf] : r.knoepfe)
+      if (op == GkOp::Plus) knopf->click();
+    r.ed_P->setText("18446744073709551617");
+    r.KoerperAufbauen();
+    QTest::qWait(100);
+    QVERIFY(r.grab().save(ordner + "/grosserrechner_274177.png"));
   }
 
   void Bilder() {

@@ -1,0 +1,620 @@
+#include "ui/u_Ueben.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTextBrowser>
+#include <QThreadPool>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "field/u_Galois.h"
+#include "ui/u_Dialoge.h"
+#include "ui/u_Druckblatt.h"
+#include "ui/u_Drucken.h"
+#include "ui/u_Hintergrund.h"
+#include "ui/u_Schrift.h"
+#include "ui/u_Zustand.h"
+#include "ui/u_main.h"
+#include "uebung/u_Arbeitsblatt.h"
+
+namespace {
+
+constexpr int AktuellesFeld = -1;
+constexpr int GrosserKoerper = -2;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QString Feldtext(const C_Galois& feld) {
+  QString text = QStringLiteral("GF(%1)").arg(feld.n());
+  if (feld.IrrPolynom()) text += QStringLiteral(" mit ") + Q(feld.IrrPolynom()->AlsText());
+  return text;
+}
+
+// The same field object with the same modulus: a replaced field (same order,
+// new polynomial) gets a new series.
+QString Kennung(const C_Galois& feld) {
+  return Feldtext(feld) + QStringLiteral("@") + QString::number(reinterpret_cast<quintptr>(&feld));
+}
+
+// Strict decimal seed, 0 ... 2^64 - 1.
+std::optional<std::uint64_t> SeedLesen(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.isEmpty() || t.size() > 20) return std::nullopt;
+  for (QChar c : t)
+    if (!c.isDigit() || c.unicode() > '9') return std::nullopt;
+  bool ok = false;
+  const qulonglong wert = t.toULongLong(&ok);
+  if (!ok) return std::nullopt;
+  return static_cast<std::uint64_t>(wert);
+}
+
+// Seeds a teacher can read out: six digits.
+std::uint64_t ZufallsSeed() { return QRandomGenerator::global()->bounded(100000, 1000000); }
+
+QString TabelleHtml(const Tabellenbild& t) {
+  // Cells never wrap: a polynomial broken over three lines is unreadable.
+  QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+                                "style=\"font-size:12px\"><tr><th>%1</th>")
+                     .arg(t.multiplikation ? QStringLiteral("·") : QStringLiteral("+"));
+  for (const std::string& k : t.kopf) html += QStringLiteral("<th>") + Q(k).toHtmlEscaped() + QStringLiteral("</th>");
+  html += QStringLiteral("</tr>");
+  const std::size_t n = t.kopf.size();
+  for (std::size_t r = 0; r < n; ++r) {
+    html += QStringLiteral("<tr><th>") + Q(t.kopf[r]).toHtmlEscaped() + QStringLiteral("</th>");
+    for (std::size_t c = 0; c < n; ++c) {
+      const std::size_t i = r * n + c;
+      const QString z = i < t.zellen.size() ? Q(t.zellen[i]) : QString();
+      html += QStringLiteral("<td align=\"center\">") + (z.isEmpty() ? QStringLiteral("?") : z.toHtmlEscaped()) +
+              QStringLiteral("</td>");
+    }
+    html += QStringLiteral("</tr>");
+  }
+  return html + QStringLiteral("</table>");
+}
+
+}  // namespace
+
+// What a computation on the field gives back.
+struct Uebenfenster::Rechnung {
+  std::shared_ptr<C_Uebungsfeld> feld;
+  std::optional<Aufgabe> aufgabe;
+  std::optional<Antwortpruefung> pruefung;
+  QString fehler;
+};
+
+Uebenfenster::Uebenfenster(Tfrm_GF& haupt, QWidget* eltern) : QWidget(eltern, Qt::Window), haupt_(haupt) {
+  setObjectName(QStringLiteral("Uebenfenster"));
+  setWindowTitle(QStringLiteral("Üben"));
+  setFont(Schrift(13));
+  resize(640, 720);
+
+  cb_Feld = new QComboBox(this);
+  cb_Feld->setAccessibleName(QStringLiteral("Feld"));
+  ed_P = new QLineEdit(this);
+  ed_P->setAccessibleName(QStringLiteral("p des großen Körpers"));
+  ed_P->setPlaceholderText(QStringLiteral("z. B. 2 oder 2^127-1"));
+  ed_Modul = new QLineEdit(this);
+  ed_Modul->setAccessibleName(QStringLiteral("Modul des großen Körpers"));
+  ed_Modul->setPlaceholderText(QStringLiteral("z. B. x^128+x^7+x^2+x+1, „-“ für q = 1"));
+  ed_P->setText(QStringLiteral("2"));
+  ed_Modul->setText(QStringLiteral("x^128+x^7+x^2+x+1"));
+  list_Arten = new QListWidget(this);
+  list_Arten->setAccessibleName(QStringLiteral("Aufgabenarten"));
+  list_Arten->setMaximumHeight(130);
+  cb_Stufe = new QComboBox(this);
+  cb_Stufe->setAccessibleName(QStringLiteral("Stufe"));
+  cb_Stufe->addItem(QStringLiteral("1 – leicht"), 1);
+  cb_Stufe->addItem(QStringLiteral("2 – mittel"), 2);
+  cb_Stufe->addItem(QStringLiteral("3 – schwer"), 3);
+  ed_Seed = new QLineEdit(this);
+  ed_Seed->setAccessibleName(QStringLiteral("Seed"));
+  ed_Seed->setToolTip(QStringLiteral("Dieselbe Zahl gibt dieselben Aufgaben – für alle in der Klasse gleich."));
+  btn_NeuerSeed = new QPushButton(QStringLiteral("&Neuer Seed"), this);
+  btn_NeuerSeed->setAccessibleName(QStringLiteral("Neuer Seed"));
+  btn_Neustart = new QPushButton(QStringLiteral("&Von vorn"), this);
+  btn_Neustart->setAccessibleName(QStringLiteral("Von vorn"));
+  lb_Hinweis = new QLabel(this);
+  lb_Hinweis->setWordWrap(true);
+  lb_Hinweis->setAccessibleName(QStringLiteral("Hinweis"));
+  {
+    QPalette rot = lb_Hinweis->palette();
+    rot.setColor(QPalette::WindowText, Qt::red);
+    lb_Hinweis->setPalette(rot);
+  }
+  lb_Hinweis->hide();
+
+  auto* einstellungen = new QGroupBox(QStringLiteral("Einstellungen"), this);
+  auto* formular = new QFormLayout(einstellungen);
+  formular->addRow(QStringLiteral("&Feld:"), cb_Feld);
+  auto* gross = new QHBoxLayout;
+  auto* lbP = new QLabel(QStringLiteral("&p:"), this);
+  lbP->setBuddy(ed_P);
+  auto* lbModul = new QLabel(QStringLiteral("&Modul:"), this);
+  lbModul->setBuddy(ed_Modul);
+  gross->addWidget(lbP);
+  gross->addWidget(ed_P, 1);
+  gross->addWidget(lbModul);
+  gross->addWidget(ed_Modul, 3);
+  auto* grossZeile = new QWidget(this);
+  grossZeile->setLayout(gross);
+  gross->setContentsMargins(0, 0, 0, 0);
+  formular->addRow(QString(), grossZeile);
+  formular->addRow(QStringLiteral("&Arten:"), list_Arten);
+  formular->addRow(QStringLiteral("S&tufe:"), cb_Stufe);
+  auto* seedZeile = new QHBoxLayout;
+  seedZeile->addWidget(ed_Seed, 1);
+  seedZeile->addWidget(btn_NeuerSeed);
+  seedZeile->addWidget(btn_Neustart);
+  auto* lbSeed = new QLabel(QStringLiteral("S&eed:"), this);
+  lbSeed->setBuddy(ed_Seed);
+  formular->addRow(lbSeed, seedZeile);
+  formular->addRow(lb_Hinweis);
+
+  lb_Nummer = new QLabel(this);
+  lb_Nummer->setFont(Schrift(15, true));
+  lb_Nummer->setAccessibleName(QStringLiteral("Aufgabennummer"));
+  tx_Frage = new QTextBrowser(this);
+  tx_Frage->setFont(Schrift(16));
+  tx_Frage->setAccessibleName(QStringLiteral("Aufgabe"));
+  tx_Frage->setMinimumHeight(90);
+  tx_Frage->setFocusPolicy(Qt::ClickFocus);
+  tx_Frage->document()->setDefaultStyleSheet(QStringLiteral("td, th { white-space: nowrap; }"));
+  ed_Antwort = new QLineEdit(this);
+  ed_Antwort->setFont(Schrift(16));
+  ed_Antwort->setAccessibleName(QStringLiteral("Antwort"));
+  auto* lbAntwort = new QLabel(QStringLiteral("Ant&wort:"), this);
+  lbAntwort->setBuddy(ed_Antwort);
+  btn_Pruefen = new QPushButton(QStringLiteral("&Prüfen"), this);
+  btn_Pruefen->setAccessibleName(QStringLiteral("Prüfen"));
+  btn_Weiter = new QPushButton(QStringLiteral("Wei&ter"), this);
+  btn_Weiter->setAccessibleName(QStringLiteral("Nächste Aufgabe"));
+  lb_Urteil = new QLabel(this);
+  lb_Urteil->setFont(Schrift(18, true));
+  lb_Urteil->setAccessibleName(QStringLiteral("Urteil"));
+  lb_Rueckmeldung = new QLabel(this);
+  lb_Rueckmeldung->setWordWrap(true);
+  lb_Rueckmeldung->setFont(Schrift(14));
+  lb_Rueckmeldung->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lb_Rueckmeldung->setAccessibleName(QStringLiteral("Rückmeldung"));
+  btn_Loesungsweg = new QPushButton(QStringLiteral("&Lösungsweg"), this);
+  btn_Loesungsweg->setAccessibleName(QStringLiteral("Lösungsweg zeigen"));
+  tx_Loesungsweg = new QTextBrowser(this);
+  tx_Loesungsweg->setAccessibleName(QStringLiteral("Lösungsweg"));
+  tx_Loesungsweg->setFont(Schrift(14));
+  tx_Loesungsweg->hide();
+  lb_Stand = new QLabel(this);
+  lb_Stand->setFont(Schrift(14, true));
+  lb_Stand->setAccessibleName(QStringLiteral("Stand"));
+  lb_Beschaeftigt = new QLabel(QStringLiteral("Rechnet …"), this);
+  lb_Beschaeftigt->setAccessibleName(QStringLiteral("Beschäftigt"));
+  btn_Abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+  btn_Abbrechen->setAccessibleName(QStringLiteral("Abbrechen"));
+  lb_Beschaeftigt->hide();
+  btn_Abbrechen->hide();
+
+  auto* antwortZeile = new QHBoxLayout;
+  antwortZeile->addWidget(lbAntwort);
+  antwortZeile->addWidget(ed_Antwort, 1);
+  antwortZeile->addWidget(btn_Pruefen);
+  antwortZeile->addWidget(btn_Weiter);
+  auto* urteilZeile = new QHBoxLayout;
+  urteilZeile->addWidget(lb_Urteil);
+  urteilZeile->addStretch(1);
+  urteilZeile->addWidget(btn_Loesungsweg);
+  auto* fussZeile = new QHBoxLayout;
+  fussZeile->addWidget(lb_Stand);
+  fussZeile->addStretch(1);
+  fussZeile->addWidget(lb_Beschaeftigt);
+  fussZeile->addWidget(btn_Abbrechen);
+
+  auto* spalte = new QVBoxLayout(this);
+  spalte->addWidget(einstellungen);
+  spalte->addWidget(lb_Nummer);
+  spalte->addWidget(tx_Frage, 2);
+  spalte->addLayout(antwortZeile);
+  spalte->addLayout(urteilZeile);
+  spalte->addWidget(lb_Rueckmeldung);
+  spalte->addWidget(tx_Loesungsweg, 3);
+  spalte->addLayout(fussZeile);
+
+  // Keyboard order: settings, then the answer line and its buttons.
+  setTabOrder(cb_Feld, ed_P);
+  setTabOrder(ed_P, ed_Modul);
+  setTabOrder(ed_Modul, list_Arten);
+  setTabOrder(list_Arten, cb_Stufe);
+  setTabOrder(cb_Stufe, ed_Seed);
+  setTabOrder(ed_Seed, btn_NeuerSeed);
+  setTabOrder(btn_NeuerSeed, btn_Neustart);
+  setTabOrder(btn_Neustart, ed_Antwort);
+  setTabOrder(ed_Antwort, btn_Pruefen);
+  setTabOrder(btn_Pruefen, btn_Weiter);
+  setTabOrder(btn_Weiter, btn_Loesungsweg);
+
+  connect(ed_Antwort, &QLineEdit::returnPressed, this, [this] { Eingabe(); });
+  connect(btn_Pruefen, &QPushButton::clicked, this, [this] { Pruefen(); });
+  connect(btn_Weiter, &QPushButton::clicked, this, [this] { Weiter(); });
+  connect(btn_Loesungsweg, &QPushButton::clicked, this, [this] { LoesungswegZeigen(); });
+  connect(btn_Neustart, &QPushButton::clicked, this, [this] { Neustart(); });
+  connect(btn_NeuerSeed, &QPushButton::clicked, this, [this] { NeuerSeed(); });
+  connect(btn_Abbrechen, &QPushButton::clicked, this, [this] { Abbrechen(); });
+  connect(ed_Seed, &QLineEdit::returnPressed, this, [this] { Neustart(); });
+  connect(ed_P, &QLineEdit::returnPressed, this, [this] { Neustart(); });
+  connect(ed_Modul, &QLineEdit::returnPressed, this, [this] { Neustart(); });
+  connect(cb_Stufe, &QComboBox::activated, this, [this] { Neustart(); });
+  connect(cb_Feld, &QComboBox::activated, this, [this, grossZeile] {
+    grossZeile->setVisible(cb_Feld->currentData().toInt() == GrosserKoerper);
+    feld_.reset();
+    feldKennung_.clear();
+    ArtenAktualisieren();
+    Neustart();
+  });
+  connect(list_Arten, &QListWidget::itemChanged, this, [this] {
+    if (!list_Arten->signalsBlocked()) Neustart();
+  });
+  connect(&haupt_, &Tfrm_GF::FeldGeaendert, this, [this] {
+    // A hidden window costs the main window nothing on each refresh.
+    if (isVisible())
+      FeldFolgen();
+    else
+      veraltet_ = true;
+  });
+
+  seed_ = ZufallsSeed();
+  ed_Seed->setText(QString::number(seed_));
+  grossZeile->hide();
+  FelderAktualisieren();
+  ArtenAktualisieren();
+  StandZeigen();
+  Neustart();
+}
+
+Uebenfenster::~Uebenfenster() = default;
+
+void Uebenfenster::FeldFolgen() {
+  veraltet_ = false;
+  FelderAktualisieren();
+  const C_Galois* feld = GewaehltesFeld();
+  if (cb_Feld->currentData().toInt() != GrosserKoerper && (!feld || Kennung(*feld) != feldKennung_)) {
+    feld_.reset();
+    feldKennung_.clear();
+    ArtenAktualisieren();
+    Neustart();
+  }
+}
+
+void Uebenfenster::showEvent(QShowEvent* ereignis) {
+  QWidget::showEvent(ereignis);
+  if (veraltet_) FeldFolgen();
+}
+
+const C_Galois* Uebenfenster::GewaehltesFeld() const {
+  const int wahl = cb_Feld->currentData().toInt();
+  if (wahl == GrosserKoerper) return nullptr;
+  if (wahl == AktuellesFeld || !GF_Sammlung) return akt_GF;
+  C_Galois* feld = nullptr;
+  return GF_Sammlung->Suchen(wahl, feld) ? feld : akt_GF;
+}
+
+void Uebenfenster::FelderAktualisieren() {
+  const int wahl = cb_Feld->count() ? cb_Feld->currentData().toInt() : AktuellesFeld;
+  const QSignalBlocker sperre(cb_Feld);
+  cb_Feld->clear();
+  cb_Feld->addItem(QStringLiteral("Aktuelles Feld") + (akt_GF ? QStringLiteral(": ") + Feldtext(*akt_GF) : QString()),
+                   AktuellesFeld);
+  if (GF_Sammlung)
+    for (std::int32_t i = 0; i < GF_Sammlung->Anzahl(); ++i) {
+      const C_Galois& feld = GF_Sammlung->Element(i);
+      if (feld.HatMultiplikation()) cb_Feld->addItem(Feldtext(feld), feld.n());
+    }
+  cb_Feld->addItem(QStringLiteral("Großer Körper (wie im Großen Rechner) …"), GrosserKoerper);
+  const int i = cb_Feld->findData(wahl);
+  cb_Feld->setCurrentIndex(i >= 0 ? i : 0);
+}
+
+void Uebenfenster::ArtenAktualisieren() {
+  // Keep what the user unchecked when the kinds are offered anew.
+  QStringList aus;
+  for (int i = 0; i < list_Arten->count(); ++i)
+    if (list_Arten->item(i)->checkState() != Qt::Checked) aus << list_Arten->item(i)->data(Qt::UserRole).toString();
+  const QSignalBlocker sperre(list_Arten);
+  list_Arten->clear();
+  std::vector<Aufgabenart> arten;
+  const C_Galois* feld = GewaehltesFeld();
+  if (cb_Feld->currentData().toInt() == GrosserKoerper) {
+    arten = {Aufgabenart::Produkt, Aufgabenart::Inverses, Aufgabenart::Potenz};
+  } else if (feld && feld->HatMultiplikation()) {
+    try {
+      feld_ = std::make_shared<C_Uebungsfeld>(*feld);
+      feldKennung_ = Kennung(*feld);
+      arten = feld_->MoeglicheArten();
+    } catch (const std::exception& e) {
+      feld_.reset();
+      feldKennung_.clear();
+      Hinweis(QString::fromUtf8(e.what()));
+    }
+  }
+  for (Aufgabenart art : arten) {
+    auto* eintrag = new QListWidgetItem(QString::fromUtf8(AufgabenartTitel(art)), list_Arten);
+    eintrag->setData(Qt::UserRole, QString::fromUtf8(AufgabenartName(art)));
+    eintrag->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    eintrag->setCheckState(aus.contains(QString::fromUtf8(AufgabenartName(art))) ? Qt::Unchecked : Qt::Checked);
+  }
+}
+
+Uebungsauftrag Uebenfenster::Auftrag() const {
+  Uebungsauftrag a;
+  for (int i = 0; i < list_Arten->count(); ++i) {
+    const QListWidgetItem* e = list_Arten->item(i);
+    if (e->checkState() != Qt::Checked) continue;
+    if (const auto art = AufgabenartAusName(e->data(Qt::UserRole).toString().toStdString())) a.arten.push_back(*art);
+  }
+  a.stufe = cb_Stufe->currentData().toInt();
+  a.seed = serienSeed_;
+  a.anzahl = MaxAufgaben;
+  return a;
+}
+
+void Uebenfenster::Hinweis(const QString& text) {
+  lb_Hinweis->setText(text);
+  lb_Hinweis->setAccessibleDescription(text);
+  lb_Hinweis->setVisible(!text.isEmpty());
+}
+
+void Uebenfenster::NeuerSeed() {
+  ed_Seed->setText(QString::number(ZufallsSeed()));
+  Neustart();
+}
+
+void Uebenfenster::Neustart() {
+  if (beschaeftigt_) Abbrechen();
+  const auto seed = SeedLesen(ed_Seed->text());
+  if (!seed) {
+    Hinweis(QStringLiteral("„%1“ ist kein gültiger Seed: erlaubt ist eine ganze Zahl von 0 bis "
+                           "18446744073709551615.")
+                .arg(ed_Seed->text()));
+    return;
+  }
+  Hinweis({});
+  seed_ = serienSeed_ = *seed;
+  nummer_ = 0;
+  richtig_ = beantwortet_ = 0;
+  aufgabe_.reset();
+  StandZeigen();
+  const bool gross = cb_Feld->currentData().toInt() == GrosserKoerper;
+  if (gross) {
+    // A large field is read again: p or the modulus may have changed.
+    feld_.reset();
+  } else {
+    const C_Galois* feld = GewaehltesFeld();
+    if (!feld || !feld->HatMultiplikation()) {
+      feld_.reset();
+      Hinweis(feld ? QStringLiteral("GF(%1) hat noch kein Polynom: geübt wird in einem Körper oder Ring mit "
+                                    "Multiplikationstabelle.")
+                         .arg(feld->n())
+                   : QStringLiteral("Es ist kein Galoisfeld geladen."));
+      AufgabeZeigen();
+      return;
+    }
+    if (!feld_ || feldKennung_ != Kennung(*feld)) ArtenAktualisieren();
+  }
+  if (Auftrag().arten.empty()) {
+    Hinweis(QStringLiteral("Wählen Sie mindestens eine Aufgabenart."));
+    AufgabeZeigen();
+    return;
+  }
+  AufgabeHolen();
+}
+
+void Uebenfenster::BeschaeftigtSetzen(bool an) {
+  beschaeftigt_ = an;
+  lb_Beschaeftigt->setVisible(an);
+  btn_Abbrechen->setVisible(an);
+  for (QWidget* w : std::initializer_list<QWidget*>{ed_Antwort, btn_Pruefen, btn_Weiter, btn_Loesungsweg})
+    w->setEnabled(!an);
+  if (an) {
+    btn_Abbrechen->setFocus();
+  } else {
+    ed_Antwort->setFocus();
+  }
+}
+
+template <class Arbeit, class Fertig>
+void Uebenfenster::Rechnen(Arbeit arbeit, Fertig fertig) {
+  const bool gross = cb_Feld->currentData().toInt() == GrosserKoerper;
+  const auto ausfuehren = [arbeit](std::shared_ptr<C_Uebungsfeld> feld, std::string p, std::string modul) {
+    Rechnung r;
+    try {
+      if (!feld) feld = std::make_shared<C_Uebungsfeld>(p, modul);
+      r.feld = feld;
+      arbeit(*feld, r);
+    } catch (const std::exception& e) {
+      r.fehler = QString::fromUtf8(e.what());
+    }
+    return r;
+  };
+  const std::string p = ed_P->text().trimmed().toStdString(), modul = ed_Modul->text().trimmed().toStdString();
+  if (!gross) {
+    // Table fields: every task and check takes microseconds.
+    Rechnung r = ausfuehren(feld_, p, modul);
+    if (!r.fehler.isEmpty()) {
+      Hinweis(r.fehler);
+      return;
+    }
+    fertig(r);
+    return;
+  }
+  const std::uint64_t generation = ++generation_;
+  BeschaeftigtSetzen(true);
+  QPointer<Uebenfenster> selbst(this);
+  std::shared_ptr<C_Uebungsfeld> feld = feld_;
+  QThreadPool::globalInstance()->start([=] {
+    auto r = std::make_shared<Rechnung>(ausfuehren(feld, p, modul));
+    QMetaObject::invokeMethod(
+        qApp,
+        [selbst, generation, r, fertig] {
+          if (!selbst || selbst->generation_ != generation) return;
+          selbst->BeschaeftigtSetzen(false);
+          if (!r->fehler.isEmpty()) {
+            selbst->Hinweis(r->fehler);
+            return;
+          }
+          selbst->feld_ = r->feld;
+          fertig(*r);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void Uebenfenster::Abbrechen() {
+  if (!beschaeftigt_) return;
+  // The worker finishes on its own under the core's budget; its result is
+  // dropped, and its field with it.
+  ++generation_;
+  feld_.reset();
+  BeschaeftigtSetzen(false);
+  Hinweis(QStringLiteral("Abgebrochen."));
+}
+
+void Uebenfenster::AufgabeHolen() {
+  ++nummer_;
+  if (nummer_ > MaxAufgaben) {
+    // The series goes on with the next seed.
+    nummer_ = 1;
+    ++serienSeed_;
+  }
+  const Uebungsauftrag auftrag = Auftrag();
+  const std::int32_t nummer = nummer_;
+  Rechnen(
+      [auftrag, nummer](const C_Uebungsfeld& feld, Rechnung& r) {
+        AuftragPruefen(feld, auftrag);
+        r.aufgabe = AufgabeErzeugen(feld, auftrag, nummer);
+      },
+      [this](Rechnung& r) {
+        aufgabe_ = std::move(r.aufgabe);
+        AufgabeZeigen();
+      });
+}
+
+void Uebenfenster::AufgabeZeigen() {
+  beurteilt_ = false;
+  ed_Antwort->clear();
+  ed_Antwort->setReadOnly(false);
+  lb_Urteil->clear();
+  lb_Rueckmeldung->clear();
+  lb_Rueckmeldung->setAccessibleDescription({});
+  tx_Loesungsweg->clear();
+  tx_Loesungsweg->hide();
+  btn_Pruefen->setDefault(true);
+  btn_Weiter->setDefault(false);
+  const bool da = aufgabe_.has_value();
+  btn_Pruefen->setEnabled(da);
+  btn_Weiter->setEnabled(da);
+  btn_Loesungsweg->setEnabled(da);
+  ed_Antwort->setEnabled(da);
+  if (!da) {
+    lb_Nummer->clear();
+    tx_Frage->clear();
+    return;
+  }
+  const int gesamtNummer = nummer_ + static_cast<int>((serienSeed_ - seed_) * MaxAufgaben);
+  lb_Nummer->setText(QStringLiteral("Aufgabe %1").arg(gesamtNummer));
+  QString html = QStringLiteral("<p>") + Q(aufgabe_->frage).toHtmlEscaped() + QStringLiteral("</p>");
+  if (aufgabe_->tabelle) html += TabelleHtml(*aufgabe_->tabelle);
+  tx_Frage->setHtml(html);
+  tx_Frage->setAccessibleDescription(Q(aufgabe_->frage));
+  ed_Antwort->setFocus();
+}
+
+void Uebenfenster::Eingabe() {
+  if (beschaeftigt_) return;
+  if (beurteilt_)
+    Weiter();
+  else
+    Pruefen();
+}
+
+void Uebenfenster::Pruefen() {
+  if (beschaeftigt_ || !aufgabe_ || beurteilt_) return;
+  const QString antwort = ed_Antwort->text();
+  if (antwort.trimmed().isEmpty()) {
+    lb_Urteil->clear();
+    lb_Rueckmeldung->setText(QStringLiteral("Bitte geben Sie eine Antwort ein."));
+    lb_Rueckmeldung->setAccessibleDescription(lb_Rueckmeldung->text());
+    return;
+  }
+  const Aufgabe aufgabe = *aufgabe_;
+  const std::string text = antwort.toStdString();
+  Rechnen([aufgabe, text](const C_Uebungsfeld& feld,
+                          Rechnung& r) { r.pruefung = AntwortPruefen(feld, aufgabe, text); },
+          [this](Rechnung& r) { UrteilZeigen(*r.pruefung); });
+}
+
+void Uebenfenster::UrteilZeigen(const Antwortpruefung& pruefung) {
+  lb_Rueckmeldung->setText(Q(pruefung.rueckmeldung));
+  lb_Rueckmeldung->setAccessibleDescription(lb_Rueckmeldung->text());
+  if (!pruefung.lesbar) {
+    // Not read: no verdict, the learner corrects the input.
+    lb_Urteil->clear();
+    ed_Antwort->setFocus();
+    return;
+  }
+  beurteilt_ = true;
+  ++beantwortet_;
+  if (pruefung.richtig) ++richtig_;
+  lb_Urteil->setText(pruefung.richtig ? QStringLiteral("richtig") : QStringLiteral("falsch"));
+  QPalette farbe = lb_Urteil->palette();
+  farbe.setColor(QPalette::WindowText, pruefung.richtig ? QColor(0x1a, 0x7f, 0x37) : QColor(0xc0, 0x1c, 0x28));
+  lb_Urteil->setPalette(farbe);
+  lb_Urteil->setAccessibleDescription(lb_Urteil->text());
+  ed_Antwort->setReadOnly(true);
+  btn_Pruefen->setDefault(false);
+  btn_Weiter->setDefault(true);
+  StandZeigen();
+}
+
+void Uebenfenster::Weiter() {
+  if (beschaeftigt_ || (!feld_ && cb_Feld->currentData().toInt() != GrosserKoerper)) return;
+  AufgabeHolen();
+}
+
+void Uebenfenster::LoesungswegZeigen() {
+  if (!aufgabe_) return;
+  QStringList zeilen{QStringLiteral("Lösung: ") + Q(aufgabe_->loesungstext)};
+  if (!aufgabe_->loesungsweg.empty()) zeilen << QString();
+  for (const std::string& z : aufgabe_->loesungsweg) zeilen << Q(z);
+  tx_Loesungsweg->setPlainText(zeilen.join(QLatin1Char('\n')));
+  tx_Loesungsweg->show();
+}
+
+void Uebenfenster::StandZeigen() {
+  lb_Stand->setText(QStringLiteral("%1 von %2 richtig").arg(richtig_).arg(beantwortet_));
+  lb_Stand->setAccessibleDescription(lb_Stand->text());
+}
+
+bool Uebenfenster::Drucken(Dialoge& dialoge) {
+  if (beschaeftigt_) throw Fehler("Es wird noch gerechnet; drucken Sie, wenn die Aufgabe da ist.");
+  if (!feld_) throw Fehler("Es gibt noch keine Aufgaben zum Drucken.");
+  Arbeitsblattauftrag a;
+  a.auftrag = Auftrag();
+  a.auftrag.seed = seed_;
+  a.auftrag.anzahl = 10;
+  a.varianten = 1;
+  // Tasks of a large field may take a while: off the user-interface thread.
+  const std::shared_ptr<C_Uebungsfeld> feld = feld_;
+  Arbeitsblatt blatt;
+  {
+    const auto anzeige = dialoge.FortschrittAnzeigen(QStringLiteral("Aufgaben werden erzeugt …"));
+    blatt = ImHintergrund(*anzeige, [&](const Fortschritt&) { return ArbeitsblattErzeugen(*feld, a); });
+  }
+  return ::Drucken(dialoge, Q(blatt.titel),
+                   [&](QPagedPaintDevice& geraet, const Fortschritt& f) { DruckblattSeitenZeichnen(geraet, AlsDruckblatt(blatt), f); });
+}
