@@ -2,8 +2,8 @@
 // papers, web pages and programs.
 #include <map>
 
+#include "cli/u_Bildprogramm.h"
 #include "cli/u_Kommando.h"
-#include "export/u_Ausgabe.h"
 #include "export/u_Export.h"
 
 namespace {
@@ -107,12 +107,15 @@ int Export(const std::vector<std::string>& args, std::ostream& aus, std::ostream
       fehler << "Hinweis: " << ExportGroessenHinweis(wissen, o) << "\n";
   }
 
-  if (*ziel == "-") {
+  if (o.format == Exportformat::Png) {
+    // Without Qt in this process the helper program draws.
+    PngExportHolen()(*ziel, wissen, o);
+  } else if (*ziel == "-") {
     Exportieren(wissen, o,
                 [&](std::string_view s) { aus.write(s.data(), static_cast<std::streamsize>(s.size())); });
     aus.flush();
   } else {
-    ExportAusgeben(*ziel, wissen, o);
+    ExportDateiSchreiben(*ziel, wissen, o);
   }
   return ExitErfolg;
 }

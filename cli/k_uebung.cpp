@@ -2,8 +2,8 @@
 #include <chrono>
 #include <random>
 
+#include "cli/u_Bildprogramm.h"
 #include "cli/u_Kommando.h"
-#include "export/u_ArbeitsblattPdf.h"
 #include "uebung/u_Antwort.h"
 #include "uebung/u_Arbeitsblatt.h"
 
@@ -116,24 +116,10 @@ std::uint64_t SeedLesen(const std::optional<std::string>& text) {
   return std::stoull(*text);
 }
 
-// The PDF writer of the picture writers (Qt Gui) registers itself with
-// ArbeitsblattPdfAnmelden; it makes sure a QGuiApplication exists.
-void PdfSchreiberBereitstellen() {
-  ArbeitsblattPdfAnmelden([](const Arbeitsblatt& blatt, const std::string& dateiname) {
-    // The plain sheet of export/'s pages (the window fills it the same way).
-    Druckblatt d{blatt.titel, blatt.feld, blatt.stufe, blatt.loesungen, {}};
-    for (const Variante& v : blatt.varianten) {
-      Druckvariante dv{v.nummer, v.seed, {}};
-      for (const Aufgabe& a : v.aufgaben) {
-        Druckaufgabe da{a.nummer, a.frage, std::nullopt, a.loesungstext, a.loesungsweg};
-        if (a.tabelle) da.tabelle = Drucktabelle{a.tabelle->multiplikation, a.tabelle->kopf, a.tabelle->zellen};
-        dv.aufgaben.push_back(std::move(da));
-      }
-      d.varianten.push_back(std::move(dv));
-    }
-    DruckblattPdfSchreiben(d, dateiname);
-  });
-}
+// The PDF writer belongs to the picture writers (Qt Gui), which register it
+// with ArbeitsblattPdfAnmelden where they are linked (cli/k_exportbild.cpp);
+// zerlavik-cli itself has none and hands the command to its helper program.
+void PdfSchreiberBereitstellen() { BildschreiberBereitstellen(); }
 
 void Schreiben(std::ostream& aus, std::string_view s) {
   aus.write(s.data(), static_cast<std::streamsize>(s.size()));
@@ -226,7 +212,10 @@ int Uebung(const std::vector<std::string>& args, std::ostream& aus, std::ostream
     // The PDF writer lives with the Qt picture writers and registers itself
     // through ArbeitsblattPdfAnmelden; without it the German message says so.
     PdfSchreiberBereitstellen();
-    if (!ArbeitsblattPdf()) throw Fehler(KeinPdfSchreiberText);
+    if (!ArbeitsblattPdf()) {
+      BildprogrammWennNoetig();
+      throw Fehler(KeinPdfSchreiberText);
+    }
     ArbeitsblattDateiSchreiben(ziel, blatt, format);
   } else if (ziel == "-") {
     ArbeitsblattSchreiben(blatt, format, [&](std::string_view s) { Schreiben(aus, s); });

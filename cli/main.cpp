@@ -1,13 +1,16 @@
-// zerlavik-cli: the headless face of the core for scripts and checks.
+// zerlavik-cli: the headless face of the core for scripts and checks. The
+// same source makes the helper program zerlavik-cli-bild (ZERLAVIK_CLI_BILD),
+// which has the picture writers linked in and runs the commands that draw.
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
-#include <mutex>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "cli/u_Bildprogramm.h"
 #include "cli/u_Kommando.h"
 
 int main(int argc, char** argv) {
@@ -32,13 +35,30 @@ int main(int argc, char** argv) {
       std::_Exit(ExitEingabe);
     }
   });
-  const int code = CliAusfuehren(args, std::cout, std::cerr);
+  int code = 0;
+  bool zeichnen = false;
+  try {
+    code = CliAusfuehren(args, std::cout, std::cerr);
+  } catch (const BildprogrammGebraucht&) {
+    zeichnen = true;
+  }
   {
     std::lock_guard<std::mutex> lock(sperre);
     fertig = true;
   }
   signal.notify_all();
   waechter.join();
+  if (zeichnen) {
+    // Nothing was written yet: the command runs again where Qt is linked,
+    // which keeps its own deadline.
+    std::cout.flush();
+#ifdef ZERLAVIK_CLI_BILD
+    std::cerr << "zerlavik-cli: Dieses Programm hat keinen Bildschreiber.\n";
+    code = ExitEingabe;
+#else
+    code = BildprogrammAusfuehren(args, std::cerr);
+#endif
+  }
   std::cout.flush();
   // A full disk or closed pipe must not pass as success.
   if (!std::cout) {

@@ -194,20 +194,9 @@ class Ausdruck {
 
 // The multiplicative order of the unit a in a group whose order n has the
 // factorisation faktoren.
-FgZahl OrdnungIn(const FgRing& ring, const FgElement& a, const FgZahl& n,
+FgZahl OrdnungIn(const FgRing& ring, const FgElement& a, const FgZahl& /*n*/,
                  const std::vector<FgFaktor>& faktoren) {
-  FgZahl ordnung = n;
-  FgElement t = ring.Null();
-  for (const FgFaktor& f : faktoren) {
-    for (std::uint32_t i = 0; i < f.exponent; ++i) {
-      BudgetPruefen();
-      FgZahl kandidat = ordnung.Quotient(f.primzahl);
-      ring.Potenzieren(t, a, kandidat);
-      if (!ring.IstEins(t)) break;
-      ordnung = std::move(kandidat);
-    }
-  }
-  return ordnung;
+  return ring.Ordnung(a, faktoren);
 }
 
 FgZahl Produkt(const std::vector<FgFaktor>& faktoren) {

@@ -8,7 +8,7 @@
 ZERLAVIK_PAKETE_PROGRAMM=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev libxkbcommon-dev fonts-dejavu-core fonts-liberation2
-  libexpat1-dev libflint-dev
+  libexpat1-dev libflint-dev libntl-dev
   xdg-utils
 )
 

@@ -18,6 +18,7 @@
 #include "arithmetic/u_Zeitbudget.h"
 #include "zahlentheorie/u_FlintGross.h"
 #include "zahlentheorie/u_FlintGross_p.h"
+#include "zahlentheorie/u_Gf2.h"
 
 namespace {
 
@@ -175,10 +176,34 @@ FgZahl OrdnungModIrreduzibel(const NmodPoly& f, std::int32_t p) {
   return ordnung;
 }
 
+// p = 2 goes to packed words (u_Gf2); coefficients are already in [0, 2).
+Gf2Bits Gf2Aus(const Polynom& m) {
+  Gf2Bits b;
+  for (std::int32_t i = 0; i <= m.Grad(); ++i)
+    if (m.Koeffizient(i) != 0) Gf2Setzen(b, i, true);
+  return b;
+}
+
+Polynom PolynomAus(const Gf2Bits& b) {
+  IntArray k(static_cast<std::size_t>(Gf2Grad(b) + 1), 0);
+  for (std::size_t i = 0; i < k.size(); ++i) k[i] = Gf2Koeffizient(b, static_cast<std::int64_t>(i)) ? 1 : 0;
+  return Polynom(std::move(k));
+}
+
+// 2^d - 1 factored by the one factoring above (its cache and its limit).
+Gf2Gruppe Gf2Gruppenordnung(std::int64_t d) {
+  Gf2Gruppe g;
+  const auto zerlegung = GruppenordnungZerlegen(2, static_cast<slong>(d));
+  for (const auto& [r, e] : *zerlegung)
+    g.push_back({*Gf2Zahl::AusHex(r.Hex()), static_cast<std::uint32_t>(e)});
+  return g;
+}
+
 }  // namespace
 
 bool FlintIrreduzibel(const Polynom& m, std::int32_t p) {
   Pruefen(m, p);
+  if (p == 2) return Gf2Irreduzibel(Gf2Aus(m));
   NmodPoly f(static_cast<ulong>(p));
   NachFlint(f, m);
   return nmod_poly_is_irreducible(f.get()) != 0;
@@ -186,6 +211,11 @@ bool FlintIrreduzibel(const Polynom& m, std::int32_t p) {
 
 bool FlintPrimitiv(const Polynom& m, std::int32_t p) {
   Pruefen(m, p);
+  if (p == 2) {
+    const Gf2Bits f = Gf2Aus(m);
+    if (!Gf2Irreduzibel(f) || m.Koeffizient(0) == 0) return false;
+    return Gf2OrdnungXAusFaktoren({{f, 1}}, Gf2Gruppenordnung) == Gf2Zahl::ZweiHochMinusEins(m.Grad());
+  }
   NmodPoly f(static_cast<ulong>(p));
   NachFlint(f, m);
   if (!nmod_poly_is_irreducible(f.get())) return false;
@@ -200,6 +230,14 @@ bool FlintPrimitiv(const Polynom& m, std::int32_t p) {
 
 std::vector<Flintfaktor> FlintFaktorisieren(const Polynom& m, std::int32_t p) {
   Pruefen(m, p);
+  if (p == 2) {
+    const Gf2Bits f = Gf2Aus(m);
+    if (Gf2Irreduzibel(f)) return {{m, 1}};
+    std::vector<Flintfaktor> ergebnis;
+    for (const Gf2Faktor& g : Gf2Faktorisieren(f))
+      ergebnis.push_back({PolynomAus(g.polynom), static_cast<std::int32_t>(g.exponent)});
+    return ergebnis;
+  }
   NmodPoly f(static_cast<ulong>(p));
   NachFlint(f, m);
   // The irreducibility test costs about half a full factorisation, and a
@@ -229,6 +267,16 @@ std::optional<std::string> FlintOrdnungX(const Polynom& m, std::int32_t p) {
 }
 
 std::string FlintOrdnungXAusFaktoren(const std::vector<Flintfaktor>& faktoren, std::int32_t p) {
+  if (p == 2) {
+    std::vector<Gf2Faktor> g;
+    for (const Flintfaktor& faktor : faktoren) {
+      Pruefen(faktor.polynom, p);
+      if (faktor.polynom.Grad() == 1 && faktor.polynom.Koeffizient(0) == 0)
+        throw Fehler("x teilt den Modul; x hat dann keine multiplikative Ordnung.");
+      g.push_back({Gf2Aus(faktor.polynom), faktor.exponent});
+    }
+    return Gf2OrdnungXAusFaktoren(g, Gf2Gruppenordnung).Dezimal();
+  }
   const ulong pu = static_cast<ulong>(p);
   FgZahl gesamt(1);
   for (const Flintfaktor& faktor : faktoren) {

@@ -23,6 +23,7 @@
 
 #include "arithmetic/u_Zeitbudget.h"
 #include "zahlentheorie/u_FlintGross_p.h"
+#include "zahlentheorie/u_Gf2.h"
 
 // ---------------------------------------------------------------- FgZahl
 
@@ -183,6 +184,27 @@ bool PolyKleiner(const FgPolynom& a, const FgPolynom& b) {
     if (a[i] != b[i]) return a[i] < b[i];
   return false;
 }
+
+// p = 2 goes to packed words: coefficients are taken modulo 2.
+bool GfZwei(const FgZahl& p, FgWeg weg) { return weg == FgWeg::Automatisch && fmpz_equal_ui(ZC(p), 2); }
+
+Gf2Bits AlsBits(const FgPolynom& a) {
+  Gf2Bits b((a.size() + 63) / 64, 0);
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (fmpz_is_odd(ZC(a[i]))) b[i / 64] |= std::uint64_t{1} << (i % 64);
+  Gf2Trimmen(b);
+  return b;
+}
+
+FgPolynom AusBits(const Gf2Bits& b) {
+  FgPolynom a(static_cast<std::size_t>(Gf2Grad(b) + 1));
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if ((b[i / 64] >> (i % 64)) & 1u) fmpz_one(Z(a[i]));
+  return a;
+}
+
+Gf2Zahl AlsGf2Zahl(const FgZahl& z) { return *Gf2Zahl::AusHex(z.Hex()); }
+FgZahl AusGf2Zahl(const Gf2Zahl& z) { return *FgZahl::AusHex(z.Hex()); }
 
 void FaktorenSammeln(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_factor_t f, std::uint32_t mal) {
   for (slong i = 0; i < f->num; ++i) {
@@ -370,7 +392,8 @@ void FgZwischenspeicherLeeren() {
 
 static bool IrreduzibelSofort(const fmpz_mod_poly_t f, const fmpz_mod_ctx_t ctx);
 
-bool FgIrreduzibel(const FgZahl& p, const FgPolynom& m) {
+bool FgIrreduzibel(const FgZahl& p, const FgPolynom& m, FgWeg weg) {
+  if (GfZwei(p, weg)) return Gf2Irreduzibel(AlsBits(m));
   ModKontext k(p);
   ModPoly f(k.ctx);
   PolySetzen(f.p, m, k.ctx);
@@ -378,7 +401,14 @@ bool FgIrreduzibel(const FgZahl& p, const FgPolynom& m) {
   return IrreduzibelSofort(f.p, k.ctx);
 }
 
-std::vector<FgPolyfaktor> FgFaktorisierenPolynom(const FgZahl& p, const FgPolynom& m) {
+std::vector<FgPolyfaktor> FgFaktorisierenPolynom(const FgZahl& p, const FgPolynom& m, FgWeg weg) {
+  if (GfZwei(p, weg)) {
+    // Sorted like FLINT's below: the number the bits form is the order of
+    // the coefficients from the top.
+    std::vector<FgPolyfaktor> erg;
+    for (const Gf2Faktor& f : Gf2Faktorisieren(AlsBits(m))) erg.push_back({AusBits(f.polynom), f.exponent});
+    return erg;
+  }
   ModKontext k(p);
   ModPoly f(k.ctx);
   PolySetzen(f.p, m, k.ctx);
@@ -406,6 +436,7 @@ std::optional<FgPolynom> FgConway(const FgZahl& p, std::int64_t q) {
 }
 
 FgPolynom FgZufallIrreduzibel(const FgZahl& p, std::int64_t q, std::uint64_t seed) {
+  if (GfZwei(p, FgWeg::Automatisch)) return AusBits(Gf2ZufallIrreduzibel(q, seed));
   ModKontext k(p);
   ModPoly f(k.ctx);
   Zufall z;
@@ -508,8 +539,11 @@ struct FgRing::Impl {
   // late field context safe for several threads.
   mutable std::mutex sperre;
   std::optional<bool> urteil;
+  // p = 2: every element operation on packed words; the verdict comes with
+  // the ring (irreducibility of packed words takes milliseconds at most).
+  std::unique_ptr<Gf2Ring> gf2;
 
-  Impl(const FgZahl& p_, const FgPolynom& m_) : p(p_), modul(m_) {
+  Impl(const FgZahl& p_, const FgPolynom& m_, FgWeg weg) : p(p_), modul(m_) {
     fmpz_mod_ctx_init(mctx, ZC(p));
     fmpz_mod_poly_init(m, mctx);
     fmpz_mod_poly_init(minv, mctx);
@@ -524,6 +558,11 @@ struct FgRing::Impl {
     modul = PolyLesen(m);
     fmpz_mod_poly_reverse(minv, m, grad + 1, mctx);
     fmpz_mod_poly_inv_series(minv, minv, grad + 1, mctx);
+    if (GfZwei(p, weg)) {
+      gf2 = std::make_unique<Gf2Ring>(AlsBits(modul));
+      urteil = gf2->IstKoerper();
+      return;
+    }
     if (grad == 1 || grad * static_cast<std::int64_t>(fmpz_bits(ZC(p))) <= SofortBits) {
       urteil = grad == 1 || IrreduzibelSofort(m, mctx);
       feld = *urteil;
@@ -571,21 +610,27 @@ struct FgElement::Impl {
   const FgRing::Impl* ring;
   fq_default_t f;
   fmpz_mod_poly_t r;
+  std::optional<Gf2Element> g;  // p = 2
 
   explicit Impl(const FgRing::Impl* ring_) : ring(ring_) {
-    if (ring->feld)
+    if (ring->gf2)
+      g.emplace(ring->gf2->Null());
+    else if (ring->feld)
       fq_default_init(f, ring->fctx);
     else
       fmpz_mod_poly_init(r, ring->mctx);
   }
   Impl(const Impl& a) : Impl(a.ring) { Setzen(a); }
   void Setzen(const Impl& a) {
-    if (ring->feld)
+    if (ring->gf2)
+      *g = *a.g;
+    else if (ring->feld)
       fq_default_set(f, a.f, ring->fctx);
     else
       fmpz_mod_poly_set(r, a.r, ring->mctx);
   }
   ~Impl() {
+    if (ring->gf2) return;
     if (ring->feld)
       fq_default_clear(f, ring->fctx);
     else
@@ -611,7 +656,7 @@ FgElement& FgElement::operator=(FgElement&& andere) noexcept {
 }
 FgElement::~FgElement() = default;
 
-FgRing::FgRing(const FgZahl& p, const FgPolynom& m) : d_(std::make_unique<Impl>(p, m)) {}
+FgRing::FgRing(const FgZahl& p, const FgPolynom& m, FgWeg weg) : d_(std::make_unique<Impl>(p, m, weg)) {}
 FgRing::~FgRing() = default;
 
 const FgZahl& FgRing::P() const { return d_->p; }
@@ -627,7 +672,9 @@ FgElement FgRing::Null() const { return FgElement(std::make_unique<FgElement::Im
 
 FgElement FgRing::Eins() const {
   FgElement e = Null();
-  if (d_->feld)
+  if (d_->gf2)
+    *e.d_->g = d_->gf2->Eins();
+  else if (d_->feld)
     fq_default_one(e.d_->f, d_->fctx);
   else
     fmpz_mod_poly_one(e.d_->r, d_->mctx);
@@ -636,6 +683,10 @@ FgElement FgRing::Eins() const {
 
 FgElement FgRing::AusPolynom(const FgPolynom& a) const {
   FgElement e = Null();
+  if (d_->gf2) {
+    *e.d_->g = d_->gf2->AusBits(AlsBits(a));
+    return e;
+  }
   ModPoly t(d_->mctx);
   PolySetzen(t.p, a, d_->mctx);
   if (fmpz_mod_poly_length(t.p, d_->mctx) > d_->grad) fmpz_mod_poly_rem(t.p, t.p, d_->m, d_->mctx);
@@ -647,6 +698,7 @@ FgElement FgRing::AusPolynom(const FgPolynom& a) const {
 }
 
 FgPolynom FgRing::AlsPolynom(const FgElement& a) const {
+  if (d_->gf2) return AusBits(d_->gf2->AlsBits(*a.d_->g));
   if (!d_->feld) return PolyLesen(a.d_->r);
   ModPoly t(d_->mctx);
   fq_default_get_fmpz_mod_poly(t.p, a.d_->f, d_->fctx);
@@ -654,6 +706,7 @@ FgPolynom FgRing::AlsPolynom(const FgElement& a) const {
 }
 
 void FgRing::Addieren(FgElement& erg, const FgElement& a, const FgElement& b) const {
+  if (d_->gf2) return d_->gf2->Addieren(*erg.d_->g, *a.d_->g, *b.d_->g);
   if (d_->feld)
     fq_default_add(erg.d_->f, a.d_->f, b.d_->f, d_->fctx);
   else
@@ -661,6 +714,7 @@ void FgRing::Addieren(FgElement& erg, const FgElement& a, const FgElement& b) co
 }
 
 void FgRing::Subtrahieren(FgElement& erg, const FgElement& a, const FgElement& b) const {
+  if (d_->gf2) return d_->gf2->Addieren(*erg.d_->g, *a.d_->g, *b.d_->g);
   if (d_->feld)
     fq_default_sub(erg.d_->f, a.d_->f, b.d_->f, d_->fctx);
   else
@@ -668,6 +722,7 @@ void FgRing::Subtrahieren(FgElement& erg, const FgElement& a, const FgElement& b
 }
 
 void FgRing::Multiplizieren(FgElement& erg, const FgElement& a, const FgElement& b) const {
+  if (d_->gf2) return d_->gf2->Multiplizieren(*erg.d_->g, *a.d_->g, *b.d_->g);
   if (d_->feld)
     fq_default_mul(erg.d_->f, a.d_->f, b.d_->f, d_->fctx);
   else
@@ -677,6 +732,7 @@ void FgRing::Multiplizieren(FgElement& erg, const FgElement& a, const FgElement&
 bool FgRing::Invertieren(FgElement& erg, const FgElement& a) const {
   // FLINT aborts on an inverse of zero; zero is no unit in any ring here.
   if (IstNull(a)) return false;
+  if (d_->gf2) return d_->gf2->Invertieren(*erg.d_->g, *a.d_->g);
   if (d_->feld) {
     fq_default_inv(erg.d_->f, a.d_->f, d_->fctx);
     return true;
@@ -689,6 +745,7 @@ bool FgRing::Invertieren(FgElement& erg, const FgElement& a) const {
 
 void FgRing::Potenzieren(FgElement& erg, const FgElement& a, const FgZahl& e) const {
   if (e.Vorzeichen() < 0) throw std::invalid_argument("negative exponent");
+  if (d_->gf2) return d_->gf2->Potenzieren(*erg.d_->g, *a.d_->g, AlsGf2Zahl(e));
   if (d_->feld) {
     fq_default_pow(erg.d_->f, a.d_->f, ZC(e), d_->fctx);
     return;
@@ -725,6 +782,11 @@ struct Feldwert {
 
 bool FgRing::Wurzel(FgElement& erg, const FgElement& a) const {
   if (!IstKoerper()) throw std::logic_error("square roots only in fields");
+  // In characteristic 2 every element has exactly one square root.
+  if (d_->gf2) {
+    d_->gf2->Wurzel(*erg.d_->g, *a.d_->g);
+    return true;
+  }
   if (d_->feld) {
     FgElement t = Null();
     if (!fq_default_sqrt(t.d_->f, a.d_->f, d_->fctx)) return false;
@@ -741,6 +803,7 @@ bool FgRing::Wurzel(FgElement& erg, const FgElement& a) const {
 
 FgZahl FgRing::Spur(const FgElement& a) const {
   if (!IstKoerper()) throw std::logic_error("trace only in fields");
+  if (d_->gf2) return FgZahl(d_->gf2->Spur(*a.d_->g));
   FgZahl z;
   if (d_->feld) {
     fq_default_trace(Z(z), a.d_->f, d_->fctx);
@@ -754,6 +817,8 @@ FgZahl FgRing::Spur(const FgElement& a) const {
 
 FgZahl FgRing::Norm(const FgElement& a) const {
   if (!IstKoerper()) throw std::logic_error("norm only in fields");
+  // The norm to GF(2) of a non-zero element is 1.
+  if (d_->gf2) return FgZahl(d_->gf2->IstNull(*a.d_->g) ? 0 : 1);
   FgZahl z;
   if (d_->feld) {
     fq_default_norm(Z(z), a.d_->f, d_->fctx);
@@ -766,6 +831,7 @@ FgZahl FgRing::Norm(const FgElement& a) const {
 }
 
 void FgRing::Frobenius(FgElement& erg, const FgElement& a) const {
+  if (d_->gf2) return d_->gf2->Quadrieren(*erg.d_->g, *a.d_->g);
   if (d_->feld)
     fq_default_frobenius(erg.d_->f, a.d_->f, 1, d_->fctx);
   else
@@ -774,12 +840,12 @@ void FgRing::Frobenius(FgElement& erg, const FgElement& a) const {
 
 FgPolynom FgRing::Minimalpolynom(const FgElement& a) const {
   if (!IstKoerper()) throw std::logic_error("minimal polynomials only in fields");
+  if (d_->gf2) return AusBits(d_->gf2->Minimalpolynom(*a.d_->g));
   // The sequence s_i = (constant coefficient of a^i), i < 2q, satisfies the
   // recurrence of the minimal polynomial mu of a; Berlekamp-Massey (FLINT)
   // finds its least recurrence g, which divides mu. mu is irreducible and
   // s_0 = 1, so g is not 1 and g = mu. 2q multiplications instead of a
   // product over q conjugates.
-  // (For p = 2 a packed GF(2)[x] route may take over here.)
   const slong laenge = 2 * static_cast<slong>(d_->grad);
   fmpz* folge = _fmpz_vec_init(laenge);
   FgElement potenz = Eins();
@@ -824,6 +890,7 @@ FgPolynom FgRing::Minimalpolynom(const FgElement& a) const {
 
 FgPolynom FgRing::GgtMitModul(const FgElement& a) const {
   if (IstNull(a)) return d_->modul;
+  if (d_->gf2) return AusBits(d_->gf2->GgtMitModul(*a.d_->g));
   ModPoly t(d_->mctx), g(d_->mctx);
   if (d_->feld)
     fq_default_get_fmpz_mod_poly(t.p, a.d_->f, d_->fctx);
@@ -834,18 +901,69 @@ FgPolynom FgRing::GgtMitModul(const FgElement& a) const {
 }
 
 bool FgRing::Gleich(const FgElement& a, const FgElement& b) const {
+  if (d_->gf2) return d_->gf2->Gleich(*a.d_->g, *b.d_->g);
   if (d_->feld) return fq_default_equal(a.d_->f, b.d_->f, d_->fctx) != 0;
   return fmpz_mod_poly_equal(a.d_->r, b.d_->r, d_->mctx) != 0;
 }
 
 bool FgRing::IstNull(const FgElement& a) const {
+  if (d_->gf2) return d_->gf2->IstNull(*a.d_->g);
   if (d_->feld) return fq_default_is_zero(a.d_->f, d_->fctx) != 0;
   return fmpz_mod_poly_is_zero(a.d_->r, d_->mctx) != 0;
 }
 
 bool FgRing::IstEins(const FgElement& a) const {
+  if (d_->gf2) return d_->gf2->IstEins(*a.d_->g);
   if (d_->feld) return fq_default_is_one(a.d_->f, d_->fctx) != 0;
   return fmpz_mod_poly_is_one(a.d_->r, d_->mctx) != 0;
+}
+
+namespace {
+
+// The order of a dividing prod teile[von, bis) times the rest: the list is
+// halved, so that the exponentiations of a level add up to about the bits of
+// the group order instead of that much for every prime.
+void OrdnungTeil(const FgRing& ring, const FgElement& b, const std::vector<FgFaktor>& teile, std::size_t von,
+                 std::size_t bis, FgZahl& ordnung) {
+  if (bis - von == 1) {
+    FgElement c = b, t = ring.Null();
+    for (std::uint32_t k = 0; !ring.IstEins(c); ++k) {
+      BudgetPruefen();
+      if (k == teile[von].exponent)
+        throw std::invalid_argument("the element's order does not divide the given multiple");
+      ring.Potenzieren(t, c, teile[von].primzahl);
+      std::swap(c, t);
+      ordnung = ordnung * teile[von].primzahl;
+    }
+    return;
+  }
+  const std::size_t mitte = (von + bis) / 2;
+  FgZahl links(1), rechts(1);
+  for (std::size_t i = von; i < mitte; ++i) links = links * teile[i].primzahl.Potenz(teile[i].exponent);
+  for (std::size_t i = mitte; i < bis; ++i) rechts = rechts * teile[i].primzahl.Potenz(teile[i].exponent);
+  BudgetPruefen();
+  FgElement c = ring.Null();
+  ring.Potenzieren(c, b, rechts);
+  OrdnungTeil(ring, c, teile, von, mitte, ordnung);
+  ring.Potenzieren(c, b, links);
+  OrdnungTeil(ring, c, teile, mitte, bis, ordnung);
+}
+
+}  // namespace
+
+FgZahl FgRing::Ordnung(const FgElement& a, const std::vector<FgFaktor>& faktoren) const {
+  if (d_->gf2) {
+    Gf2Gruppe n;
+    for (const FgFaktor& f : faktoren) n.push_back({AlsGf2Zahl(f.primzahl), f.exponent});
+    return AusGf2Zahl(d_->gf2->Ordnung(*a.d_->g, n));
+  }
+  FgZahl ordnung(1);
+  if (faktoren.empty()) {
+    if (!IstEins(a)) throw std::invalid_argument("the element's order does not divide the given multiple");
+    return ordnung;
+  }
+  OrdnungTeil(*this, a, faktoren, 0, faktoren.size(), ordnung);
+  return ordnung;
 }
 
 FgPolynom FgRing::PolyMal(const FgPolynom& a, const FgPolynom& b) const {

@@ -100,15 +100,20 @@ inline constexpr const char* FgUrteilOffenZerlegung =
 inline constexpr const char* FgUrteilOffenZeit =
     "irreduzibel; ob primitiv, ist nicht feststellbar: die Zeitgrenze ist erreicht";
 
+// Which library computes: for p = 2 packed GF(2)[x] (NTL) unless FLINT is
+// asked for (the tests and benchmarks compare the two); FLINT for odd p.
+enum class FgWeg { Automatisch, Flint };
+
 // Polynomials over GF(p) (p prime), coefficients in [0, p).
-bool FgIrreduzibel(const FgZahl& p, const FgPolynom& m);
+bool FgIrreduzibel(const FgZahl& p, const FgPolynom& m, FgWeg weg = FgWeg::Automatisch);
 struct FgPolyfaktor {
   FgPolynom polynom;  // monic
   std::int64_t exponent = 1;
 };
 // Monic irreducible factors of the monic m, sorted by degree, then by
 // coefficients from the top.
-std::vector<FgPolyfaktor> FgFaktorisierenPolynom(const FgZahl& p, const FgPolynom& m);
+std::vector<FgPolyfaktor> FgFaktorisierenPolynom(const FgZahl& p, const FgPolynom& m,
+                                                 FgWeg weg = FgWeg::Automatisch);
 // The Conway polynomial of GF(p^q) from FLINT's table, if it has one.
 std::optional<FgPolynom> FgConway(const FgZahl& p, std::int64_t q);
 // A random monic irreducible polynomial of degree q >= 1 (seeded by seed).
@@ -133,17 +138,19 @@ class FgElement {
   std::unique_ptr<Impl> d_;
 };
 
-// GF(p)[x]/(m). Small moduli are tested for irreducibility when the ring is
-// made, and a field then computes through FLINT's fq_default. Large ones
-// compute through fmpz_mod_poly arithmetic modulo m, which + - * and powers
-// need no more; whether m is irreducible is decided when IstKoerper is first
-// asked (under the current time budget) and kept; the field operations then
-// borrow a field context. Safe to share between threads.
+// GF(p)[x]/(m). For p = 2 every operation runs on packed GF(2)[x] (NTL),
+// irreducibility is decided when the ring is made. For odd p: small moduli
+// are tested for irreducibility when the ring is made, and a field then
+// computes through FLINT's fq_default. Large ones compute through
+// fmpz_mod_poly arithmetic modulo m, which + - * and powers need no more;
+// whether m is irreducible is decided when IstKoerper is first asked (under
+// the current time budget) and kept; the field operations then borrow a
+// field context. Safe to share between threads.
 class FgRing {
  public:
   // p prime (the caller checks), m monic of degree >= 1 with coefficients in
   // [0, p). For GF(p) pass m = x.
-  FgRing(const FgZahl& p, const FgPolynom& m);
+  FgRing(const FgZahl& p, const FgPolynom& m, FgWeg weg = FgWeg::Automatisch);
   FgRing(const FgRing&) = delete;
   FgRing& operator=(const FgRing&) = delete;
   ~FgRing();
@@ -182,6 +189,9 @@ class FgRing {
   FgPolynom Minimalpolynom(const FgElement& a) const;
   // gcd(a, m), monic; m itself for a = 0.
   FgPolynom GgtMitModul(const FgElement& a) const;
+  // The order of the unit a from a multiple of it, factored (ascending
+  // primes). Throws std::invalid_argument when a^N != 1.
+  FgZahl Ordnung(const FgElement& a, const std::vector<FgFaktor>& faktoren) const;
 
   bool Gleich(const FgElement& a, const FgElement& b) const;
   bool IstNull(const FgElement& a) const;
