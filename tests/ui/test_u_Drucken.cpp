@@ -251,7 +251,7 @@ class TestDrucken : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     FeldZeigen(f, Feld(8, 2, 3, QStringLiteral("x^3+x+1")));
     f.DarstellungWaehlen(Darstellung::Polynom);
-    QCOMPARE(f.MenDrucken->text(), QStringLiteral("Drucken…"));
+    QCOMPARE(f.MenDrucken->text(), QStringLiteral("&Drucken…"));
     QCOMPARE(f.MenDrucken->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
 
     f.MenDrucken->trigger();  // dialog cancelled

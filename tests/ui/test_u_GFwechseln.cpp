@@ -798,11 +798,12 @@ void TestGFwechseln::LangesUrteil() {
   f.ed_GF->setText(QStringLiteral("16384"));
   f.ed_irrPolynom->setEnabled(true);
   f.ed_irrPolynom->setText(QStringLiteral("x^14+x+1"));
+  const QString ganz = QStringLiteral("reduzibel: (x^2+x+1)*(x^5+x^3+1)*(x^7+x^6+x^5+x^2+1) – kein Körper");
+  // The verdict comes from the worker thread.
+  QTRY_COMPARE(f.lb_Urteil->toolTip(), ganz);
   QAccessible::installUpdateHandler(vorher);
   QAccessible::setActive(false);
   gesammelt = nullptr;
-  const QString ganz = QStringLiteral("reduzibel: (x^2+x+1)*(x^5+x^3+1)*(x^7+x^6+x^5+x^2+1) – kein Körper");
-  QCOMPARE(f.lb_Urteil->toolTip(), ganz);
   QCOMPARE(f.lb_Urteil->accessibleDescription(), ganz);
   QCOMPARE(f.lb_Urteil->accessibleName(), QStringLiteral("Urteil: ") + ganz);
   QCOMPARE(QAccessible::queryAccessibleInterface(f.lb_Urteil)->text(QAccessible::Name),

@@ -107,8 +107,8 @@ class TestUeben : public QObject {
   }
 
   void MenueUndNamen() {
-    QCOMPARE(f->MenUeben->text(), QStringLiteral("Üben…"));
-    QCOMPARE(f->MenArbeitsblatt->text(), QStringLiteral("Arbeitsblatt…"));
+    QCOMPARE(f->MenUeben->text(), QStringLiteral("&Üben…"));
+    QCOMPARE(f->MenArbeitsblatt->text(), QStringLiteral("&Arbeitsblatt…"));
     Uebenfenster* u = Oeffnen(QStringLiteral("1"), QStringLiteral("Produkt"));
     QVERIFY(u);
     QCOMPARE(u->windowTitle(), QStringLiteral("Üben"));
