@@ -819,7 +819,8 @@ void TestGFwechseln::LangesUrteil() {
   f.ed_GF->setText(QStringLiteral("8"));
   f.ed_irrPolynom->setText(getippt);
   const QString meldung = f.lb_Urteil->toolTip();
-  QVERIFY2(meldung.contains(getippt), qPrintable(meldung));
+  // The quote is shortened like every long argument in a message.
+  QVERIFY2(meldung.contains(getippt.left(50)) && !meldung.contains(getippt), qPrintable(meldung));
   QCOMPARE(f.lb_Urteil->accessibleName(), QStringLiteral("Urteil: ") + meldung);
   const QFontMetrics m(f.lb_Urteil->font());
   const QStringList zeilen = f.lb_Urteil->text().split('\n');
