@@ -15,7 +15,8 @@ void QtMeldung(QtMsgType typ, const QMessageLogContext& ort, const QString& text
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(typ, ort, text)));
 }
 
-// Pictures need a Qt application (fonts); without a display it draws offscreen.
+}  // namespace
+
 void BildausgabeBereitstellen() {
   if (QGuiApplication::instance()) return;
   qInstallMessageHandler(QtMeldung);
@@ -26,8 +27,6 @@ void BildausgabeBereitstellen() {
   // Lives until the process ends: Qt must not be torn down during static destruction.
   new QGuiApplication(argc, argv);
 }
-
-}  // namespace
 
 void ExportAusgeben(const std::string& dateiname, const C_Feldwissen& wissen, const Exportoptionen& optionen,
                     const Fortschritt& fortschritt) {

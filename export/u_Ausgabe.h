@@ -15,3 +15,7 @@
 // are drawn offscreen when no Qt application runs yet.
 void ExportAusgeben(const std::string& dateiname, const C_Feldwissen& wissen, const Exportoptionen& optionen,
                     const Fortschritt& fortschritt = {});
+
+// Pictures and PDF pages need a Qt application (fonts); without one, this
+// starts one that draws offscreen. Does nothing when one runs already.
+void BildausgabeBereitstellen();
