@@ -3,63 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "insight/u_Kleinpolynom.h"
+
 namespace {
 
-// A polynomial over GF(p) for showing steps: coefficients lowest first,
-// no zero on top, the zero polynomial empty. Our own small arithmetic is
-// enough here: it only runs the school algorithms whose steps are shown.
-using Poly = std::vector<std::int64_t>;
-
-void Kuerzen(Poly& a) {
-  while (!a.empty() && a.back() == 0) a.pop_back();
-}
-
-std::int32_t Grad(const Poly& a) { return static_cast<std::int32_t>(a.size()) - 1; }
-
-Poly AusElement(std::int32_t k, std::int32_t p) {
-  Poly a;
-  for (; k > 0; k /= p) a.push_back(k % p);
-  return a;
-}
-
-std::int32_t AlsElement(const Poly& a, std::int32_t p) {
-  std::int64_t k = 0;
-  for (std::size_t i = a.size(); i-- > 0;) k = k * p + a[i];
-  return static_cast<std::int32_t>(k);
-}
-
-Poly AusPolynom(const Polynom& m) {
-  Poly a(m.AlleKoeffizienten().begin(), m.AlleKoeffizienten().end());
-  Kuerzen(a);
-  return a;
-}
-
-Polynom AlsPolynom(const Poly& a) {
-  if (a.empty()) return Polynom({0});
-  IntArray k;
-  for (std::int64_t c : a) k.push_back(static_cast<std::int32_t>(c));
-  return Polynom(std::move(k));
-}
+// The school algorithms whose steps are shown run on plain coefficient
+// vectors; that small arithmetic is enough here.
+using namespace kleinpoly;
 
 RwTeil P(const Poly& a) { return RwTeil::Poly(AlsPolynom(a)); }
 RwTeil Z(std::int64_t z) { return RwTeil::Zahl(IntToStr(z)); }
 RwTeil O(const char* o) { return RwTeil::Op(o); }
 RwTeil W(std::string w) { return RwTeil::Wort(std::move(w)); }
-
-Poly Reduziert(Poly a, std::int64_t p) {
-  for (std::int64_t& c : a) c = ((c % p) + p) % p;
-  Kuerzen(a);
-  return a;
-}
-
-// The integer product before reduction mod p, as one writes it first.
-Poly ProduktRoh(const Poly& a, const Poly& b) {
-  if (a.empty() || b.empty()) return {};
-  Poly c(a.size() + b.size() - 1, 0);
-  for (std::size_t i = 0; i < a.size(); ++i)
-    for (std::size_t j = 0; j < b.size(); ++j) c[i + j] += a[i] * b[j];
-  return c;
-}
 
 Poly Produkt(const Poly& a, const Poly& b, std::int64_t p) { return Reduziert(ProduktRoh(a, b), p); }
 
