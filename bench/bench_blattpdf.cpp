@@ -9,7 +9,7 @@
 
 #include "export/u_ExportPdf.h"
 #include "uebung/u_Arbeitsblatt.h"
-#include "ui/u_Druckblatt.h"
+#include "uebung/u_Druckblatt.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "cli/u_Bildprogramm.h"
 #include "export/u_ArbeitsblattPdf.h"
 #include "export/u_Ausgabe.h"
-#include "uebung/u_Arbeitsblatt.h"
+#include "uebung/u_Druckblatt.h"
 
 namespace {
 
@@ -17,18 +17,7 @@ void Png(const std::string& ziel, const C_Feldwissen& wissen, const Exportoption
 void Bereitstellen() {
   BildausgabeBereitstellen();
   ArbeitsblattPdfAnmelden([](const Arbeitsblatt& blatt, const std::string& dateiname) {
-    // The plain sheet of export/'s pages (the window fills it the same way).
-    Druckblatt d{blatt.titel, blatt.feld, blatt.stufe, blatt.loesungen, {}};
-    for (const Variante& v : blatt.varianten) {
-      Druckvariante dv{v.nummer, v.seed, {}};
-      for (const Aufgabe& a : v.aufgaben) {
-        Druckaufgabe da{a.nummer, a.frage, std::nullopt, a.loesungstext, a.loesungsweg};
-        if (a.tabelle) da.tabelle = Drucktabelle{a.tabelle->multiplikation, a.tabelle->kopf, a.tabelle->zellen};
-        dv.aufgaben.push_back(std::move(da));
-      }
-      d.varianten.push_back(std::move(dv));
-    }
-    DruckblattPdfSchreiben(d, dateiname);
+    DruckblattPdfSchreiben(AlsDruckblatt(blatt), dateiname);
   });
 }
 

@@ -15,7 +15,7 @@
 
 #include "files/u_Datei.h"
 #include "ui/u_Dialoge.h"
-#include "ui/u_Druckblatt.h"
+#include "uebung/u_Druckblatt.h"
 #include "ui/u_Drucken.h"
 #include "ui/u_Hintergrund.h"
 

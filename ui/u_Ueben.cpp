@@ -18,7 +18,7 @@
 
 #include "field/u_Galois.h"
 #include "ui/u_Dialoge.h"
-#include "ui/u_Druckblatt.h"
+#include "uebung/u_Druckblatt.h"
 #include "ui/u_Drucken.h"
 #include "ui/u_Hintergrund.h"
 #include "ui/u_Schrift.h"

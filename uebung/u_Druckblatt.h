@@ -1,7 +1,9 @@
 #pragma once
 
 // The exercises' worksheet as the plain sheet the PDF pages draw (export/
-// lies below the exercises and does not know their model).
+// lies below the exercises and does not know their model); the window and
+// the command line's PDF writer both convert through it. Header only: the
+// exercises' library stays free of the PDF writer.
 
 #include "export/u_ArbeitsblattPdf.h"
 #include "uebung/u_Arbeitsblatt.h"
