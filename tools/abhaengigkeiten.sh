@@ -21,7 +21,12 @@ ZERLAVIK_PAKETE_TEST=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream
   texlive-latex-base texlive-latex-recommended texlive-fonts-recommended lmodern poppler-utils
+  lintian dpkg-dev file
 )
+
+# The Debian package (./paket): dpkg-shlibdeps and file, which cpack runs to
+# find the libraries the programs need.
+ZERLAVIK_PAKETE_PAKET=(dpkg-dev file)
 
 # True when every given package is installed.
 zerlavik_pakete_vorhanden() {

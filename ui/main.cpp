@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) {
   hauptfenster.EinstellungenVerwenden(std::make_unique<QSettings>(
       QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zerlavik"), QStringLiteral("zerlavik")));
   hauptfenster.show();
+  TestlaufEinrichten(hauptfenster);
   const int ergebnis = QApplication::exec();
   frm_Message = nullptr;
   frm_wechseln = nullptr;

@@ -199,11 +199,12 @@ void Tfrm_GF::FeldSichern(const C_Galois& feld) {
                  [&](const Fortschritt& f) { FeldSpeichern(datei, feld, f); });
 }
 
-void Tfrm_GF::MenDokumentationClick() { DokumentOeffnen(QStringLiteral("doc/index.html")); }
+void Tfrm_GF::MenDokumentationClick() { DokumentOeffnen(QStringLiteral("index.html")); }
 
-void Tfrm_GF::MenuHandbuchClick() { DokumentOeffnen(QStringLiteral("doc/handbuch/handbuch.doc")); }
+void Tfrm_GF::MenuHandbuchClick() { DokumentOeffnen(QStringLiteral("handbuch/handbuch.doc")); }
 
-void Tfrm_GF::DokumentOeffnen(const QString& relativ) {
-  // Relative to the working directory at the time of the command.
-  dialoge_.DokumentOeffnen(QDir::currentPath() + QLatin1Char('/') + relativ);
+void Tfrm_GF::DokumentOeffnen(const QString& name) {
+  // The working directory at the time of the command first, then the
+  // installed documents.
+  dialoge_.DokumentOeffnen(DokumentSuchen(name, QDir::currentPath(), InstallierteDokumente()));
 }

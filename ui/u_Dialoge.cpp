@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -114,12 +115,27 @@ void EchteDialoge::Hinweis(const std::string& text) {
   box.exec();
 }
 
+QString InstallierteDokumente() {
+  // The documents are data the program needs, so they do not live under
+  // share/doc, which installations may leave out.
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                         QStringLiteral(ZERLAVIK_DOKUMENTE_RELATIV));
+}
+
+QString DokumentSuchen(const QString& name, const QString& arbeitsordner, const QString& installiert) {
+  const QString hier = arbeitsordner + QStringLiteral("/doc/") + name;
+  if (QFileInfo(hier).isFile()) return hier;
+  const QString dort = installiert + QLatin1Char('/') + name;
+  return QFileInfo(dort).isFile() ? dort : hier;
+}
+
 QString DokumentFehlerText(const QString& pfad, bool vorhanden) {
   if (!vorhanden)
     return QStringLiteral(
-               "Das Dokument %1 ist nicht vorhanden. Die Hilfe findet ihre Dokumente im Ordner "
-               "doc, wenn das Programm aus seinem eigenen Ordner gestartet wird.")
-        .arg(pfad);
+               "Das Dokument %1 ist nicht vorhanden. Die Hilfe sucht ihre Dokumente im Ordner doc "
+               "des Ordners, aus dem das Programm gestartet wird, und im Ordner %2, in dem ein "
+               "installiertes Programm sie hat.")
+        .arg(pfad, InstallierteDokumente());
   const bool html = pfad.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive);
   return QStringLiteral(
              "Das Dokument %1 konnte nicht geöffnet werden: Auf diesem Rechner ist kein Programm "

@@ -86,9 +86,19 @@ class Dialoge : public Standarddialoge {
   QString ordner_;
 };
 
+// The folder where an installed program keeps its help documents
+// (<prefix>/share/zerlavik/doc), found from the program's own folder.
+QString InstallierteDokumente();
+
+// Where the help finds the document name ("index.html",
+// "handbuch/handbuch.doc"): in the folder doc below the working directory
+// first, as always, then in the folder installiert. The working directory's
+// path when neither has it, so that the error names that one.
+QString DokumentSuchen(const QString& name, const QString& arbeitsordner, const QString& installiert);
+
 // The German error text for a help document that is missing (vorhanden
-// false) or could not be opened: it names the document and how to open it
-// by hand.
+// false) or could not be opened: it names the document, where the help looks
+// and how to open it by hand.
 QString DokumentFehlerText(const QString& pfad, bool vorhanden);
 
 // The program's own dialogs: the message dialog frm_Message (looked up when

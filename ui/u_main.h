@@ -225,7 +225,8 @@ class Tfrm_GF : public QMainWindow {
   Tfrm_wechseln& Wechseldialog() const;
   // Saves one field after the file dialog and the save guards.
   void FeldSichern(const C_Galois& feld);
-  void DokumentOeffnen(const QString& relativ);
+  // name within the folder doc, as DokumentSuchen takes it.
+  void DokumentOeffnen(const QString& name);
   // Runs arbeit with the progress callback of a display described by text.
   template <class Arbeit>
   auto MitFortschritt(const QString& text, Arbeit&& arbeit);

@@ -668,6 +668,37 @@ class TestBefehle : public QObject {
     QCOMPARE(d->aufrufe[2].zeilen, QStringList{QDir::currentPath() + "/doc/handbuch/handbuch.doc"});
   }
 
+  // An installed program finds its documents beside the program; a copy in
+  // the working directory still comes first. Where a document lies: "a" in
+  // the working directory, "i" among the installed ones, "d" a folder of
+  // that name in the working directory.
+  void HilfeFindetInstallierteDokumente_data() {
+    QTest::addColumn<QString>("lage");
+    QTest::addColumn<bool>("installiert");
+    QTest::newRow("beide") << "ai" << false;
+    QTest::newRow("nur installiert") << "i" << true;
+    QTest::newRow("nur im Arbeitsordner") << "a" << false;
+    QTest::newRow("keiner: der Arbeitsordner für die Meldung") << "" << false;
+    QTest::newRow("ein Ordner statt der Datei") << "di" << true;
+  }
+  void HilfeFindetInstallierteDokumente() {
+    QFETCH(QString, lage);
+    QFETCH(bool, installiert);
+    const QString arbeit = ordner->filePath("arbeit");
+    const QString dokumente = ordner->filePath("prefix/share/zerlavik/doc");
+    const QString name = "handbuch/handbuch.doc";
+    QVERIFY(QDir().mkpath(arbeit + "/doc/handbuch") && QDir().mkpath(dokumente + "/handbuch"));
+    if (lage.contains('a')) Schreiben(arbeit + "/doc/" + name, "{\\rtf1}");
+    if (lage.contains('d')) QVERIFY(QDir().mkpath(arbeit + "/doc/" + name));
+    if (lage.contains('i')) Schreiben(dokumente + "/" + name, "{\\rtf1}");
+    QCOMPARE(DokumentSuchen(name, arbeit, dokumente),
+             installiert ? dokumente + "/" + name : arbeit + "/doc/" + name);
+
+    // The menu passes the installed folder the program's own folder leads to.
+    QCOMPARE(InstallierteDokumente(),
+             QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/zerlavik/doc"));
+  }
+
   // ---- The real dialogs
 
   void EchteJaNeinFrage_data() {

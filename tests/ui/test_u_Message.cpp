@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -224,10 +225,13 @@ class TestMessage : public QObject {
     QVERIFY(ordner.isValid());
     const QString fehlt = ordner.filePath(QStringLiteral("doc/index.html"));
     dialoge.DokumentOeffnen(fehlt);
-    QCOMPARE(dialoge.fehler,
-             QStringList{"Das Dokument " + fehlt +
-                         " ist nicht vorhanden. Die Hilfe findet ihre Dokumente im Ordner doc, wenn das "
-                         "Programm aus seinem eigenen Ordner gestartet wird."});
+    QCOMPARE(
+        dialoge.fehler,
+        QStringList{"Das Dokument " + fehlt +
+                    " ist nicht vorhanden. Die Hilfe sucht ihre Dokumente im Ordner doc des Ordners, aus "
+                    "dem das Programm gestartet wird, und im Ordner " +
+                    QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/zerlavik/doc") +
+                    ", in dem ein installiertes Programm sie hat."});
 
     // Without an opener on the search path (a bare machine) the open fails.
     const QString handbuch = ordner.filePath(QStringLiteral("handbuch.doc"));
