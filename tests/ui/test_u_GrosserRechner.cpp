@@ -205,6 +205,10 @@ class TestGrosserRechner : public QObject {
     QCOMPARE(r->ed_Modul->text(), QStringLiteral("x^8+x^4+x^3+x^2+1"));
     QCOMPARE(r->lb_Urteil->text(), QStringLiteral("GF(2^8): irreduzibel und primitiv"));
     r->ed_P->setText(QStringLiteral("2^255-19"));
+    // Typing p starts the delayed rebuild; let it finish first, so its verdict
+    // cannot overwrite the suggestion's message on a slow machine.
+    r->KoerperAufbauen();
+    Fertig();
     r->sp_Grad->setValue(3);
     r->Vorschlagen(GkVorschlagArt::Conway);
     Fertig();
