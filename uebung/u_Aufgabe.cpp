@@ -406,14 +406,20 @@ void Erzeuger::Quotient() {
   const bool menge = !f_.koerper && stufe_ >= 3;
   if (stufe_ == 1) {
     // a = c · b with nothing to reduce: the quotient is c.
+    // Drawn by degree (or size), so that the promise holds in large tables too.
     const auto cb = Waehle(
         [&] {
-          return std::pair{Zufall(2 % f_.n, f_.n - 1), Zufall(2 % f_.n, f_.n - 1)};
+          if (f_.q >= 2) {
+            const std::int32_t dc = static_cast<std::int32_t>(Zufall(0, f_.q - 1));
+            return std::pair{MitGrad(dc), MitGrad(static_cast<std::int32_t>(Zufall(0, f_.q - 1 - dc)))};
+          }
+          const std::int64_t c = Zufall(1, std::max<std::int64_t>(1, (f_.p - 1) / 2));
+          return std::pair{c, Zufall(1, std::max<std::int64_t>(1, (f_.p - 1) / c))};
         },
         [&](auto w) {
           if (f_.Invers(w.second) < 0) return false;
-          if (f_.q >= 2) return GradVon(w.first) + GradVon(w.second) < f_.q;
-          return w.first * w.second < f_.p;
+          const bool ohne = f_.q >= 2 ? GradVon(w.first) + GradVon(w.second) < f_.q : w.first * w.second < f_.p;
+          return ohne && (w.first >= 2 || f_.n <= 4) && (w.second >= 2 || f_.n <= 4);
         });
     b = cb.second;
     a = f_.Mal(cb.first, b);
@@ -474,7 +480,12 @@ void Erzeuger::Inverses() {
   std::int64_t a;
   const auto ziehen = [&] { return f_.koerper ? NichtNull() : NichtNull(); };
   if (stufe_ == 1)
-    a = Waehle(ziehen, [&](std::int64_t x) {
+    a = Waehle(
+        [&] {
+          return f_.q >= 2 ? MitGrad(static_cast<std::int32_t>(Zufall(1, std::max(1, f_.q / 2))))
+                           : Zufall(std::min<std::int64_t>(2, f_.n - 1), std::min<std::int64_t>(12, f_.n - 1));
+        },
+        [&](std::int64_t x) {
       return (f_.q >= 2 ? GradVon(x) >= 1 && GradVon(x) <= std::max(1, f_.q / 2) : x >= 2 && x <= 12) &&
              (f_.Invers(x) >= 0);
     });

@@ -54,7 +54,7 @@ void NameSetzen(QWidget* w, const QString& name) {
 
 // Break chances in long feedback: after "+" and "," of a long polynomial (and in long digit runs), so
 // the label wraps instead of widening the window.
-QString Umbrechbar(const QString& text) {
+QString RueckmeldungUmbrechbar(const QString& text) {
   QString r;
   for (QChar c : ::Umbrechbar(text)) {
     r += c;
@@ -428,7 +428,7 @@ void Uebenfenster::RueckmeldungSetzen(const QString& text) {
 }
 
 void Uebenfenster::RueckmeldungEinpassen() {
-  const QString text = Umbrechbar(rueckmeldung_);
+  const QString text = RueckmeldungUmbrechbar(rueckmeldung_);
   const int breite = std::max(1, lb_Rueckmeldung->width() - 4);
   const QString sichtbar = EingepassterText(lb_Rueckmeldung, text, breite, lb_Rueckmeldung->maximumHeight() - 4);
   if (lb_Rueckmeldung->text() != sichtbar) lb_Rueckmeldung->setText(sichtbar);
@@ -560,14 +560,14 @@ void Uebenfenster::AufgabeHolen() {
   // The keys of the tasks so far: no task repeats, and none is drawn twice.
   std::vector<std::string> bisher = bisher_;
   Rechnen(
-      [auftrag, nummer, bisher](const C_Uebungsfeld& feld, Rechnung& r) mutable {
+      [auftrag, nummer, bisher](const C_Uebungsfeld& feld, Rechnung& r) {
         AuftragPruefen(feld, auftrag);
-        if (static_cast<std::int32_t>(bisher.size()) != nummer - 1) {
-          bisher.clear();
-          for (std::int32_t i = 1; i < nummer; ++i) AufgabeErzeugen(feld, auftrag, i, bisher);
+        r.bisher = bisher;
+        if (static_cast<std::int32_t>(r.bisher.size()) != nummer - 1) {
+          r.bisher.clear();
+          for (std::int32_t i = 1; i < nummer; ++i) AufgabeErzeugen(feld, auftrag, i, r.bisher);
         }
-        r.aufgabe = AufgabeErzeugen(feld, auftrag, nummer, bisher);
-        r.bisher = std::move(bisher);
+        r.aufgabe = AufgabeErzeugen(feld, auftrag, nummer, r.bisher);
       },
       [this](Rechnung& r) {
         aufgabe_ = std::move(r.aufgabe);

@@ -183,12 +183,12 @@ TEST(CliUebung, TitelMitSteuerzeichenOderKaputtemUtf8WirdAbgelehnt) {
 TEST(CliUebung, JsonMitFeldStufeTabelleUndGrossenZahlenAlsText) {
   // A table task carries its table (null where blank); a large field's numbers above 2^53 and a
   // seed above 2^53 are strings.
-  auto r = Cli({"uebung", "4", "x^2+x+1", "--seed", "18446744073709551615", "--arten", "tabelle", "--anzahl",
+  auto r = Cli({"uebung", "4", "x^2+x+1", "--seed", "9999999999999999999", "--arten", "tabelle", "--anzahl",
                 "1", "--stufe", "2", "--json"});
   ASSERT_EQ(r.code, 0) << r.fehler;
   EXPECT_TRUE(Enthaelt(r.aus, "\"feld\":\"GF(4) mit x^2+x+1\",\"p\":2,\"q\":2,\"modul\":\"x^2+x+1\",\"stufe\":2"))
       << r.aus;
-  EXPECT_TRUE(Enthaelt(r.aus, "\"seed\":\"18446744073709551615\"")) << r.aus;
+  EXPECT_TRUE(Enthaelt(r.aus, "\"seed\":\"9999999999999999999\"")) << r.aus;
   EXPECT_TRUE(Enthaelt(r.aus, "\"tabelle\":{\"operation\":")) << r.aus;
   EXPECT_TRUE(Enthaelt(r.aus, "\"kopf\":[\"0\",\"1\",\"2\",\"3\"],\"zellen\":[")) << r.aus;
   EXPECT_TRUE(Enthaelt(r.aus, "null")) << r.aus;

@@ -300,8 +300,8 @@ TEST(Aufgaben, JedeStufeHaeltIhrVersprechen) {
     const std::int64_t p = f->galois.p(), q = f->galois.q();
     for (std::int32_t stufe = 1; stufe <= 3; ++stufe) {
       Uebungsauftrag a;
-      a.arten = {Aufgabenart::Summe, Aufgabenart::Differenz, Aufgabenart::Produkt, Aufgabenart::Quotient,
-                 Aufgabenart::Potenz};
+      a.arten = {Aufgabenart::Summe,    Aufgabenart::Differenz, Aufgabenart::Produkt,
+                 Aufgabenart::Quotient, Aufgabenart::Potenz,    Aufgabenart::Inverses};
       a.stufe = stufe;
       a.anzahl = 100;
       a.seed = 5;
@@ -310,6 +310,13 @@ TEST(Aufgaben, JedeStufeHaeltIhrVersprechen) {
         const std::int64_t l = std::stoll(t.loesung.element);
         if (stufe == 1 && t.art == Aufgabenart::Produkt) {
           EXPECT_TRUE(q == 1 ? x * y < p : GradZahl(x, p) + GradZahl(y, p) < q) << t.frage;
+        }
+        // a · b⁻¹ = c with c · b needing no reduction; a small element to invert.
+        if (stufe == 1 && t.art == Aufgabenart::Quotient) {
+          EXPECT_TRUE(q == 1 ? l * y < p : GradZahl(l, p) + GradZahl(y, p) < q) << t.frage;
+        }
+        if (stufe == 1 && t.art == Aufgabenart::Inverses) {
+          EXPECT_TRUE(q == 1 ? x >= 2 && x <= 12 : GradZahl(x, p) >= 1 && GradZahl(x, p) <= q / 2) << t.frage;
         }
         if (stufe == 1 && t.art == Aufgabenart::Potenz) {
           EXPECT_TRUE(q == 1 ? std::pow(static_cast<double>(x), static_cast<double>(k)) < static_cast<double>(p)
@@ -326,7 +333,7 @@ TEST(Aufgaben, JedeStufeHaeltIhrVersprechen) {
           if (t.b) {
             EXPECT_GE(y, 2) << t.frage;
           }
-          if (t.art == Aufgabenart::Produkt || t.art == Aufgabenart::Quotient) {
+          if (t.art == Aufgabenart::Produkt || t.art == Aufgabenart::Quotient || t.art == Aufgabenart::Inverses) {
             EXPECT_NE(l, 1) << t.frage;
           }
         }

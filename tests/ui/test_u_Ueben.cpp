@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -223,9 +224,15 @@ class TestUeben : public QObject {
     QVERIFY2(u->minimumSizeHint().width() <= bildschirm, qPrintable(QString::number(u->minimumSizeHint().width())));
     const QFontMetrics metrik(u->lb_Rueckmeldung->font());
     QVERIFY(u->lb_Rueckmeldung->height() <= metrik.lineSpacing() * 6 + 4);
+    QVERIFY(u->lb_Rueckmeldung->text().count(QLatin1Char('\n')) < 6);
+    // A narrow window: six lines no longer hold it; the last one is elided, the tooltip holds all.
+    u->resize(420, u->height());
+    QApplication::processEvents();
+    QVERIFY2(u->lb_Rueckmeldung->text().endsWith(QStringLiteral("…")), qPrintable(u->lb_Rueckmeldung->text()));
+    QVERIFY(u->lb_Rueckmeldung->text().count(QLatin1Char('\n')) < 6);
     QCOMPARE(u->lb_Rueckmeldung->toolTip(), ganz);
-    QVERIFY(u->lb_Rueckmeldung->text().endsWith(QStringLiteral("…")));
-    // Wider window: still within the label, the fit follows.
+    QCOMPARE(u->lb_Rueckmeldung->accessibleDescription(), ganz);
+    // Wide again: the fit follows the width, still within the screen.
     u->resize(bildschirm, u->height());
     QApplication::processEvents();
     QVERIFY(u->width() <= bildschirm);
@@ -234,7 +241,9 @@ class TestUeben : public QObject {
   // Every mnemonic of "Üben" and "Großer Rechner" names one control; Enter in a: or b: computes.
   void MnemonicsEindeutigUndEnterRechnet() {
     Uebenfenster* u = Oeffnen(QStringLiteral("7"), QStringLiteral("Produkt"));
+    f->MenGrosserRechner->trigger();
     GrosserRechner* g = GrosserRechnerFenster();
+    QVERIFY(g);
     for (QWidget* fenster : {static_cast<QWidget*>(u), static_cast<QWidget*>(g)}) {
       QHash<QChar, QString> vergeben;
       for (QWidget* w : fenster->findChildren<QWidget*>()) {
