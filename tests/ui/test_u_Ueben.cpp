@@ -505,6 +505,14 @@ class TestUeben : public QObject {
         ++geprueft;
       }
     QCOMPARE(geprueft, 12);
+    // GF(25) holds six level-1 logarithms: twenty of them repeat, and the sheet says so once.
+    const QString wenige = ordner.filePath(QStringLiteral("wenige.pdf"));
+    cli.start(QStringLiteral(ZERLAVIK_CLI),
+              {"uebung", "25", "x^2+x+2", "--arten", "logarithmus", "--anzahl", "20", "--seed", "5", "--format", "pdf",
+               "-o", wenige});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(PdfText(wenige, false).simplified().count(QStringLiteral("nicht genug verschiedene Aufgaben")), 1);
   }
 
   // Developer path: with ZERLAVIK_BILDER set to a folder, writes pictures of
