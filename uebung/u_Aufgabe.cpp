@@ -1528,8 +1528,11 @@ Aufgabe AufgabeErzeugen(const C_Uebungsfeld& feld, const Uebungsauftrag& auftrag
   const Aufgabenart art =
       arten[static_cast<std::size_t>((nummer - 1) % static_cast<std::int32_t>(arten.size()))];
   // Further streams until the task is new; a large field's task costs more, and repeats there only
-  // where the level keeps the operands small.
-  const std::int32_t versuche = feld.IstGross() ? 24 : 60;
+  // where the level keeps the operands small. Once a kind found nothing new its space is spent (the
+  // list only grows): a marker in the list keeps later tries of that kind short.
+  const std::string erschoepft = std::string("\x1e") + AufgabenartName(art);
+  const bool leer = std::find(bisher.begin(), bisher.end(), erschoepft) != bisher.end();
+  const std::int32_t versuche = leer ? 4 : feld.IstGross() ? 24 : 60;
   std::optional<Aufgabe> erste;
   for (std::int32_t versuch = 0; versuch < versuche; ++versuch) {
     Aufgabe a = Erzeuger(feld, auftrag, nummer, art, versuch).Erzeugen();
@@ -1542,6 +1545,7 @@ Aufgabe AufgabeErzeugen(const C_Uebungsfeld& feld, const Uebungsauftrag& auftrag
   }
   erste->wiederholt = true;
   bisher.push_back(AufgabenKennung(*erste));
+  if (!leer) bisher.push_back(erschoepft);
   return std::move(*erste);
 }
 

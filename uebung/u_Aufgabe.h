@@ -211,8 +211,9 @@ void AuftragPruefen(const C_Uebungsfeld& feld, const Uebungsauftrag& auftrag);
 // wiederholt). The same field, kinds, level, seed and number give the same
 // task byte for byte, whatever the count.
 Aufgabe AufgabeErzeugen(const C_Uebungsfeld& feld, const Uebungsauftrag& auftrag, std::int32_t nummer);
-// The same for a running series: bisher holds the AufgabenKennung of tasks
-// 1 ... nummer−1 (so they need not be drawn again); the new one is added.
+// The same for a running series: bisher holds what this call left for
+// tasks 1 ... nummer−1 (their AufgabenKennung and markers of spent kinds),
+// so they need not be drawn again; the new task's entries are added.
 Aufgabe AufgabeErzeugen(const C_Uebungsfeld& feld, const Uebungsauftrag& auftrag, std::int32_t nummer,
                         std::vector<std::string>& bisher);
 // What makes two tasks the same: the question and, for tabelle, the table.

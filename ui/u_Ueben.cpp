@@ -115,7 +115,7 @@ struct Uebenfenster::Rechnung {
   std::shared_ptr<C_Uebungsfeld> feld;
   std::optional<Aufgabe> aufgabe;
   std::optional<Antwortpruefung> pruefung;
-  std::vector<std::string> bisher;  // AufgabenKennung of the series' tasks, the new one last
+  std::vector<std::string> bisher;  // what AufgabeErzeugen keeps for the series, the new task included
   QString fehler;
 };
 
@@ -449,6 +449,7 @@ void Uebenfenster::Neustart(bool standBehalten) {
   seed_ = serienSeed_ = *seed;
   nummer_ = 0;
   bisher_.clear();
+  bisherBis_ = 0;
   if (!standBehalten) richtig_ = beantwortet_ = 0;
   aufgabe_.reset();
   StandZeigen();
@@ -554,16 +555,18 @@ void Uebenfenster::AufgabeHolen() {
     nummer_ = 1;
     ++serienSeed_;
     bisher_.clear();
+    bisherBis_ = 0;
   }
   const Uebungsauftrag auftrag = Auftrag();
   const std::int32_t nummer = nummer_;
   // The keys of the tasks so far: no task repeats, and none is drawn twice.
   std::vector<std::string> bisher = bisher_;
+  const std::int32_t bis = bisherBis_;
   Rechnen(
-      [auftrag, nummer, bisher](const C_Uebungsfeld& feld, Rechnung& r) {
+      [auftrag, nummer, bisher, bis](const C_Uebungsfeld& feld, Rechnung& r) {
         AuftragPruefen(feld, auftrag);
         r.bisher = bisher;
-        if (static_cast<std::int32_t>(r.bisher.size()) != nummer - 1) {
+        if (bis != nummer - 1) {
           r.bisher.clear();
           for (std::int32_t i = 1; i < nummer; ++i) AufgabeErzeugen(feld, auftrag, i, r.bisher);
         }
@@ -572,6 +575,7 @@ void Uebenfenster::AufgabeHolen() {
       [this](Rechnung& r) {
         aufgabe_ = std::move(r.aufgabe);
         bisher_ = std::move(r.bisher);
+        bisherBis_ = aufgabe_ ? aufgabe_->nummer : 0;
         AufgabeZeigen();
       });
 }

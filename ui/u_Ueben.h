@@ -118,7 +118,8 @@ class Uebenfenster : public QWidget {
   std::int32_t nummer_ = 0;
   std::uint64_t serienSeed_ = 1;  // seed of the running series (after MaxAufgaben tasks: the next)
   std::optional<Aufgabe> aufgabe_;
-  std::vector<std::string> bisher_;  // AufgabenKennung of tasks 1 ... nummer_ of the series
+  std::vector<std::string> bisher_;  // what AufgabeErzeugen keeps for tasks 1 ... bisherBis_ of the series
+  std::int32_t bisherBis_ = 0;
   QString rueckmeldung_;
   bool beurteilt_ = false;
   int richtig_ = 0;

@@ -361,6 +361,24 @@ class TestUeben : public QObject {
     }
   }
 
+  // The window's series is the sheet's: the same tasks, repeats where GF(8) at level 1 runs out
+  // (four products need no reduction: x·x, x·(x+1), (x+1)·x, (x+1)·(x+1)).
+  void SerieWieDasBlatt() {
+    Uebenfenster* u = Oeffnen(QStringLiteral("2024"), QStringLiteral("Produkt"));
+    Uebungsauftrag a;
+    a.arten = {Aufgabenart::Produkt};
+    a.seed = 2024;
+    a.anzahl = 9;
+    const auto blatt = AufgabenErzeugen(C_Uebungsfeld(*akt_GF), a);
+    QSet<QString> verschieden;
+    for (const Aufgabe& t : blatt) {
+      QCOMPARE(QString::fromStdString(u->AktuelleAufgabe()->frage), QString::fromStdString(t.frage));
+      verschieden.insert(QString::fromStdString(t.frage));
+      u->Weiter();
+    }
+    QCOMPARE(verschieden.size(), 4);
+  }
+
   // A ring has one name: in the field list as in the tasks.
   void RingHatEinenNamen() {
     FeldZeigen(*f, Feld(9, 3, 2, QStringLiteral("x^2+2x+1")));
