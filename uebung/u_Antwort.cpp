@@ -975,7 +975,7 @@ std::string Antwortform(const C_Uebungsfeld& feld, const Aufgabe& aufgabe) {
     case Loesung::Typ::Menge:
       if (aufgabe.art == Aufgabenart::Nullteiler)
         return "Antwortform: ein solches b als Zahl (z. B. " + beispielZahl + ") oder „keine“.";
-      return "Antwortform: die Elemente als Zahlen, durch Kommas getrennt, ab vier Elementen aufsteigend (z. B. "
+      return "Antwortform: die Elemente als Zahlen, durch Kommas getrennt, mehr als vier aufsteigend (z. B. "
              "{2, 5}), oder „keine“.";
     case Loesung::Typ::Text:
       switch (aufgabe.nach.value_or(Darstellung::Zahl)) {
@@ -988,7 +988,8 @@ std::string Antwortform(const C_Uebungsfeld& feld, const Aufgabe& aufgabe) {
                  ::ElementText(*f.wissen, static_cast<std::int32_t>(Beispielelement(f)), Darstellung::Vektor) +
                  ").";
         case Darstellung::Potenz:
-          return "Antwortform: eine Potenz von α (z. B. α^5; α^0 für 1).";
+          return "Antwortform: eine Potenz von α mit einem Exponenten unter " + IntToStr(f.n - 1) + " (z. B. α^" +
+                 IntToStr(std::min<std::int64_t>(5, std::max<std::int64_t>(0, f.n - 2))) + "; α^0 für 1).";
         case Darstellung::Hex:
           return "Antwortform: eine Hex-Zahl (z. B. " +
                  ::ElementText(*f.wissen, static_cast<std::int32_t>(Beispielelement(f)), Darstellung::Hex) + ").";
