@@ -14,7 +14,7 @@ const char* const Hilfe =
     "        [--seed S] [--varianten V] [--loesungen] [--titel TEXT]\n"
     "        [--format text|json|latex|html|pdf|moodle] [-o DATEI|-] [--json]\n"
     "        zerlavik-cli uebung antwort N [POLYNOM] --seed S [--arten ...] [--stufe ...]\n"
-    "        --nummer I ANTWORT [--json]\n"
+    "        [--variante V] --nummer I ANTWORT [--json]\n"
     "Stellt Übungsaufgaben in GF(N) (für N = p^q mit q > 1 mit dem Polynom; ein reduzibles\n"
     "Polynom gibt einen Ring) und schreibt sie als Arbeitsblatt; \"antwort\" prüft eine Antwort\n"
     "auf Aufgabe I der Reihe mit diesem Seed.\n"
@@ -33,6 +33,8 @@ const char* const Hilfe =
     "  -o DATEI      Zieldatei; \"-\" oder ohne -o: Standardausgabe (nicht für pdf)\n"
     "  --json        wie --format json; bei \"antwort\": {richtig, rueckmeldung, fehler}\n"
     "  --nummer      die Nummer der Aufgabe (ab 1)\n"
+    "  --variante    bei \"antwort\": die Variante (Seed S + V - 1, Vorgabe 1); die übrigen\n"
+    "                Optionen des Blatts (--anzahl, --varianten, --format ...) dürfen stehen bleiben\n"
     "Antworten in jeder Form: Zahl, Polynom, Vektor (1,0,1), Potenz α^5 / a^5 / alpha^5,\n"
     "Hex für p = 2, Mengen {1, 2} oder keine, ja/nein, bei Tabellen die Werte zeilenweise.\n"
     "Exit-Code bei \"antwort\": 0 geprüft (richtig oder falsch), 2 Antwort nicht lesbar.\n";
@@ -126,8 +128,20 @@ void Schreiben(std::ostream& aus, std::string_view s) {
 }
 
 int Antwort(const std::vector<std::string>& args, std::ostream& aus, std::ostream& fehler) {
-  const Argumente a(args,
-                    {{"--seed", true}, {"--arten", true}, {"--stufe", true}, {"--nummer", true}, {"--json"}});
+  // The whole command line of the sheet is welcome ("antwort … --nummer I ANTWORT" put in front of
+  // the options that made it); what only shapes the sheet is checked and then has no effect.
+  const Argumente a(args, {{"--seed", true},
+                           {"--arten", true},
+                           {"--stufe", true},
+                           {"--nummer", true},
+                           {"--variante", true},
+                           {"--anzahl", true},
+                           {"--varianten", true},
+                           {"--loesungen"},
+                           {"--titel", true},
+                           {"--format", true},
+                           {"-o", true},
+                           {"--json"}});
   a.AnzahlPruefen(2, 3);
   if (!a.Wert("--seed")) throw Aufruffehler("Die Option \"--seed S\" fehlt: sie bestimmt die Aufgaben.");
   if (!a.Wert("--nummer")) throw Aufruffehler("Die Option \"--nummer I\" fehlt.");
@@ -140,8 +154,22 @@ int Antwort(const std::vector<std::string>& args, std::ostream& aus, std::ostrea
   auftrag.stufe =
       static_cast<std::int32_t>(GanzzahlLesen(a.Wert("--stufe").value_or("1"), 1, 3, "Die Stufe"));
   auftrag.seed = SeedLesen(a.Wert("--seed"));
+  const auto varianten = GanzzahlLesen(a.Wert("--varianten").value_or("1"), 1, MaxVarianten,
+                                       "Die Zahl der Varianten");
+  const auto anzahl = GanzzahlLesen(a.Wert("--anzahl").value_or(IntToStr(MaxAufgaben)), 1, MaxAufgaben,
+                                    "Die Anzahl");
+  if (const auto f = a.Wert("--format"); f && !BlattformatAusName(*f))
+    throw Aufruffehler("Unbekanntes Format \"" + *f + "\"; möglich sind text, json, latex, html, pdf, moodle.");
+  const auto variante = GanzzahlLesen(a.Wert("--variante").value_or("1"), 1, MaxVarianten, "Die Variante");
+  if (variante > varianten && a.Wert("--varianten"))
+    throw Aufruffehler("Variante " + IntToStr(variante) + " gibt es nicht: das Blatt hat " + IntToStr(varianten) +
+                       " Varianten.");
+  auftrag.seed += static_cast<std::uint64_t>(variante - 1);
   const auto nummer =
       static_cast<std::int32_t>(GanzzahlLesen(*a.Wert("--nummer"), 1, MaxAufgaben, "Die Nummer"));
+  if (nummer > anzahl)
+    throw Aufruffehler("Aufgabe " + IntToStr(nummer) + " gibt es nicht: das Blatt hat " + IntToStr(anzahl) +
+                       " Aufgaben.");
   auftrag.anzahl = nummer;
   const Uebungsort ort = OrtAufbauen(pos[0], polynom);
   const Aufgabe aufgabe = AufgabeErzeugen(*ort.feld, auftrag, nummer);

@@ -126,6 +126,7 @@ class Blattmaler {
     QString info = QStringLiteral("Feld: ") + Q(blatt_.feld) + QStringLiteral(" · Stufe %1").arg(blatt_.stufe);
     Absatz(info, SeitenSchrift(10), 0, s_.Breite());
     Absatz(variante + QStringLiteral(" · ") + seed, SeitenSchrift(10, true), 0, s_.Breite());
+    if (!loesungen_ && !v.hinweis.empty()) Absatz(Q(v.hinweis), SeitenSchrift(9), 0, s_.Breite());
     if (!loesungen_) {
       y_ += 10;
       m.setFont(SeitenSchrift(10));

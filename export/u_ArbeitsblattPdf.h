@@ -36,6 +36,7 @@ struct Druckvariante {
   std::int32_t nummer = 1;
   std::uint64_t seed = 0;
   std::vector<Druckaufgabe> aufgaben;
+  std::string hinweis;  // said once under the heading of the task sheet ("" for none)
 };
 
 struct Druckblatt {

@@ -74,8 +74,9 @@ std::string RwPolynomText(const RwPolynom& polynom, RwForm form) {
     if (i == 0)
       term = k[i];
     else
-      term = (k[i] == "1" ? std::string() : k[i]) + Potenz(i, form);
-    text += text.empty() ? term : "+" + term;
+      term = (k[i] == "1" ? std::string() : k[i] == "-1" ? std::string("-") : k[i]) + Potenz(i, form);
+    // A negative coefficient (an answer not yet taken modulo p) brings its own sign: x^2-x, not x^2+-1x.
+    text += text.empty() || term.front() == '-' ? term : "+" + term;
   }
   return text.empty() ? "0" : text;
 }

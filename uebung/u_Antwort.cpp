@@ -140,7 +140,8 @@ std::optional<std::vector<std::string>> PolynomLesen(std::string s, std::string&
   return k;
 }
 
-Ergebnis ElementLesen(std::string_view roh) {
+// moeglich: the forms of the field at hand with examples, for the message of an unreadable answer.
+Ergebnis ElementLesen(std::string_view roh, const std::string& moeglich) {
   const std::string s = Normalisieren(roh);
   const std::string zitat = "„" + std::string(roh.substr(0, 60)) + (roh.size() > 60 ? "…" : "") + "“";
   if (s.empty()) return {std::nullopt, "Bitte eine Antwort eingeben."};
@@ -203,10 +204,7 @@ Ergebnis ElementLesen(std::string_view roh) {
     return {g, {}};
   }
   if (!fehler.empty()) return {std::nullopt, fehler};
-  return {std::nullopt,
-          zitat +
-              " lässt sich nicht lesen. Möglich sind eine Zahl (13), ein Polynom (x^3+x^2+1), ein "
-              "Vektor ((1,0,1,1)), eine Potenz (α^5, a^5 oder alpha^5) und für p = 2 Hex (0xd)."};
+  return {std::nullopt, zitat + " lässt sich nicht lesen. " + moeglich};
 }
 
 // Splits at commas and semicolons outside parentheses.
@@ -327,6 +325,9 @@ Bedeutung Deuten(const C_Uebungsfeld::Impl& f, const Gelesen& g, std::string_vie
     case Gelesen::Form::Polynom:
     case Gelesen::Form::Vektor: {
       b.roh = poly(g.koeffizienten);
+      // "-3" reads as a constant polynomial; it is also the number typed (2 − 5 with integers).
+      if (g.form == Gelesen::Form::Polynom && b.roh && Grad(*b.roh) <= 0)
+        b.zahl = b.roh->empty() ? 0 : b.roh->front();
       if (b.roh && inBereich(*b.roh) &&
           (g.form != Gelesen::Form::Vektor || static_cast<std::int64_t>(g.koeffizienten.size()) <= f.q))
         b.element = AlsElement(*b.roh, f.p);
@@ -357,6 +358,9 @@ struct Pruefer {
   static Antwortpruefung Unlesbar(std::string grund) {
     return {false, false, std::move(grund), std::nullopt};
   }
+
+  std::string Moeglich() const { return AntwortBeispiele(uf); }
+  Ergebnis Lesen(std::string_view antwort) const { return ElementLesen(antwort, Moeglich()); }
 
   // The typical mistakes for an element answer b against the solution sol,
   // for the operation of the task (or op / x, y for a table cell).
@@ -427,8 +431,24 @@ struct Pruefer {
     return std::nullopt;
   }
 
-  Antwortpruefung Element(std::string_view antwort) const {
-    const Ergebnis e = ElementLesen(antwort);
+  // "{5}": one element written as its set (a ring's questions ask for sets elsewhere) is the element.
+  static std::string OhneMengenklammer(std::string_view antwort) {
+    const std::string t = Trim(antwort);
+    if (t.size() >= 2 && t.front() == '{' && t.back() == '}' && t.find_first_of(",;") == std::string::npos)
+      return t.substr(1, t.size() - 2);
+    return std::string(antwort);
+  }
+
+  // "{5, 8}" where one element is asked: read, and wrong.
+  static bool MehrereAlsMenge(std::string_view antwort) {
+    const std::string t = Trim(antwort);
+    return t.size() >= 2 && t.front() == '{' && t.back() == '}' && t.find_first_of(",;") != std::string::npos;
+  }
+
+  Antwortpruefung Element(std::string_view eingabe) const {
+    if (MehrereAlsMenge(eingabe)) return Falsch("Gefragt ist ein einziges Element, keine Menge mehrerer.");
+    const std::string antwort = OhneMengenklammer(eingabe);
+    const Ergebnis e = Lesen(antwort);
     if (!e.wert) return Unlesbar(e.fehler);
     const Bedeutung b = Deuten(f, *e.wert, antwort);
     if (!b.lesbar) return Unlesbar(b.fehler);
@@ -440,9 +460,42 @@ struct Pruefer {
     return Falsch("");
   }
 
-  Antwortpruefung GrossElement(std::string_view antwort) const {
+  // A number typed in a large field that integer arithmetic on the operands gives: the power or
+  // product of the element numbers as integers, or (q = 1) the right value not taken modulo p.
+  std::optional<Antwortpruefung> GrossZahlDiagnose(const FgZahl& n) const {
     const C_GrosserKoerper& g = *f.gross;
-    const Ergebnis e = ElementLesen(antwort);
+    const FgZahl sol = *FgZahl::AusDezimal(a.loesung.element);
+    if (n == sol || !a.a) return std::nullopt;
+    const FgZahl x = *FgZahl::AusDezimal(*a.a);
+    std::optional<FgZahl> ganz;
+    std::string rechnung;
+    if (a.art == Aufgabenart::Produkt && a.b) {
+      ganz = x * *FgZahl::AusDezimal(*a.b);
+      rechnung = *a.a + " · " + *a.b;
+    }
+    if (a.art == Aufgabenart::Potenz && a.k) {
+      const auto k = FgZahl::AusDezimal(*a.k)->AlsInt64();
+      // Only powers short enough to type.
+      if (k && *k >= 1 && x.Bits() * *k <= 100000) ganz = x.Potenz(static_cast<std::uint64_t>(*k));
+      rechnung = *a.a + "^" + *a.k;
+    }
+    const std::string p = g.P().Bits() <= 64 ? g.P().Dezimal() : "p";
+    if (ganz && n == *ganz && (g.Q() >= 2 || a.art == Aufgabenart::Potenz))
+      return Falsch("Das ist " + rechnung + " mit ganzen Zahlen gerechnet. Im Körper wird " +
+                        (g.Q() >= 2 ? "mit den Polynomen der Elemente gerechnet (Koeffizienten modulo " + p +
+                                          ", dann modulo " + g.ModulText() + ")."
+                                    : "nach jedem Schritt modulo " + p + " reduziert."),
+                    Fehlerart::Ganzzahlrechnung);
+    if (g.Q() == 1 && n >= g.P() && n.Rest(g.P()) == sol)
+      return Falsch("Fast: die Zahl ist noch nicht modulo " + p + " genommen.", Fehlerart::NichtReduziertModP);
+    return std::nullopt;
+  }
+
+  Antwortpruefung GrossElement(std::string_view eingabe) const {
+    if (MehrereAlsMenge(eingabe)) return Falsch("Gefragt ist ein einziges Element, keine Menge mehrerer.");
+    const std::string antwort = OhneMengenklammer(eingabe);
+    const C_GrosserKoerper& g = *f.gross;
+    const Ergebnis e = Lesen(antwort);
     if (!e.wert) return Unlesbar(e.fehler);
     if (e.wert->form == Gelesen::Form::Potenz)
       return Unlesbar(
@@ -475,6 +528,9 @@ struct Pruefer {
                       Fehlerart::AusserhalbDesFeldes);
       return Falsch("");
     }
+    if (e.wert->form == Gelesen::Form::Zahl) {
+      if (auto d = GrossZahlDiagnose(*FgZahl::AusDezimal(e.wert->ziffern))) return *d;
+    }
     try {
       const GkLesung l = g.Lesen(antwort);
       if (g.Text(l.wert, GkForm::Dez) == a.loesung.element) return Richtig(a.loesungstext);
@@ -500,7 +556,7 @@ struct Pruefer {
         t = t.substr(1, t.size() - 2);
       }
       for (const std::string& teil : Teilen(t)) {
-        const Ergebnis e = ElementLesen(teil);
+        const Ergebnis e = Lesen(teil);
         if (!e.wert) return Unlesbar(e.fehler);
         const Bedeutung b = Deuten(f, *e.wert, teil);
         if (!b.lesbar) return Unlesbar(b.fehler);
@@ -531,7 +587,7 @@ struct Pruefer {
     if (werte == soll) return Richtig(a.loesungstext);
     // A single element for the quotient may still match a named mistake.
     if (werte.size() == 1 && a.art == Aufgabenart::Quotient && soll.size() == 1) {
-      const Ergebnis e = ElementLesen(antwort);
+      const Ergebnis e = Lesen(antwort);
       if (e.wert) {
         const Bedeutung b = Deuten(f, *e.wert, antwort);
         if (auto d = Diagnose(b, soll[0], a.art, std::stoll(*a.a), std::stoll(*a.b), 0)) return *d;
@@ -588,7 +644,7 @@ struct Pruefer {
   }
 
   Antwortpruefung Darstellungstext(std::string_view antwort) const {
-    const Ergebnis e = ElementLesen(antwort);
+    const Ergebnis e = Lesen(antwort);
     if (!e.wert) return Unlesbar(e.fehler);
     const Bedeutung b = Deuten(f, *e.wert, antwort);
     if (!b.lesbar) return Unlesbar(b.fehler);
@@ -633,7 +689,7 @@ struct Pruefer {
     std::string falsch;
     std::optional<Antwortpruefung> erste;
     for (std::size_t i = 0; i < zellen.size(); ++i) {
-      const Ergebnis e = ElementLesen(teile[i]);
+      const Ergebnis e = Lesen(teile[i]);
       if (!e.wert) return Unlesbar("Wert " + IntToStr(static_cast<std::int64_t>(i + 1)) + ": " + e.fehler);
       const Bedeutung b = Deuten(f, *e.wert, teile[i]);
       if (!b.lesbar) return Unlesbar("Wert " + IntToStr(static_cast<std::int64_t>(i + 1)) + ": " + b.fehler);
@@ -701,6 +757,7 @@ Antwortpruefung AntwortPruefen(const C_Uebungsfeld& feld, const Aufgabe& aufgabe
 }
 
 std::vector<std::string> AkzeptierteAntworten(const C_Uebungsfeld& feld, const Aufgabe& aufgabe) {
+  constexpr std::size_t MaxMengeJedeReihenfolge = 4;
   std::vector<std::string> v;
   const auto dazu = [&](const std::string& s) {
     if (!s.empty() && std::find(v.begin(), v.end(), s) == v.end()) v.push_back(s);
@@ -719,6 +776,35 @@ std::vector<std::string> AkzeptierteAntworten(const C_Uebungsfeld& feld, const A
     std::string t;
     for (char c : poly) t += c == '+' ? std::string(" + ") : std::string(1, c);
     dazu(t);
+    // The terms as printed ("x^3", "2x", "1"; the program writes no minus) give the common variants:
+    // ascending order, x^1 for x, 2*x for 2x.
+    std::vector<std::string> terme;
+    for (std::size_t a = 0; a <= poly.size();) {
+      std::size_t e = poly.find('+', a);
+      if (e == std::string::npos) e = poly.size();
+      terme.push_back(poly.substr(a, e - a));
+      a = e + 1;
+    }
+    const auto verbinden = [](const std::vector<std::string>& ts) {
+      std::string r;
+      for (const std::string& x : ts) r += (r.empty() ? "" : "+") + x;
+      return r;
+    };
+    if (terme.size() > 1) dazu(verbinden(std::vector<std::string>(terme.rbegin(), terme.rend())));
+    std::vector<std::string> eins = terme, stern = terme;
+    for (std::string& x : eins)
+      if (!x.empty() && x.back() == 'x') x += "^1";
+    for (std::string& x : stern) {
+      const std::size_t ix = x.find('x');
+      if (ix == std::string::npos || ix == 0) continue;
+      // Built anew rather than insert(): GCC 12 warns falsely (-Wrestrict) on the insert.
+      std::string mitStern(x, 0, ix);
+      mitStern += '*';
+      mitStern.append(x, ix, std::string::npos);
+      x = std::move(mitStern);
+    }
+    dazu(verbinden(eins));
+    dazu(verbinden(stern));
     // Superscript exponents.
     static const std::array<const char*, 10> hoch = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
     std::string h;
@@ -770,15 +856,20 @@ std::vector<std::string> AkzeptierteAntworten(const C_Uebungsfeld& feld, const A
         dazu("{}");
         break;
       }
-      std::string kurz, lang;
-      for (std::int32_t k : l.menge) {
-        kurz += (kurz.empty() ? "" : ",") + IntToStr(k);
-        lang += (lang.empty() ? "" : ", ") + IntToStr(k);
-      }
-      dazu("{" + lang + "}");
-      dazu(lang);
-      dazu("{" + kurz + "}");
-      dazu(kurz);
+      // Small sets in every order (a quiz compares strings); larger ones ascending, as the question says.
+      std::vector<std::int32_t> folge = l.menge;
+      do {
+        std::string kurz, lang;
+        for (std::int32_t k : folge) {
+          if (!kurz.empty()) kurz += ',', lang += ", ";
+          kurz += IntToStr(k);
+          lang += IntToStr(k);
+        }
+        dazu("{" + lang + "}");
+        dazu(lang);
+        dazu("{" + kurz + "}");
+        dazu(kurz);
+      } while (folge.size() <= MaxMengeJedeReihenfolge && std::next_permutation(folge.begin(), folge.end()));
       if (l.menge.size() == 1 && aufgabe.art != Aufgabenart::Nullteiler) elementFormen(l.menge[0]);
       if (aufgabe.art == Aufgabenart::Nullteiler)
         for (std::size_t i = 0; i < l.menge.size() && i < 20; ++i) elementFormen(l.menge[i]);
@@ -807,6 +898,7 @@ std::vector<std::string> AkzeptierteAntworten(const C_Uebungsfeld& feld, const A
       }
       break;
     case Loesung::Typ::Tabelle: {
+      // The numbers, and the values as the table and the solution sheet print them (polynomials at level 3).
       std::string kurz, lang;
       for (const auto& z : l.zellen) {
         kurz += (kurz.empty() ? "" : ",") + IntToStr(z.wert);
@@ -814,10 +906,103 @@ std::vector<std::string> AkzeptierteAntworten(const C_Uebungsfeld& feld, const A
       }
       dazu(lang);
       dazu(kurz);
+      dazu(aufgabe.loesungstext);
+      std::string gedruckt;
+      for (char c : aufgabe.loesungstext)
+        if (c != ' ') gedruckt += c;
+      dazu(gedruckt);
       break;
     }
   }
   return v;
+}
+
+namespace {
+
+// An element of the field to show in examples: 13 = x^3+x^2+1 in GF(16), and alike elsewhere.
+std::int64_t Beispielelement(const C_Uebungsfeld::Impl& f) { return std::max<std::int64_t>(1, f.n - 3); }
+
+std::string BeispielPolynom(const C_Uebungsfeld::Impl& f) {
+  if (f.gross) return f.gross->Q() >= 3 ? "x^2+x+1" : "x+1";
+  return PolyText(AusElement(Beispielelement(f), f.p));
+}
+
+}  // namespace
+
+std::string AntwortBeispiele(const C_Uebungsfeld& feld) {
+  const C_Uebungsfeld::Impl& f = feld.Intern();
+  if (f.gross) {
+    const C_GrosserKoerper& g = *f.gross;
+    if (g.Q() == 1) return "Möglich ist eine Zahl von 0 bis p − 1 (z. B. 12345).";
+    return "Möglich sind ein Polynom vom Grad < " + IntToStr(g.Q()) + " (z. B. " + BeispielPolynom(f) +
+           "), ein Vektor der Koeffizienten, der niedrigste zuerst (z. B. (1,1,1))" +
+           (g.P() == FgZahl(2) ? ", Hex (z. B. 0x7)" : "") + " und die Zahl des Elements (z. B. " +
+           (g.P() == FgZahl(2) ? std::string("7") : "p + 1") + ").";
+  }
+  const std::int64_t k = Beispielelement(f);
+  const auto k32 = static_cast<std::int32_t>(k);
+  if (f.q == 1)
+    return "Möglich sind eine Zahl von 0 bis " + IntToStr(f.n - 1) + " (z. B. " + IntToStr(k) + ")" +
+           (f.koerper && f.n > 2
+                ? " und eine Potenz von α (z. B. " + ::ElementText(*f.wissen, k32, Darstellung::Potenz) + ")"
+                : "") +
+           ".";
+  std::string t = "Möglich sind eine Zahl von 0 bis " + IntToStr(f.n - 1) + " (z. B. " + IntToStr(k) +
+                  "), ein Polynom (z. B. " + BeispielPolynom(f) + "), ein Vektor (z. B. " +
+                  ::ElementText(*f.wissen, k32, Darstellung::Vektor) + ")";
+  if (f.koerper) {
+    const std::int64_t e = f.wissen->Log(k32);
+    t += ", eine Potenz (z. B. α^" + IntToStr(e) + ", a^" + IntToStr(e) + " oder alpha^" + IntToStr(e) + ")";
+  }
+  if (f.p == 2) t += ", Hex (z. B. " + ::ElementText(*f.wissen, k32, Darstellung::Hex) + ")";
+  return t + ".";
+}
+
+std::string Antwortform(const C_Uebungsfeld& feld, const Aufgabe& aufgabe) {
+  const C_Uebungsfeld::Impl& f = feld.Intern();
+  const std::int64_t q = feld.Q();
+  const bool hex = feld.P() == "2";
+  const std::string beispielZahl =
+      f.gross ? (hex ? "7" : "12345") : IntToStr(Beispielelement(f));
+  const std::string element =
+      q == 1 ? "eine Zahl von 0 bis " + (f.gross ? std::string("p − 1") : IntToStr(f.n - 1)) + " (z. B. " +
+                   beispielZahl + ")"
+             : "die Zahl des Elements (z. B. " + beispielZahl + ") oder sein Polynom, die Exponenten absteigend (z. B. " +
+                   (f.gross ? BeispielPolynom(f) : PolyText(AusElement(Beispielelement(f), f.p))) + ")";
+  switch (aufgabe.loesung.typ) {
+    case Loesung::Typ::Element:
+      return "Antwortform: " + element + ".";
+    case Loesung::Typ::Menge:
+      if (aufgabe.art == Aufgabenart::Nullteiler)
+        return "Antwortform: ein solches b als Zahl (z. B. " + beispielZahl + ") oder „keine“.";
+      return "Antwortform: die Elemente als Zahlen, durch Kommas getrennt, mehr als vier aufsteigend (z. B. "
+             "{2, 5}), oder „keine“.";
+    case Loesung::Typ::Text:
+      switch (aufgabe.nach.value_or(Darstellung::Zahl)) {
+        case Darstellung::Zahl:
+          return "Antwortform: eine Zahl (z. B. " + beispielZahl + ").";
+        case Darstellung::Polynom:
+          return "Antwortform: ein Polynom, die Exponenten absteigend (z. B. " + BeispielPolynom(f) + ").";
+        case Darstellung::Vektor:
+          return "Antwortform: ein Vektor, der niedrigste Koeffizient zuerst (z. B. " +
+                 ::ElementText(*f.wissen, static_cast<std::int32_t>(Beispielelement(f)), Darstellung::Vektor) +
+                 ").";
+        case Darstellung::Potenz:
+          return "Antwortform: eine Potenz von α mit einem Exponenten unter " + IntToStr(f.n - 1) + " (z. B. α^" +
+                 IntToStr(std::min<std::int64_t>(5, std::max<std::int64_t>(0, f.n - 2))) + "; α^0 für 1).";
+        case Darstellung::Hex:
+          return "Antwortform: eine Hex-Zahl (z. B. " +
+                 ::ElementText(*f.wissen, static_cast<std::int32_t>(Beispielelement(f)), Darstellung::Hex) + ").";
+      }
+      return {};
+    case Loesung::Typ::Tabelle:
+      return "Antwortform: die Werte zeilenweise, durch Kommas getrennt, als Zahlen (z. B. 3, 0, 2) oder so "
+             "geschrieben wie in der Tabelle.";
+    case Loesung::Typ::Ganzzahl:
+    case Loesung::Typ::JaNein:
+      break;
+  }
+  return {};
 }
 
 std::string AntwortJson(const Antwortpruefung& p) {

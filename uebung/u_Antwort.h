@@ -45,6 +45,17 @@ Antwortpruefung AntwortPruefen(const C_Uebungsfeld& feld, const Aufgabe& aufgabe
 // richtig by AntwortPruefen. For tabelle and large fields a few forms only.
 std::vector<std::string> AkzeptierteAntworten(const C_Uebungsfeld& feld, const Aufgabe& aufgabe);
 
+// "Möglich sind eine Zahl von 0 bis 15 (z. B. 13), ein Polynom (z. B.
+// x^3+x^2+1), …": the forms an element answer can take in this field, each
+// with an example of this field; the message of an unreadable answer ends so.
+std::string AntwortBeispiele(const C_Uebungsfeld& feld);
+
+// The form a quiz question asks for, in German ("Antwortform: die Zahl des
+// Elements (z. B. 4) oder sein Polynom, die Exponenten absteigend (z. B.
+// x+1)."); empty for ja/nein and integer answers, which a quiz reads itself.
+// AkzeptierteAntworten holds this form and its common variants.
+std::string Antwortform(const C_Uebungsfeld& feld, const Aufgabe& aufgabe);
+
 // The answer JSON: {"richtig": bool, "rueckmeldung": text, "fehler": name or
 // null}; an unreadable answer has "fehler": "unlesbar".
 std::string AntwortJson(const Antwortpruefung& pruefung);

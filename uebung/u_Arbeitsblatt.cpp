@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "arithmetic/u_Text.h"
 #include "uebung/u_Antwort.h"
 #include "uebung/u_Uebungstext.h"
 
@@ -11,6 +12,13 @@ using namespace uebung;
 namespace {
 
 std::string Seed(std::uint64_t s) { return std::to_string(s); }
+
+// A non-negative integer in decimal digits as JSON: a number up to 2^53, above a string (readers
+// that hold numbers as doubles would round it).
+std::string JsonGanzzahl(const std::string& ziffern) {
+  const bool genau = ziffern.size() < 16 || (ziffern.size() == 16 && ziffern <= "9007199254740992");
+  return genau ? ziffern : "\"" + ziffern + "\"";
+}
 
 std::string Kopfzeile(const Arbeitsblatt& b, const Variante& v) {
   return b.feld + " · Stufe " + IntToStr(b.stufe) + " · Variante " + IntToStr(v.nummer) + " · Seed " +
@@ -53,13 +61,27 @@ Arbeitsblatt ArbeitsblattErzeugen(const C_Uebungsfeld& feld, const Arbeitsblatta
     throw Fehler("Die Zahl der Varianten muss zwischen 1 und " + IntToStr(MaxVarianten) + " liegen, nicht " +
                  IntToStr(auftrag.varianten) + ".");
   AuftragPruefen(feld, auftrag.auftrag);
+  if (Utf8Gueltig(auftrag.titel) != auftrag.titel)
+    throw Fehler("Der Titel „" + Kurzfassung(auftrag.titel) +
+                 "“ ist kein gültiger UTF-8-Text; bitte den Titel in UTF-8 angeben.");
+  // One line of printable characters: a line break would end the LaTeX comment that names the
+  // title, other control characters stop pdflatex.
+  for (std::size_t i = 0; i < auftrag.titel.size(); ++i) {
+    const auto c = static_cast<unsigned char>(auftrag.titel[i]);
+    const bool c1 = c == 0xc2 && i + 1 < auftrag.titel.size() &&
+                    static_cast<unsigned char>(auftrag.titel[i + 1]) >= 0x80 &&
+                    static_cast<unsigned char>(auftrag.titel[i + 1]) <= 0x9f;
+    if (c < 0x20 || c == 0x7f || c1)
+      throw Fehler("Der Titel enthält ein Steuerzeichen (z. B. Zeilenumbruch oder Tabulator); bitte einen "
+                   "einzeiligen Titel aus druckbaren Zeichen angeben.");
+  }
   Arbeitsblatt b;
-  b.feld = feld.Name();
+  b.feld = feld.NameVoll();
   b.feldLatex = feld.NameLatex();
+  b.p = feld.P();
+  b.q = feld.Q();
+  b.modul = feld.Modul();
   b.titel = auftrag.titel.empty() ? "Arbeitsblatt: Rechnen in " + feld.Name() : auftrag.titel;
-  // One line: a line break would end the LaTeX comment that names the title.
-  for (char& c : b.titel)
-    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
   b.stufe = auftrag.auftrag.stufe;
   b.arten = auftrag.auftrag.arten.empty() ? feld.MoeglicheArten() : auftrag.auftrag.arten;
   b.loesungen = auftrag.loesungen;
@@ -70,9 +92,16 @@ Arbeitsblatt ArbeitsblattErzeugen(const C_Uebungsfeld& feld, const Arbeitsblatta
     var.nummer = v;
     var.seed = a.seed;
     var.aufgaben = AufgabenErzeugen(feld, a);
+    var.wiederholungen =
+        std::any_of(var.aufgaben.begin(), var.aufgaben.end(), [](const Aufgabe& x) { return x.wiederholt; });
     std::vector<std::vector<std::string>> akz;
-    for (const Aufgabe& x : var.aufgaben) akz.push_back(AkzeptierteAntworten(feld, x));
+    std::vector<std::string> formen;
+    for (const Aufgabe& x : var.aufgaben) {
+      akz.push_back(AkzeptierteAntworten(feld, x));
+      formen.push_back(Antwortform(feld, x));
+    }
     b.akzeptiert.push_back(std::move(akz));
+    b.antwortformen.push_back(std::move(formen));
     b.varianten.push_back(std::move(var));
   }
   return b;
@@ -126,6 +155,7 @@ std::optional<Blattformat> BlattformatAusName(std::string_view name) {
 void ArbeitsblattText(const Arbeitsblatt& b, const Schreibziel& ziel) {
   for (const Variante& v : b.varianten) {
     std::string s = b.titel + "\n" + Kopfzeile(b, v) + "\n\n";
+    if (v.wiederholungen) s += WiederholungsHinweis(b) + "\n\n";
     for (const Aufgabe& a : v.aufgaben) {
       s += IntToStr(a.nummer) + ". " + a.frage + "\n";
       if (a.tabelle) s += TabelleText(*a.tabelle);
@@ -149,7 +179,7 @@ void ArbeitsblattText(const Arbeitsblatt& b, const Schreibziel& ziel) {
 
 namespace {
 
-std::string ZahlOderNull(const std::optional<std::string>& z) { return z ? *z : "null"; }
+std::string ZahlOderNull(const std::optional<std::string>& z) { return z ? JsonGanzzahl(*z) : "null"; }
 
 }  // namespace
 
@@ -161,7 +191,7 @@ std::string AufgabeJson(const Aufgabe& a) {
   const Loesung& l = a.loesung;
   switch (l.typ) {
     case Loesung::Typ::Element:
-      j += l.element;
+      j += JsonGanzzahl(l.element);
       break;
     case Loesung::Typ::Menge: {
       j += "[";
@@ -189,7 +219,22 @@ std::string AufgabeJson(const Aufgabe& a) {
   }
   j += ",\"loesungstext\":" + JsonText(a.loesungstext) + ",\"loesungsweg\":[";
   for (std::size_t i = 0; i < a.loesungsweg.size(); ++i) j += (i ? "," : "") + JsonText(a.loesungsweg[i]);
-  return j + "]}";
+  j += "]";
+  if (a.tabelle) {
+    const Tabellenbild& t = *a.tabelle;
+    j += ",\"tabelle\":{\"operation\":" + JsonText(t.multiplikation ? "·" : "+") + ",\"kopf\":[";
+    for (std::size_t i = 0; i < t.kopf.size(); ++i) j += (i ? "," : "") + JsonText(t.kopf[i]);
+    j += "],\"zellen\":[";
+    for (std::size_t i = 0; i < t.zellen.size(); ++i)
+      j += (i ? "," : "") + (t.zellen[i].empty() ? std::string("null") : JsonText(t.zellen[i]));
+    j += "]}";
+  }
+  return j + "}";
+}
+
+std::string WiederholungsHinweis(const Arbeitsblatt& b) {
+  return "Hinweis: In " + b.feld + " gibt es auf Stufe " + IntToStr(b.stufe) +
+         " nicht genug verschiedene Aufgaben der gewählten Arten; einige Aufgaben wiederholen sich.";
 }
 
 void ArbeitsblattJson(const Arbeitsblatt& b, const Schreibziel& ziel) {
@@ -199,12 +244,19 @@ void ArbeitsblattJson(const Arbeitsblatt& b, const Schreibziel& ziel) {
     return s + "]";
   };
   const Variante& erste = b.varianten.at(0);
-  Schreib(ziel, "{\"seed\":" + Seed(erste.seed) + ",\"aufgaben\":" + aufgaben(erste));
+  std::string kopf = "{\"titel\":" + JsonText(b.titel) + ",\"feld\":" + JsonText(b.feld) +
+                     ",\"p\":" + JsonGanzzahl(b.p) + ",\"q\":" + IntToStr(b.q) + ",\"modul\":" + JsonText(b.modul) +
+                     ",\"stufe\":" + IntToStr(b.stufe) + ",\"arten\":[";
+  for (std::size_t i = 0; i < b.arten.size(); ++i) kopf += (i ? "," : "") + JsonText(AufgabenartName(b.arten[i]));
+  kopf += "]";
+  if (std::any_of(b.varianten.begin(), b.varianten.end(), [](const Variante& v) { return v.wiederholungen; }))
+    kopf += ",\"hinweis\":" + JsonText(WiederholungsHinweis(b));
+  Schreib(ziel, kopf + ",\"seed\":" + JsonGanzzahl(Seed(erste.seed)) + ",\"aufgaben\":" + aufgaben(erste));
   if (b.varianten.size() > 1) {
     Schreib(ziel, ",\"varianten\":[");
     for (std::size_t i = 0; i < b.varianten.size(); ++i)
       Schreib(ziel, std::string(i ? "," : "") + "{\"variante\":" + IntToStr(b.varianten[i].nummer) +
-                        ",\"seed\":" + Seed(b.varianten[i].seed) +
+                        ",\"seed\":" + JsonGanzzahl(Seed(b.varianten[i].seed)) +
                         ",\"aufgaben\":" + aufgaben(b.varianten[i]) + "}");
     Schreib(ziel, "]");
   }
@@ -315,7 +367,9 @@ void ArbeitsblattLatex(const Arbeitsblatt& b, const Schreibziel& ziel) {
   for (const Variante& v : b.varianten) {
     std::string s = erste ? "" : "\\clearpage\n";
     erste = false;
-    s += "\\section*{" + LatexAusText(b.titel) + "}\n" + KopfLatex(b, v) + "\n\n\\begin{enumerate}\n";
+    s += "\\section*{" + LatexAusText(b.titel) + "}\n" + KopfLatex(b, v) + "\n\n";
+    if (v.wiederholungen) s += LatexAusText(WiederholungsHinweis(b)) + "\n\n";
+    s += "\\begin{enumerate}\n";
     for (const Aufgabe& a : v.aufgaben) {
       s += "\\item " + a.frageLatex + "\n";
       if (a.tabelle) s += TabelleLatex(*a.tabelle);
@@ -394,7 +448,9 @@ void ArbeitsblattHtml(const Arbeitsblatt& b, const Schreibziel& ziel) {
   for (const Variante& v : b.varianten) {
     std::string s = "<section class=\"blatt aufgaben\" data-variante=\"" + IntToStr(v.nummer) +
                     "\" data-seed=\"" + Seed(v.seed) + "\">\n<h1>" + H(b.titel) +
-                    "</h1>\n<p class=\"kopf\">" + H(Kopfzeile(b, v)) + "</p>\n<ol class=\"aufgaben\">\n";
+                    "</h1>\n<p class=\"kopf\">" + H(Kopfzeile(b, v)) + "</p>\n" +
+                    (v.wiederholungen ? "<p class=\"hinweis\">" + H(WiederholungsHinweis(b)) + "</p>\n" : "") +
+                    "<ol class=\"aufgaben\">\n";
     for (const Aufgabe& a : v.aufgaben) {
       s += "<li data-art=\"" + std::string(AufgabenartName(a.art)) + "\"><p class=\"frage\">" + H(a.frage) +
            "</p>\n";
@@ -471,6 +527,11 @@ void ArbeitsblattMoodle(const Arbeitsblatt& b, const Schreibziel& ziel) {
                                                           : "shortanswer";
       std::string frage = "<p>" + XmlEscape(a.frage) + "</p>";
       if (a.tabelle) frage += TabelleHtml(*a.tabelle);
+      // Each question stands alone in a quiz: the field in full where the task shortens it, and the
+      // form the short answer compares with.
+      if (!a.polynom && a.frage.find(b.feld) == std::string::npos) frage += "<p>Gerechnet wird in " + XmlEscape(b.feld) + ".</p>";
+      if (vi < b.antwortformen.size() && ai < b.antwortformen[vi].size() && !b.antwortformen[vi][ai].empty())
+        frage += "<p><em>" + XmlEscape(b.antwortformen[vi][ai]) + "</em></p>";
       std::string s =
           "<question type=\"" + std::string(typ) + "\">\n<name><text>" +
           XmlEscape("V" + IntToStr(v.nummer) + " A" + IntToStr(a.nummer) + " " + AufgabenartName(a.art) +

@@ -19,12 +19,16 @@ struct Variante {
   std::int32_t nummer = 1;  // 1 ... V
   std::uint64_t seed = 0;   // seed of the first variant + (nummer − 1)
   std::vector<Aufgabe> aufgaben;
+  // Some task repeats an earlier one: the field and level leave too few distinct tasks.
+  bool wiederholungen = false;
 };
 
 struct Arbeitsblatt {
   std::string titel;      // "Arbeitsblatt: Rechnen in GF(16)" unless given
-  std::string feld;       // C_Uebungsfeld::Name()
+  std::string feld;       // C_Uebungsfeld::NameVoll(): every digit of p, stated once per sheet
   std::string feldLatex;  // C_Uebungsfeld::NameLatex()
+  std::string p, modul;   // C_Uebungsfeld::P(), Modul() (for the JSON)
+  std::int64_t q = 1;
   std::int32_t stufe = 1;
   std::vector<Aufgabenart> arten;  // the kinds asked (resolved, never empty)
   bool loesungen = false;          // solution sheets (answers and worked solutions) follow the tasks
@@ -32,6 +36,8 @@ struct Arbeitsblatt {
   // Accepted answers per variant and task (Moodle short answer), filled by
   // ArbeitsblattErzeugen: akzeptiert[v][i] belongs to varianten[v].aufgaben[i].
   std::vector<std::vector<std::vector<std::string>>> akzeptiert;
+  // The answer form each quiz question states (Antwortform), same layout; "" for none.
+  std::vector<std::vector<std::string>> antwortformen;
 };
 
 struct Arbeitsblattauftrag {
@@ -42,8 +48,9 @@ struct Arbeitsblattauftrag {
 };
 inline constexpr std::int32_t MaxVarianten = 60;
 
-// Throws Fehler (German) as AuftragPruefen does, and for a variant count
-// outside 1 ... MaxVarianten.
+// Throws Fehler (German) as AuftragPruefen does, for a variant count
+// outside 1 ... MaxVarianten and for a title that is not valid UTF-8 or holds
+// control characters.
 Arbeitsblatt ArbeitsblattErzeugen(const C_Uebungsfeld& feld, const Arbeitsblattauftrag& auftrag);
 
 enum class Blattformat { Text, Json, Latex, Html, Moodle, Pdf };
@@ -52,9 +59,10 @@ const char* BlattformatEndung(Blattformat f);  // "txt", "json", "tex", "html", 
 std::optional<Blattformat> BlattformatAusName(std::string_view name);
 
 // The writers. Text: one block per variant, solution sheets after the
-// tasks. JSON: {"seed", "aufgaben": [{nummer, art, frage, a, b, k, polynom,
-// loesung, loesungstext, loesungsweg}]} of the first variant, and with V > 1
-// also "varianten": [{"variante", "seed", "aufgaben"}]. LaTeX: a complete
+// tasks. JSON: {"titel", "feld", "p", "q", "modul", "stufe", "arten", "seed",
+// "aufgaben": [{nummer, art, frage, a, b, k, polynom, loesung, loesungstext,
+// loesungsweg, tabelle}]} of the first variant ("hinweis" when tasks repeat),
+// and with V > 1 also "varianten": [{"variante", "seed", "aufgaben"}]. LaTeX: a complete
 // article (pdflatex; T1, utf8, amsmath), each variant a new page, solutions
 // on their own pages. HTML: one page with print styles, each variant (and
 // solution sheet) a new printed page. Moodle XML: one category per
@@ -70,8 +78,15 @@ void ArbeitsblattSchreiben(const Arbeitsblatt& blatt, Blattformat format, const 
 // registered PDF writer, or throws Fehler when none is registered.
 void ArbeitsblattDateiSchreiben(const std::string& dateiname, const Arbeitsblatt& blatt, Blattformat format);
 
-// The JSON object of one task (keys exactly as listed above), compact UTF-8.
+// The JSON object of one task (keys exactly as listed above, and "tabelle":
+// {"operation", "kopf", "zellen" with null for a blank} for tabelle),
+// compact UTF-8. Integers above 2^53 (large fields, seeds) are written as
+// strings, which every JSON reader keeps exact.
 std::string AufgabeJson(const Aufgabe& aufgabe);
+
+// "Hinweis: In GF(4) … wiederholen sich." — said once on a sheet whose
+// variant has wiederholungen.
+std::string WiederholungsHinweis(const Arbeitsblatt& blatt);
 
 // The PDF writer (Qt Gui) registers here, so that the Qt-free core and the
 // command line reach it: it writes the worksheet as PDF into dateiname (the

@@ -147,8 +147,15 @@ struct Satz {
 
 class Erzeuger {
  public:
-  Erzeuger(const C_Uebungsfeld& feld, const Uebungsauftrag& auftrag, std::int32_t nummer, Aufgabenart art)
-      : uf_(feld), f_(feld.Intern()), z_(AufgabenSeed(auftrag.seed, nummer)), stufe_(auftrag.stufe) {
+  // versuch > 0: a further stream for the same task number (the first draw repeated an earlier task).
+  Erzeuger(const C_Uebungsfeld& feld, const Uebungsauftrag& auftrag, std::int32_t nummer, Aufgabenart art,
+           std::int32_t versuch)
+      : uf_(feld),
+        f_(feld.Intern()),
+        z_(versuch == 0 ? AufgabenSeed(auftrag.seed, nummer)
+                        : AufgabenSeed(auftrag.seed ^ (0x9e3779b97f4a7c15ULL * static_cast<std::uint64_t>(versuch)),
+                                       nummer)),
+        stufe_(auftrag.stufe) {
     a_.nummer = nummer;
     a_.art = art;
     a_.stufe = auftrag.stufe;
@@ -301,14 +308,24 @@ void Erzeuger::Summe(bool minus) {
       if (minus ? x[i] < y[i] : x[i] + y[i] >= p) return true;
     return false;
   };
+  // Level 1 draws coefficient by coefficient with no wrap, so that the promise holds in large
+  // tables too (a random pair has no wrap with probability (3/4)^q for p = 2).
+  const auto ohneUeberlauf = [&] {
+    Poly x(static_cast<std::size_t>(f_.q), 0), y(static_cast<std::size_t>(f_.q), 0);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      x[i] = Zufall(0, p - 1);
+      y[i] = minus ? Zufall(0, x[i]) : Zufall(0, p - 1 - x[i]);
+    }
+    return std::pair{AlsElement(x, p), AlsElement(y, p)};
+  };
   const auto ab = Waehle(
       [&] {
-        return std::pair{NichtNull(), NichtNull()};
+        return stufe_ == 1 ? ohneUeberlauf() : std::pair{NichtNull(), NichtNull()};
       },
       [&](auto w) {
         // Above level 1 neither operand is 1 where the field allows.
         const bool eins = stufe_ > 1 && f_.n > 4 && (w.first == 1 || w.second == 1);
-        return (stufe_ == 1) != wrap(w) && w.first != w.second && !eins;
+        return (stufe_ == 1) != wrap(w) && w.first != w.second && w.first != 0 && w.second != 0 && !eins;
       });
   const std::int64_t a = ab.first, b = ab.second;
   a_.a = IntToStr(a);
@@ -333,17 +350,36 @@ void Erzeuger::Summe(bool minus) {
 void Erzeuger::Produkt() {
   const std::int32_t q = f_.q;
   const auto ziehen = [&] { return std::pair{Zufall(2 % f_.n, f_.n - 1), Zufall(2 % f_.n, f_.n - 1)}; };
+  // Above level 1 no a · a⁻¹ (the product 1).
+  const auto nichtEins = [&](auto w) { return stufe_ == 1 || f_.Mal(w.first, w.second) != 1; };
   std::pair<std::int64_t, std::int64_t> ab;
   if (q >= 2) {
-    // Level 1: deg a + deg b < q, nothing to reduce; 2: some reduction; 3: both of degree q − 1.
-    ab = Waehle(ziehen, [&](auto w) {
-      const std::int32_t g = GradVon(w.first) + GradVon(w.second);
-      if (stufe_ == 1) return g < q;
-      if (stufe_ == 2) return g >= q;
-      return GradVon(w.first) == q - 1 && GradVon(w.second) == q - 1;
-    });
+    // Level 1: deg a + deg b < q, nothing to reduce, drawn by degree (at random it is rare for large q);
+    // 2: some reduction; 3: both of degree q − 1. Operands 0 and 1 only where nothing else fits level 1.
+    if (stufe_ == 1) {
+      ab = Waehle(
+          [&] {
+            const std::int32_t da = static_cast<std::int32_t>(Zufall(0, q - 1));
+            const std::int32_t db = static_cast<std::int32_t>(Zufall(0, q - 1 - da));
+            return z_.Bereich(2) ? std::pair{MitGrad(da), MitGrad(db)} : std::pair{MitGrad(db), MitGrad(da)};
+          },
+          [&](auto w) { return w.first >= 2 && w.second >= 2; });
+    } else if (stufe_ == 2) {
+      ab = Waehle(ziehen, [&](auto w) { return GradVon(w.first) + GradVon(w.second) >= q && nichtEins(w); });
+    } else {
+      ab = Waehle([&] { return std::pair{MitGrad(q - 1), MitGrad(q - 1)}; }, nichtEins);
+    }
+  } else if (stufe_ == 1) {
+    // a · b < p by construction; in GF(2) and GF(3) only with a factor 1.
+    ab = Waehle(
+        [&] {
+          const std::int64_t x = Zufall(2, std::max<std::int64_t>(2, (f_.p - 1) / 2));
+          return std::pair{x, Zufall(2, std::max<std::int64_t>(2, (f_.p - 1) / x))};
+        },
+        [&](auto w) { return w.first * w.second < f_.p; });
+    if (ab.first * ab.second >= f_.p) ab = {f_.p - 1, 1};
   } else {
-    ab = Waehle(ziehen, [&](auto w) { return (stufe_ == 1) == (w.first * w.second < f_.p); });
+    ab = Waehle(ziehen, [&](auto w) { return w.first * w.second >= f_.p && nichtEins(w); });
   }
   const std::int64_t a = ab.first, b = ab.second;
   a_.a = IntToStr(a);
@@ -370,14 +406,20 @@ void Erzeuger::Quotient() {
   const bool menge = !f_.koerper && stufe_ >= 3;
   if (stufe_ == 1) {
     // a = c · b with nothing to reduce: the quotient is c.
+    // Drawn by degree (or size), so that the promise holds in large tables too.
     const auto cb = Waehle(
         [&] {
-          return std::pair{Zufall(2 % f_.n, f_.n - 1), Zufall(2 % f_.n, f_.n - 1)};
+          if (f_.q >= 2) {
+            const std::int32_t dc = static_cast<std::int32_t>(Zufall(0, f_.q - 1));
+            return std::pair{MitGrad(dc), MitGrad(static_cast<std::int32_t>(Zufall(0, f_.q - 1 - dc)))};
+          }
+          const std::int64_t c = Zufall(1, std::max<std::int64_t>(1, (f_.p - 1) / 2));
+          return std::pair{c, Zufall(1, std::max<std::int64_t>(1, (f_.p - 1) / c))};
         },
         [&](auto w) {
           if (f_.Invers(w.second) < 0) return false;
-          if (f_.q >= 2) return GradVon(w.first) + GradVon(w.second) < f_.q;
-          return w.first * w.second < f_.p;
+          const bool ohne = f_.q >= 2 ? GradVon(w.first) + GradVon(w.second) < f_.q : w.first * w.second < f_.p;
+          return ohne && (w.first >= 2 || f_.n <= 4) && (w.second >= 2 || f_.n <= 4);
         });
     b = cb.second;
     a = f_.Mal(cb.first, b);
@@ -389,9 +431,10 @@ void Erzeuger::Quotient() {
     a = Element();
   } else {
     b = Waehle([&] { return Einheit(); }, [&](std::int64_t x) { return x >= 2 || f_.n <= 2; });
-    a = NichtNull();
     if (stufe_ == 3 && f_.q >= 2)
       b = Waehle([&] { return Einheit(); }, [&](std::int64_t x) { return GradVon(x) == f_.q - 1; });
+    // Not b · b⁻¹: the quotient 1 is trivial.
+    a = Waehle([&] { return NichtNull(); }, [&](std::int64_t x) { return (x != b && x >= 2) || f_.n <= 3; });
   }
   a_.a = IntToStr(a);
   a_.b = IntToStr(b);
@@ -437,8 +480,14 @@ void Erzeuger::Inverses() {
   std::int64_t a;
   const auto ziehen = [&] { return f_.koerper ? NichtNull() : NichtNull(); };
   if (stufe_ == 1)
-    a = Waehle(ziehen, [&](std::int64_t x) {
-      return (f_.q >= 2 ? GradVon(x) == 1 : x >= 2 && x <= 12) && (f_.Invers(x) >= 0);
+    a = Waehle(
+        [&] {
+          return f_.q >= 2 ? MitGrad(static_cast<std::int32_t>(Zufall(1, std::max(1, f_.q / 2))))
+                           : Zufall(std::min<std::int64_t>(2, f_.n - 1), std::min<std::int64_t>(12, f_.n - 1));
+        },
+        [&](std::int64_t x) {
+      return (f_.q >= 2 ? GradVon(x) >= 1 && GradVon(x) <= std::max(1, f_.q / 2) : x >= 2 && x <= 12) &&
+             (f_.Invers(x) >= 0);
     });
   else if (stufe_ == 2)
     a = Waehle(ziehen, [&](std::int64_t x) { return x >= 2 || f_.n <= 2; });
@@ -521,17 +570,24 @@ std::int64_t Erzeuger::PotenzSchritte(Rechenweg& weg, std::int64_t a, std::int64
 void Erzeuger::Potenz() {
   std::int64_t a, k;
   if (stufe_ == 1) {
+    // By construction: deg a · k < q, or a^k < p in a prime field (1^k only where nothing else fits).
     const auto ak = Waehle(
         [&] {
-          return std::pair{Zufall(std::min<std::int64_t>(2, f_.n - 1), f_.n - 1), Zufall(2, 3)};
+          const std::int64_t kk = Zufall(2, 3);
+          if (f_.q >= 2) return std::pair{MitGrad(static_cast<std::int32_t>(Zufall(0, (f_.q - 1) / kk))), kk};
+          std::int64_t basis = 2;
+          while ((basis + 1) * (basis + 1) * (kk == 3 ? basis + 1 : 1) < f_.p) ++basis;
+          return std::pair{Zufall(1, basis), kk};
         },
         [&](auto w) {
+          if (w.first < 2 && f_.n > 4) return false;
           if (f_.q >= 2) return GradVon(w.first) * w.second < f_.q;
           std::int64_t v = 1;
           for (int i = 0; i < w.second; ++i) v *= w.first;
           return v < f_.p;
         });
     a = ak.first, k = ak.second;
+    if (f_.q == 1 && (k == 3 ? a * a * a : a * a) >= f_.p) a = 1;
   } else if (stufe_ == 2) {
     a = Zufall(std::min<std::int64_t>(2, f_.n - 1), f_.n - 1);
     k = Zufall(4, 12);
@@ -630,7 +686,7 @@ void Erzeuger::Logarithmus() {
   const std::int64_t n1 = f_.n - 1;
   std::int64_t k;
   if (stufe_ == 1)
-    k = Zufall(1, std::max<std::int64_t>(1, std::min<std::int64_t>(f_.q, n1 - 1)));
+    k = Zufall(1, std::max<std::int64_t>(1, std::min<std::int64_t>(std::max<std::int64_t>(f_.q, 6), n1 - 1)));
   else if (stufe_ == 2)
     k = Zufall(std::min<std::int64_t>(2, n1 - 1),
                std::max<std::int64_t>(0, std::min<std::int64_t>(30, n1 - 1)));
@@ -707,8 +763,10 @@ void Erzeuger::DarstellungAufgabe() {
   for (Darstellung von : ds)
     for (Darstellung nach : ds) {
       if (von == nach || !DarstellungMoeglich(von, w) || !DarstellungMoeglich(nach, w)) continue;
-      // In a prime field Zahl, Polynom and Vektor read alike.
-      if (f_.q == 1 && von != Darstellung::Potenz && nach != Darstellung::Potenz) continue;
+      // In a prime field Zahl, Polynom and Vektor read alike: the number stands for them.
+      if (f_.q == 1 && ((von != Darstellung::Potenz && von != Darstellung::Zahl) ||
+                        (nach != Darstellung::Potenz && nach != Darstellung::Zahl)))
+        continue;
       alle.push_back({von, nach});
       if (std::max(stufeVon(von), stufeVon(nach)) == stufe_) paare.push_back({von, nach});
     }
@@ -722,9 +780,18 @@ void Erzeuger::DarstellungAufgabe() {
   a_.a = IntToStr(a);
   a_.von = von;
   a_.nach = nach;
+  // As a power of α, 1 is α^0 (the table's power form writes it "1").
+  const auto text = [&](Darstellung d) {
+    return d == Darstellung::Potenz && a == 1 ? std::string("α^0")
+                                              : ::ElementText(w, static_cast<std::int32_t>(a), d);
+  };
+  const auto latex = [&](Darstellung d) {
+    return d == Darstellung::Potenz && a == 1 ? std::string("\\alpha^{0}")
+                                              : ElementLatex(w, static_cast<std::int32_t>(a), d);
+  };
   Satz s;
   s.T("Schreibe das Element ");
-  ElementText(s, a, von);
+  s.M(text(von), latex(von));
   s.T(" von ");
   Feld(s);
   s.T(" als ");
@@ -738,7 +805,7 @@ void Erzeuger::DarstellungAufgabe() {
   Frage(s);
   Rechenweg weg;
   weg.titel = Titel("Darstellung von " + IntToStr(a));
-  const std::string von_t = ::ElementText(w, static_cast<std::int32_t>(a), von);
+  const std::string von_t = text(von);
   const Poly pa = Pol(a);
   std::string ziffern;
   for (std::int32_t i = f_.q - 1; i >= 0; --i)
@@ -797,12 +864,12 @@ void Erzeuger::DarstellungAufgabe() {
       break;
     }
   }
-  const std::string text = ::ElementText(w, static_cast<std::int32_t>(a), nach);
-  weg.ergebnis = "Ergebnis: " + von_t + " = " + text;
+  const std::string ziel = text(nach);
+  weg.ergebnis = "Ergebnis: " + von_t + " = " + ziel;
   a_.loesung.typ = Loesung::Typ::Text;
-  a_.loesung.text = text;
-  a_.loesungstext = text;
-  a_.loesungstextLatex = "$" + ElementLatex(w, static_cast<std::int32_t>(a), nach) + "$";
+  a_.loesung.text = ziel;
+  a_.loesungstext = ziel;
+  a_.loesungstextLatex = "$" + latex(nach) + "$";
   Weg(std::move(weg));
 }
 
@@ -1060,7 +1127,13 @@ void Erzeuger::GrossAufgabe() {
     for (std::int64_t i = 0; i <= grad; ++i) k.push_back(koeffizient(obergrenze));
     if (grad >= 1 && k.back().Vorzeichen() == 0) k.back() = FgZahl(1);
     while (!k.empty() && k.back().Vorzeichen() == 0) k.pop_back();
-    if (k.empty()) k.push_back(FgZahl(2).Rest(p));
+    // Never 0 or 1 (0 · b, 1⁻¹, 1^k are trivial): a constant becomes x (q >= 2) or 2 and above.
+    if (k.size() <= 1 && (k.empty() || k[0] == FgZahl(1))) {
+      if (q >= 2)
+        k = {FgZahl(0), FgZahl(1)};
+      else
+        k = {FgZahl(2) + FgZahl(static_cast<std::int64_t>(z_.Bereich(std::max<std::int64_t>(1, obergrenze))))};
+    }
     return ring.AusPolynom(k);
   };
   const auto text = [&](const FgElement& e) { return g.Text(e, q >= 2 ? GkForm::Poly : GkForm::Dez); };
@@ -1089,8 +1162,8 @@ void Erzeuger::GrossAufgabe() {
       }
     }
   };
-  // Level 1: small polynomials, nothing to reduce; 2: any; 3: full degree.
-  const std::int64_t grad1 = std::max<std::int64_t>(0, (q - 1) / 2);
+  // Level 1: small polynomials (a few terms, by hand), nothing to reduce; 2: any; 3: full degree.
+  const std::int64_t grad1 = std::min<std::int64_t>(4, std::max<std::int64_t>(0, (q - 1) / 2));
   const std::int64_t grenze1 = q == 1 ? 100 : 4;
   Satz s;
   Rechenweg weg;
@@ -1144,10 +1217,21 @@ void Erzeuger::GrossAufgabe() {
       break;
     }
     default: {  // Potenz
-      const FgElement x = element(stufe_ == 1 ? 0 : grad(false), stufe_ == 1 ? 10 : 0);
+      // Level 1: a small base whose power needs no reduction (deg · k < q, or base^k < p).
       const std::uint64_t k = stufe_ == 1   ? z_.Zwischen(2, 3)
                               : stufe_ == 2 ? z_.Zwischen(4, 1000)
                                             : z_.Naechste() | 1u << 20;
+      const auto klein = [&]() {
+        const auto ki = static_cast<std::int64_t>(k);
+        if (q >= 2 && (q - 1) / ki >= 1) return element(z_.Zwischen(1, std::min<std::int64_t>(4, (q - 1) / ki)), 4);
+        for (int i = 0; i < 50; ++i) {
+          const FgElement x = element(0, 999);
+          const FgPolynom c = ring.AlsPolynom(x);
+          if (c.size() == 1 && c[0].Potenz(k) < p) return x;
+        }
+        return ring.AusPolynom({FgZahl(2)});
+      };
+      const FgElement x = stufe_ == 1 ? klein() : element(grad(false), 0);
       const std::string kt = std::to_string(k);
       a_.a = g.Text(x, GkForm::Dez);
       a_.k = kt;
@@ -1168,6 +1252,8 @@ void Erzeuger::GrossAufgabe() {
   s.T(" in ");
   Feld(s);
   s.T(".");
+  // Above level 1 the operands are long: said in the task, so nobody tries it by hand unasked.
+  if (stufe_ >= 2) s.T(" Hilfsmittel: ein Rechner für große Zahlen und Polynome (z. B. der Große Rechner).");
   Frage(s);
   loesung(erg);
   if (weg.titel.empty()) weg.titel = Titel(AufgabenartTitel(a_.art));
@@ -1295,9 +1381,18 @@ C_Uebungsfeld::C_Uebungsfeld(const C_Galois& feld) : d_(std::make_unique<Impl>()
 C_Uebungsfeld::C_Uebungsfeld(std::string_view p, std::string_view modul) : d_(std::make_unique<Impl>()) {
   d_->gross = std::make_unique<C_GrosserKoerper>(p, modul);
   // Exercises need quick answers; tasks in larger fields would only be long lines.
-  if (d_->gross->P().Bits() * d_->gross->Q() > MaxUebungsbits)
-    throw Fehler("Für Übungen ist " + d_->gross->Name() + " zu groß: ein Element darf höchstens " +
-                 IntToStr(MaxUebungsbits) + " Bit haben.");
+  // The limit is bits of p times q; named as the user reads it: the largest degree for this p.
+  const std::int64_t bits = d_->gross->P().Bits();
+  if (bits * d_->gross->Q() > MaxUebungsbits) {
+    const std::int64_t maxGrad = MaxUebungsbits / bits;
+    throw Fehler("Für Übungen ist " + d_->gross->Name() + " zu groß: " +
+                 (maxGrad < 1 ? "p darf höchstens " + IntToStr(MaxUebungsbits) + " Bit haben, hier sind es " +
+                                    IntToStr(bits) + "."
+                  : bits <= 64
+                      ? "bei p = " + d_->gross->P().Dezimal() + " ist der Grad höchstens " + IntToStr(maxGrad) + "."
+                      : "bei diesem p (" + IntToStr(bits) + " Bit) ist der Grad höchstens " + IntToStr(maxGrad) +
+                            "."));
+  }
   if (!d_->gross->IstKoerper())
     throw Fehler("Übungen im großen Körper brauchen ein irreduzibles Modulpolynom; " + d_->gross->Name() +
                  " ist kein Körper.");
@@ -1324,11 +1419,31 @@ std::string C_Uebungsfeld::Modul() const {
   return d_->q >= 2 ? PolyText(d_->m) : "-";
 }
 
+namespace {
+std::string TabellenfeldName(std::int64_t n, std::int64_t p, std::int32_t q, const Poly& m, bool koerper) {
+  if (q == 1) return "GF(" + IntToStr(n) + ")";
+  if (!koerper) return "GF(" + IntToStr(p) + ")[x]/(" + PolyText(m) + ")";
+  return "GF(" + IntToStr(n) + ") mit " + PolyText(m);
+}
+}  // namespace
+
+std::string UebungsfeldName(const C_Galois& feld) {
+  if (feld.q() == 1 || !feld.IrrPolynom()) return "GF(" + IntToStr(feld.n()) + ")";
+  return TabellenfeldName(feld.n(), feld.p(), feld.q(), AusPolynom(*feld.IrrPolynom()),
+                          FlintIrreduzibel(*feld.IrrPolynom(), feld.p()));
+}
+
 std::string C_Uebungsfeld::Name() const {
   if (d_->gross) return d_->gross->Name() + (d_->gross->Q() >= 2 ? " mit " + d_->gross->ModulText() : "");
-  if (d_->q == 1) return "GF(" + IntToStr(d_->n) + ")";
-  if (!d_->koerper) return "GF(" + IntToStr(d_->p) + ")[x]/(" + PolyText(d_->m) + ")";
-  return "GF(" + IntToStr(d_->n) + ") mit " + PolyText(d_->m);
+  return TabellenfeldName(d_->n, d_->p, d_->q, d_->m, d_->koerper);
+}
+
+std::string C_Uebungsfeld::NameVoll() const {
+  if (!d_->gross || d_->gross->P().Bits() <= 64) return Name();
+  const C_GrosserKoerper& g = *d_->gross;
+  const std::string pt = g.P().Dezimal();
+  if (g.Q() == 1) return "GF(" + pt + ")";
+  return "GF(" + pt + "^" + IntToStr(g.Q()) + ") mit " + g.ModulText();
 }
 
 std::string C_Uebungsfeld::NameLatex() const {
@@ -1399,17 +1514,51 @@ void AuftragPruefen(const C_Uebungsfeld& feld, const Uebungsauftrag& auftrag) {
   if (feld.MoeglicheArten().empty()) throw Fehler("In " + feld.Name() + " gibt es keine Aufgaben.");
 }
 
-Aufgabe AufgabeErzeugen(const C_Uebungsfeld& feld, const Uebungsauftrag& auftrag, std::int32_t nummer) {
+std::string AufgabenKennung(const Aufgabe& aufgabe) {
+  std::string k = aufgabe.frage;
+  if (aufgabe.tabelle)
+    for (const std::string& z : aufgabe.tabelle->zellen) k.append("\x1f").append(z);
+  return k;
+}
+
+Aufgabe AufgabeErzeugen(const C_Uebungsfeld& feld, const Uebungsauftrag& auftrag, std::int32_t nummer,
+                        std::vector<std::string>& bisher) {
   AuftragPruefen(feld, auftrag);
   const std::vector<Aufgabenart> arten = auftrag.arten.empty() ? feld.MoeglicheArten() : auftrag.arten;
   const Aufgabenart art =
       arten[static_cast<std::size_t>((nummer - 1) % static_cast<std::int32_t>(arten.size()))];
-  return Erzeuger(feld, auftrag, nummer, art).Erzeugen();
+  // Further streams until the task is new; a large field's task costs more, and repeats there only
+  // where the level keeps the operands small. Once a kind found nothing new its space is spent (the
+  // list only grows): a marker in the list keeps later tries of that kind short.
+  const std::string erschoepft = std::string("\x1e") + AufgabenartName(art);
+  const bool leer = std::find(bisher.begin(), bisher.end(), erschoepft) != bisher.end();
+  const std::int32_t versuche = leer ? 4 : feld.IstGross() ? 24 : 60;
+  std::optional<Aufgabe> erste;
+  for (std::int32_t versuch = 0; versuch < versuche; ++versuch) {
+    Aufgabe a = Erzeuger(feld, auftrag, nummer, art, versuch).Erzeugen();
+    const std::string kennung = AufgabenKennung(a);
+    if (std::find(bisher.begin(), bisher.end(), kennung) == bisher.end()) {
+      bisher.push_back(kennung);
+      return a;
+    }
+    if (!erste) erste = std::move(a);
+  }
+  erste->wiederholt = true;
+  bisher.push_back(AufgabenKennung(*erste));
+  if (!leer) bisher.push_back(erschoepft);
+  return std::move(*erste);
+}
+
+Aufgabe AufgabeErzeugen(const C_Uebungsfeld& feld, const Uebungsauftrag& auftrag, std::int32_t nummer) {
+  std::vector<std::string> bisher;
+  for (std::int32_t i = 1; i < nummer; ++i) AufgabeErzeugen(feld, auftrag, i, bisher);
+  return AufgabeErzeugen(feld, auftrag, nummer, bisher);
 }
 
 std::vector<Aufgabe> AufgabenErzeugen(const C_Uebungsfeld& feld, const Uebungsauftrag& auftrag) {
   AuftragPruefen(feld, auftrag);
   std::vector<Aufgabe> v;
-  for (std::int32_t i = 1; i <= auftrag.anzahl; ++i) v.push_back(AufgabeErzeugen(feld, auftrag, i));
+  std::vector<std::string> bisher;
+  for (std::int32_t i = 1; i <= auftrag.anzahl; ++i) v.push_back(AufgabeErzeugen(feld, auftrag, i, bisher));
   return v;
 }

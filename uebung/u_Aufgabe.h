@@ -73,8 +73,10 @@ class C_Uebungsfeld {
   std::int64_t Q() const;
   std::string Modul() const;
   // "GF(16) mit x^4+x+1", "GF(7)", "GF(3)[x]/(x^2+2x+1)" (a ring),
-  // "GF(2^128) mit x^128+x^7+x^2+x+1".
+  // "GF(2^128) mit x^128+x^7+x^2+x+1"; a p of more than 64 bits shortened.
   std::string Name() const;
+  // The same with every digit of p: what a sheet states once.
+  std::string NameVoll() const;
   // The same for LaTeX text mode: "$\mathrm{GF}(16)$ mit $x^{4}+x+1$".
   std::string NameLatex() const;
 
@@ -91,6 +93,10 @@ class C_Uebungsfeld {
  private:
   std::unique_ptr<Impl> d_;
 };
+
+// The name C_Uebungsfeld::Name() gives a table field or ring with its
+// polynomial, for lists that show fields before exercises are built.
+std::string UebungsfeldName(const C_Galois& feld);
 
 // What the units of uebung/ share about the field; not for other folders.
 struct C_Uebungsfeld::Impl {
@@ -173,6 +179,8 @@ struct Aufgabe {
   std::string frage;
   std::string frageLatex;
   std::optional<Tabellenbild> tabelle;  // tabelle only
+  // The field and level leave no new task of this kind: it repeats an earlier one of its set.
+  bool wiederholt = false;
 
   Loesung loesung;
   // The solution as a reader writes it: "x^3+1 (Zahl 9)", "ja", "{3, 6}", "keine", "12".
@@ -197,8 +205,18 @@ inline constexpr std::int32_t MaxAufgaben = 200;
 void AuftragPruefen(const C_Uebungsfeld& feld, const Uebungsauftrag& auftrag);
 
 // Task nummer (1-based) of the set: kind arten[(nummer−1) mod |arten|],
-// operands from SplitMix64 seeded by AufgabenSeed(seed, nummer). The same
-// field, kinds, level, seed and number give the same task byte for byte.
+// operands from SplitMix64 seeded by AufgabenSeed(seed, nummer). A task equal
+// to an earlier one of the set is drawn again from a further stream, so no
+// task repeats while the field and level leave new ones (else it is marked
+// wiederholt). The same field, kinds, level, seed and number give the same
+// task byte for byte, whatever the count.
 Aufgabe AufgabeErzeugen(const C_Uebungsfeld& feld, const Uebungsauftrag& auftrag, std::int32_t nummer);
+// The same for a running series: bisher holds what this call left for
+// tasks 1 ... nummer−1 (their AufgabenKennung and markers of spent kinds),
+// so they need not be drawn again; the new task's entries are added.
+Aufgabe AufgabeErzeugen(const C_Uebungsfeld& feld, const Uebungsauftrag& auftrag, std::int32_t nummer,
+                        std::vector<std::string>& bisher);
+// What makes two tasks the same: the question and, for tabelle, the table.
+std::string AufgabenKennung(const Aufgabe& aufgabe);
 // Tasks 1 ... anzahl.
 std::vector<Aufgabe> AufgabenErzeugen(const C_Uebungsfeld& feld, const Uebungsauftrag& auftrag);

@@ -11,7 +11,7 @@
 inline Druckblatt AlsDruckblatt(const Arbeitsblatt& blatt) {
   Druckblatt d{blatt.titel, blatt.feld, blatt.stufe, blatt.loesungen, {}};
   for (const Variante& v : blatt.varianten) {
-    Druckvariante dv{v.nummer, v.seed, {}};
+    Druckvariante dv{v.nummer, v.seed, {}, v.wiederholungen ? WiederholungsHinweis(blatt) : std::string()};
     for (const Aufgabe& a : v.aufgaben) {
       Druckaufgabe da{a.nummer, a.frage, std::nullopt, a.loesungstext, a.loesungsweg};
       if (a.tabelle) da.tabelle = Drucktabelle{a.tabelle->multiplikation, a.tabelle->kopf, a.tabelle->zellen};

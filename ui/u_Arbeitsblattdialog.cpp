@@ -196,6 +196,7 @@ Arbeitsblatt Tfrm_Arbeitsblatt::Erzeugen(const Fortschritt& fortschritt) const {
       teil.varianten.front().nummer = v;
       blatt.varianten.push_back(std::move(teil.varianten.front()));
       blatt.akzeptiert.push_back(std::move(teil.akzeptiert.front()));
+      blatt.antwortformen.push_back(std::move(teil.antwortformen.front()));
     }
     FortschrittMelden(fortschritt, v, 2 * static_cast<std::int64_t>(auftrag.varianten));
   }

@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QShortcut>
 #include <QUrl>
 #include <algorithm>
 #include <stdexcept>
@@ -185,4 +187,16 @@ bool Fortschrittsdialog::Melden(std::int64_t erledigt, std::int64_t gesamt) {
   QCoreApplication::processEvents(dialog_->isVisible() ? QEventLoop::AllEvents
                                                        : QEventLoop::ExcludeUserInputEvents);
   return !dialog_->wasCanceled();
+}
+
+void FensterSchliessbar(QWidget* fenster) {
+  // One shortcut per key: two for the same key would be ambiguous and neither would fire.
+  QList<QKeySequence> tasten = QKeySequence::keyBindings(QKeySequence::Close);
+  for (const QKeySequence& extra : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+    if (!tasten.contains(extra)) tasten.append(extra);
+  for (const QKeySequence& taste : tasten) {
+    auto* kuerzel = new QShortcut(taste, fenster);
+    kuerzel->setContext(Qt::WindowShortcut);
+    QObject::connect(kuerzel, &QShortcut::activated, fenster, &QWidget::close);
+  }
 }

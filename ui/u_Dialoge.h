@@ -101,6 +101,10 @@ QString DokumentSuchen(const QString& name, const QString& arbeitsordner, const 
 // and how to open it by hand.
 QString DokumentFehlerText(const QString& pfad, bool vorhanden);
 
+// Esc and Ctrl+W (the platform's Close key) close a tool window, as Esc
+// closes a dialog.
+void FensterSchliessbar(QWidget* fenster);
+
 // The program's own dialogs: the message dialog frm_Message (looked up when
 // needed, since it is created after the main window), Qt's file dialogs and
 // message boxes, the desktop's default applications and a progress dialog.

@@ -24,6 +24,7 @@
 
 #include "arithmetic/u_Typen.h"
 #include "insight/u_Rechenweg.h"
+#include "ui/u_Dialoge.h"
 #include "ui/u_Textanzeige.h"
 #include "ui/u_Hintergrund.h"
 
@@ -86,7 +87,7 @@ GrosserRechner::GrosserRechner(QWidget* eltern) : QWidget(eltern, Qt::Window) {
   sp_Grad->setRange(1, static_cast<int>(GkMaxGrad));
   sp_Grad->setValue(8);
   sp_Grad->setToolTip(QStringLiteral("Grad q des vorgeschlagenen Moduls"));
-  btn_Vorschlag = new QPushButton(QStringLiteral("Vorschlag"), feld);
+  btn_Vorschlag = new QPushButton(QStringLiteral("V&orschlag"), feld);
   btn_Vorschlag->setAutoDefault(false);
   auto* menue = new QMenu(btn_Vorschlag);
   for (GkVorschlagArt art : {GkVorschlagArt::Conway, GkVorschlagArt::KleinstesIrreduzibles,
@@ -101,13 +102,13 @@ GrosserRechner::GrosserRechner(QWidget* eltern) : QWidget(eltern, Qt::Window) {
   lb_Urteil->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // The name carries the verdict ("Urteil: irreduzibel und primitiv").
   UrteilBenennen(lb_Urteil, QString());
-  fg->addWidget(Beschriftung(QStringLiteral("Vorlage:"), feld, cb_Vorlage), 0, 0);
+  fg->addWidget(Beschriftung(QStringLiteral("&Vorlage:"), feld, cb_Vorlage), 0, 0);
   fg->addWidget(cb_Vorlage, 0, 1, 1, 4);
-  fg->addWidget(Beschriftung(QStringLiteral("p:"), feld, ed_P), 1, 0);
+  fg->addWidget(Beschriftung(QStringLiteral("&p:"), feld, ed_P), 1, 0);
   fg->addWidget(ed_P, 1, 1, 1, 4);
-  fg->addWidget(Beschriftung(QStringLiteral("Modul m:"), feld, ed_Modul), 2, 0);
+  fg->addWidget(Beschriftung(QStringLiteral("&Modul m:"), feld, ed_Modul), 2, 0);
   fg->addWidget(ed_Modul, 2, 1);
-  fg->addWidget(Beschriftung(QStringLiteral("Grad:"), feld, sp_Grad), 2, 2);
+  fg->addWidget(Beschriftung(QStringLiteral("G&rad:"), feld, sp_Grad), 2, 2);
   fg->addWidget(sp_Grad, 2, 3);
   fg->addWidget(btn_Vorschlag, 2, 4);
   fg->addWidget(lb_Urteil, 3, 0, 1, 5);
@@ -122,9 +123,9 @@ GrosserRechner::GrosserRechner(QWidget* eltern) : QWidget(eltern, Qt::Window) {
   ed_B->setPlaceholderText(QStringLiteral("zweiter Operand; bei a^b der Exponent"));
   ed_A->setFont(fest);
   ed_B->setFont(fest);
-  rg->addWidget(Beschriftung(QStringLiteral("a:"), rechnen, ed_A), 0, 0);
+  rg->addWidget(Beschriftung(QStringLiteral("&a:"), rechnen, ed_A), 0, 0);
   rg->addWidget(ed_A, 0, 1);
-  rg->addWidget(Beschriftung(QStringLiteral("b:"), rechnen, ed_B), 1, 0);
+  rg->addWidget(Beschriftung(QStringLiteral("&b:"), rechnen, ed_B), 1, 0);
   rg->addWidget(ed_B, 1, 1);
   auto* zeile1 = new QHBoxLayout;
   auto* zeile2 = new QHBoxLayout;
@@ -145,7 +146,7 @@ GrosserRechner::GrosserRechner(QWidget* eltern) : QWidget(eltern, Qt::Window) {
   cb_Form->setToolTip(QStringLiteral("Form des Ergebnisses"));
   zeile1->addStretch();
   zeile2->addStretch();
-  zeile2->addWidget(Beschriftung(QStringLiteral("Ausgabe:"), rechnen, cb_Form));
+  zeile2->addWidget(Beschriftung(QStringLiteral("A&usgabe:"), rechnen, cb_Form));
   zeile2->addWidget(cb_Form);
   rg->addLayout(zeile1, 2, 0, 1, 2);
   rg->addLayout(zeile2, 3, 0, 1, 2);
@@ -158,7 +159,7 @@ GrosserRechner::GrosserRechner(QWidget* eltern) : QWidget(eltern, Qt::Window) {
   ed_Ergebnis->setFont(fest);
   ed_Ergebnis->setMaximumHeight(90);
   ed_Ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));
-  btn_Kopieren = new QPushButton(QStringLiteral("Kopieren"), ergebnis);
+  btn_Kopieren = new QPushButton(QStringLiteral("&Kopieren"), ergebnis);
   btn_Kopieren->setToolTip(QStringLiteral("Das Ergebnis in die Zwischenablage kopieren"));
   btn_Kopieren->setEnabled(false);
   btn_Kopieren->setAutoDefault(false);
@@ -176,9 +177,9 @@ GrosserRechner::GrosserRechner(QWidget* eltern) : QWidget(eltern, Qt::Window) {
   lst_Historie->setAccessibleDescription(lst_Historie->toolTip());
   eg->addWidget(ed_Ergebnis, 0, 0);
   eg->addWidget(btn_Kopieren, 0, 1, Qt::AlignTop);
-  eg->addWidget(Beschriftung(QStringLiteral("Rechenweg:"), ergebnis, ed_Rechenweg), 1, 0, 1, 2);
+  eg->addWidget(Beschriftung(QStringLiteral("Rechen&weg:"), ergebnis, ed_Rechenweg), 1, 0, 1, 2);
   eg->addWidget(ed_Rechenweg, 2, 0, 1, 2);
-  eg->addWidget(Beschriftung(QStringLiteral("Verlauf:"), ergebnis, lst_Historie), 3, 0, 1, 2);
+  eg->addWidget(Beschriftung(QStringLiteral("Ver&lauf:"), ergebnis, lst_Historie), 3, 0, 1, 2);
   eg->addWidget(lst_Historie, 4, 0, 1, 2);
   eg->setRowStretch(2, 3);
   eg->setRowStretch(4, 2);
@@ -218,6 +219,10 @@ GrosserRechner::GrosserRechner(QWidget* eltern) : QWidget(eltern, Qt::Window) {
   connect(cb_Vorlage, &QComboBox::activated, this, [this](int index) {
     if (index > 0) VorlageWaehlen(index - 1);
   });
+  // Enter in a or b computes: the last operation again (into the history), the product at first.
+  for (QLineEdit* operand : {ed_A, ed_B})
+    connect(operand, &QLineEdit::returnPressed, this, [this] { Ausfuehren(letzteOp_.value_or(GkOp::Mal), true); });
+  FensterSchliessbar(this);
   connect(lst_Historie, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     const QString wert = item->data(Qt::UserRole).toString();
     if (!wert.isEmpty()) ed_A->setText(wert);

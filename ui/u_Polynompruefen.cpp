@@ -16,6 +16,7 @@
 #include "field/u_Galois.h"
 #include "insight/u_Analyse.h"
 #include "gross/u_GrosserKoerper.h"
+#include "ui/u_Dialoge.h"
 #include "ui/u_Hintergrund.h"
 #include "ui/u_Schrift.h"
 #include "ui/u_Zustand.h"
@@ -162,6 +163,7 @@ Polynompruefen::Polynompruefen(Tfrm_GF&, QWidget* eltern) : QWidget(eltern, Qt::
   if (ed_p->text().isEmpty()) ed_p->setText(QStringLiteral("2"));
 
   connect(btn_Pruefen, &QPushButton::clicked, this, [this] { btn_PruefenClick(); });
+  FensterSchliessbar(this);
   connect(ed_Polynom, &QLineEdit::returnPressed, this, [this] { btn_PruefenClick(); });
   connect(ed_p, &QLineEdit::returnPressed, this, [this] { btn_PruefenClick(); });
   if (!ed_Polynom->text().isEmpty()) btn_PruefenClick();

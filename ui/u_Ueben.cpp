@@ -1,7 +1,10 @@
 #include "ui/u_Ueben.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
+#include <QKeySequence>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QThreadPool>
 #include <QVBoxLayout>
@@ -22,6 +26,7 @@
 #include "ui/u_Drucken.h"
 #include "ui/u_Hintergrund.h"
 #include "ui/u_Schrift.h"
+#include "ui/u_Textanzeige.h"
 #include "ui/u_Zustand.h"
 #include "ui/u_main.h"
 #include "uebung/u_Arbeitsblatt.h"
@@ -33,11 +38,33 @@ constexpr int GrosserKoerper = -2;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The name the tasks use too ("GF(3)[x]/(x^2+2x+1)" for a ring).
 QString Feldtext(const C_Galois& feld) {
-  QString text = QStringLiteral("GF(%1)").arg(feld.n());
-  if (feld.IrrPolynom()) text += QStringLiteral(" mit ") + Q(feld.IrrPolynom()->AlsText());
-  return text;
+  if (!feld.HatMultiplikation()) return QStringLiteral("GF(%1)").arg(feld.n());
+  return Q(UebungsfeldName(feld));
 }
+
+// A name that carries what a label shows ("Aufgabe 3"), announced like the main window's verdict.
+void NameSetzen(QWidget* w, const QString& name) {
+  if (w->accessibleName() == name) return;
+  w->setAccessibleName(name);
+  QAccessibleEvent ereignis(w, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&ereignis);
+}
+
+// Break chances in long feedback: after "+" and "," of a long polynomial (and in long digit runs), so
+// the label wraps instead of widening the window.
+QString RueckmeldungUmbrechbar(const QString& text) {
+  QString r;
+  for (QChar c : ::Umbrechbar(text)) {
+    r += c;
+    if (c == QLatin1Char('+') || c == QLatin1Char(',')) r += QChar(0x200B);
+  }
+  return r;
+}
+
+// At most this many lines of feedback; the rest elided, the whole text in the tooltip.
+constexpr int RueckmeldungZeilen = 6;
 
 // The same field object with the same modulus: a replaced field (same order,
 // new polynomial) gets a new series.
@@ -88,6 +115,7 @@ struct Uebenfenster::Rechnung {
   std::shared_ptr<C_Uebungsfeld> feld;
   std::optional<Aufgabe> aufgabe;
   std::optional<Antwortpruefung> pruefung;
+  std::vector<std::string> bisher;  // what AufgabeErzeugen keeps for the series, the new task included
   QString fehler;
 };
 
@@ -131,6 +159,8 @@ Uebenfenster::Uebenfenster(Tfrm_GF& haupt, QWidget* eltern) : QWidget(eltern, Qt
     lb_Hinweis->setPalette(rot);
   }
   lb_Hinweis->hide();
+  // A message may quote a long polynomial: it wraps, and never sets the window's width.
+  lb_Hinweis->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
   auto* einstellungen = new QGroupBox(QStringLiteral("Einstellungen"), this);
   auto* formular = new QFormLayout(einstellungen);
@@ -173,18 +203,23 @@ Uebenfenster::Uebenfenster(Tfrm_GF& haupt, QWidget* eltern) : QWidget(eltern, Qt
   ed_Antwort->setAccessibleName(QStringLiteral("Antwort"));
   auto* lbAntwort = new QLabel(QStringLiteral("Ant&wort:"), this);
   lbAntwort->setBuddy(ed_Antwort);
-  btn_Pruefen = new QPushButton(QStringLiteral("&Prüfen"), this);
+  btn_Pruefen = new QPushButton(QStringLiteral("P&rüfen"), this);
   btn_Pruefen->setAccessibleName(QStringLiteral("Prüfen"));
-  btn_Weiter = new QPushButton(QStringLiteral("Wei&ter"), this);
+  btn_Weiter = new QPushButton(QStringLiteral("We&iter"), this);
   btn_Weiter->setAccessibleName(QStringLiteral("Nächste Aufgabe"));
   lb_Urteil = new QLabel(this);
   lb_Urteil->setFont(Schrift(18, true));
-  lb_Urteil->setAccessibleName(QStringLiteral("Urteil"));
+  UrteilBenennen(lb_Urteil, QString());
   lb_Rueckmeldung = new QLabel(this);
   lb_Rueckmeldung->setWordWrap(true);
   lb_Rueckmeldung->setFont(Schrift(14));
   lb_Rueckmeldung->setTextInteractionFlags(Qt::TextSelectableByMouse);
   lb_Rueckmeldung->setAccessibleName(QStringLiteral("Rückmeldung"));
+  // The right answer of a large field is a polynomial of hundreds of characters: the label wraps it
+  // at the window's width, shows a few lines and elides the rest (the tooltip holds all).
+  lb_Rueckmeldung->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  lb_Rueckmeldung->setMaximumHeight(QFontMetrics(lb_Rueckmeldung->font()).lineSpacing() * RueckmeldungZeilen + 4);
+  lb_Rueckmeldung->installEventFilter(this);
   btn_Loesungsweg = new QPushButton(QStringLiteral("&Lösungsweg"), this);
   btn_Loesungsweg->setAccessibleName(QStringLiteral("Lösungsweg zeigen"));
   tx_Loesungsweg = new QTextBrowser(this);
@@ -239,26 +274,29 @@ Uebenfenster::Uebenfenster(Tfrm_GF& haupt, QWidget* eltern) : QWidget(eltern, Qt
   setTabOrder(btn_Pruefen, btn_Weiter);
   setTabOrder(btn_Weiter, btn_Loesungsweg);
 
+  FensterSchliessbar(this);
+
   connect(ed_Antwort, &QLineEdit::returnPressed, this, [this] { Eingabe(); });
   connect(btn_Pruefen, &QPushButton::clicked, this, [this] { Pruefen(); });
   connect(btn_Weiter, &QPushButton::clicked, this, [this] { Weiter(); });
   connect(btn_Loesungsweg, &QPushButton::clicked, this, [this] { LoesungswegZeigen(); });
+  // "Von vorn" starts the count anew; other changes keep it.
   connect(btn_Neustart, &QPushButton::clicked, this, [this] { Neustart(); });
   connect(btn_NeuerSeed, &QPushButton::clicked, this, [this] { NeuerSeed(); });
   connect(btn_Abbrechen, &QPushButton::clicked, this, [this] { Abbrechen(); });
   connect(ed_Seed, &QLineEdit::returnPressed, this, [this] { Neustart(); });
   connect(ed_P, &QLineEdit::returnPressed, this, [this] { Neustart(); });
   connect(ed_Modul, &QLineEdit::returnPressed, this, [this] { Neustart(); });
-  connect(cb_Stufe, &QComboBox::activated, this, [this] { Neustart(); });
+  connect(cb_Stufe, &QComboBox::activated, this, [this] { Neustart(true); });
   connect(cb_Feld, &QComboBox::activated, this, [this, grossZeile] {
     grossZeile->setVisible(cb_Feld->currentData().toInt() == GrosserKoerper);
     feld_.reset();
     feldKennung_.clear();
     ArtenAktualisieren();
-    Neustart();
+    Neustart(true);
   });
   connect(list_Arten, &QListWidget::itemChanged, this, [this] {
-    if (!list_Arten->signalsBlocked()) Neustart();
+    if (!list_Arten->signalsBlocked()) Neustart(true);
   });
   connect(&haupt_, &Tfrm_GF::FeldGeaendert, this, [this] {
     // A hidden window costs the main window nothing on each refresh.
@@ -342,11 +380,16 @@ void Uebenfenster::ArtenAktualisieren() {
       Hinweis(QString::fromUtf8(e.what()));
     }
   }
+  // What was unchecked elsewhere must not leave this field with no kind: then all are checked.
+  const bool alleAus = std::all_of(arten.begin(), arten.end(), [&](Aufgabenart art) {
+    return aus.contains(QString::fromUtf8(AufgabenartName(art)));
+  });
   for (Aufgabenart art : arten) {
     auto* eintrag = new QListWidgetItem(QString::fromUtf8(AufgabenartTitel(art)), list_Arten);
     eintrag->setData(Qt::UserRole, QString::fromUtf8(AufgabenartName(art)));
     eintrag->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    eintrag->setCheckState(aus.contains(QString::fromUtf8(AufgabenartName(art))) ? Qt::Unchecked : Qt::Checked);
+    eintrag->setCheckState(!alleAus && aus.contains(QString::fromUtf8(AufgabenartName(art))) ? Qt::Unchecked
+                                                                                              : Qt::Checked);
   }
 }
 
@@ -374,7 +417,26 @@ void Uebenfenster::NeuerSeed() {
   Neustart();
 }
 
-void Uebenfenster::Neustart() {
+bool Uebenfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt == lb_Rueckmeldung && ereignis->type() == QEvent::Resize) RueckmeldungEinpassen();
+  return QWidget::eventFilter(objekt, ereignis);
+}
+
+void Uebenfenster::RueckmeldungSetzen(const QString& text) {
+  rueckmeldung_ = text;
+  RueckmeldungEinpassen();
+}
+
+void Uebenfenster::RueckmeldungEinpassen() {
+  const QString text = RueckmeldungUmbrechbar(rueckmeldung_);
+  const int breite = std::max(1, lb_Rueckmeldung->width() - 4);
+  const QString sichtbar = EingepassterText(lb_Rueckmeldung, text, breite, lb_Rueckmeldung->maximumHeight() - 4);
+  if (lb_Rueckmeldung->text() != sichtbar) lb_Rueckmeldung->setText(sichtbar);
+  lb_Rueckmeldung->setToolTip(sichtbar == text ? QString() : rueckmeldung_);
+  lb_Rueckmeldung->setAccessibleDescription(rueckmeldung_);
+}
+
+void Uebenfenster::Neustart(bool standBehalten) {
   if (beschaeftigt_) Abbrechen();
   const auto seed = SeedLesen(ed_Seed->text());
   if (!seed) {
@@ -386,7 +448,9 @@ void Uebenfenster::Neustart() {
   Hinweis({});
   seed_ = serienSeed_ = *seed;
   nummer_ = 0;
-  richtig_ = beantwortet_ = 0;
+  bisher_.clear();
+  bisherBis_ = 0;
+  if (!standBehalten) richtig_ = beantwortet_ = 0;
   aufgabe_.reset();
   StandZeigen();
   const bool gross = cb_Feld->currentData().toInt() == GrosserKoerper;
@@ -490,16 +554,28 @@ void Uebenfenster::AufgabeHolen() {
     // The series goes on with the next seed.
     nummer_ = 1;
     ++serienSeed_;
+    bisher_.clear();
+    bisherBis_ = 0;
   }
   const Uebungsauftrag auftrag = Auftrag();
   const std::int32_t nummer = nummer_;
+  // The keys of the tasks so far: no task repeats, and none is drawn twice.
+  std::vector<std::string> bisher = bisher_;
+  const std::int32_t bis = bisherBis_;
   Rechnen(
-      [auftrag, nummer](const C_Uebungsfeld& feld, Rechnung& r) {
+      [auftrag, nummer, bisher, bis](const C_Uebungsfeld& feld, Rechnung& r) {
         AuftragPruefen(feld, auftrag);
-        r.aufgabe = AufgabeErzeugen(feld, auftrag, nummer);
+        r.bisher = bisher;
+        if (bis != nummer - 1) {
+          r.bisher.clear();
+          for (std::int32_t i = 1; i < nummer; ++i) AufgabeErzeugen(feld, auftrag, i, r.bisher);
+        }
+        r.aufgabe = AufgabeErzeugen(feld, auftrag, nummer, r.bisher);
       },
       [this](Rechnung& r) {
         aufgabe_ = std::move(r.aufgabe);
+        bisher_ = std::move(r.bisher);
+        bisherBis_ = aufgabe_ ? aufgabe_->nummer : 0;
         AufgabeZeigen();
       });
 }
@@ -509,8 +585,8 @@ void Uebenfenster::AufgabeZeigen() {
   ed_Antwort->clear();
   ed_Antwort->setReadOnly(false);
   lb_Urteil->clear();
-  lb_Rueckmeldung->clear();
-  lb_Rueckmeldung->setAccessibleDescription({});
+  UrteilBenennen(lb_Urteil, QString());
+  RueckmeldungSetzen({});
   tx_Loesungsweg->clear();
   tx_Loesungsweg->hide();
   btn_Pruefen->setDefault(true);
@@ -522,11 +598,13 @@ void Uebenfenster::AufgabeZeigen() {
   ed_Antwort->setEnabled(da);
   if (!da) {
     lb_Nummer->clear();
+    NameSetzen(lb_Nummer, QStringLiteral("Aufgabennummer"));
     tx_Frage->clear();
     return;
   }
   const int gesamtNummer = nummer_ + static_cast<int>((serienSeed_ - seed_) * MaxAufgaben);
   lb_Nummer->setText(QStringLiteral("Aufgabe %1").arg(gesamtNummer));
+  NameSetzen(lb_Nummer, lb_Nummer->text());
   QString html = QStringLiteral("<p>") + Q(aufgabe_->frage).toHtmlEscaped() + QStringLiteral("</p>");
   if (aufgabe_->tabelle) html += TabelleHtml(*aufgabe_->tabelle);
   tx_Frage->setHtml(html);
@@ -547,8 +625,8 @@ void Uebenfenster::Pruefen() {
   const QString antwort = ed_Antwort->text();
   if (antwort.trimmed().isEmpty()) {
     lb_Urteil->clear();
-    lb_Rueckmeldung->setText(QStringLiteral("Bitte geben Sie eine Antwort ein."));
-    lb_Rueckmeldung->setAccessibleDescription(lb_Rueckmeldung->text());
+    UrteilBenennen(lb_Urteil, QString());
+    RueckmeldungSetzen(QStringLiteral("Bitte geben Sie eine Antwort ein."));
     return;
   }
   const Aufgabe aufgabe = *aufgabe_;
@@ -559,11 +637,11 @@ void Uebenfenster::Pruefen() {
 }
 
 void Uebenfenster::UrteilZeigen(const Antwortpruefung& pruefung) {
-  lb_Rueckmeldung->setText(Q(pruefung.rueckmeldung));
-  lb_Rueckmeldung->setAccessibleDescription(lb_Rueckmeldung->text());
+  RueckmeldungSetzen(Q(pruefung.rueckmeldung));
   if (!pruefung.lesbar) {
     // Not read: no verdict, the learner corrects the input.
     lb_Urteil->clear();
+    UrteilBenennen(lb_Urteil, QString());
     ed_Antwort->setFocus();
     return;
   }
@@ -575,6 +653,7 @@ void Uebenfenster::UrteilZeigen(const Antwortpruefung& pruefung) {
   farbe.setColor(QPalette::WindowText, pruefung.richtig ? QColor(0x1a, 0x7f, 0x37) : QColor(0xc0, 0x1c, 0x28));
   lb_Urteil->setPalette(farbe);
   lb_Urteil->setAccessibleDescription(lb_Urteil->text());
+  UrteilBenennen(lb_Urteil, lb_Urteil->text());
   ed_Antwort->setReadOnly(true);
   btn_Pruefen->setDefault(false);
   btn_Weiter->setDefault(true);
@@ -598,6 +677,7 @@ void Uebenfenster::LoesungswegZeigen() {
 void Uebenfenster::StandZeigen() {
   lb_Stand->setText(QStringLiteral("%1 von %2 richtig").arg(richtig_).arg(beantwortet_));
   lb_Stand->setAccessibleDescription(lb_Stand->text());
+  NameSetzen(lb_Stand, QStringLiteral("Stand: ") + lb_Stand->text());
 }
 
 bool Uebenfenster::Drucken(Dialoge& dialoge) {

@@ -33,7 +33,9 @@ class Uebenfenster : public QWidget {
   ~Uebenfenster() override;
 
   // Starts the series anew: field, kinds, level and seed as set; task 1.
-  void Neustart();
+  // standBehalten: the score stays (a change of kind, level or seed);
+  // otherwise ("Von vorn") it starts at 0 of 0.
+  void Neustart(bool standBehalten = false);
   // A new random seed, then Neustart.
   void NeuerSeed();
   // Enter in the answer line: checks, or after a verdict goes on.
@@ -81,6 +83,8 @@ class Uebenfenster : public QWidget {
  protected:
   // Catches up with changes of the run's fields made while hidden.
   void showEvent(QShowEvent* ereignis) override;
+  // Fits the feedback anew when its label changes width.
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
   struct Rechnung;
@@ -96,6 +100,9 @@ class Uebenfenster : public QWidget {
   void AufgabeZeigen();
   void UrteilZeigen(const Antwortpruefung& pruefung);
   void StandZeigen();
+  // The feedback, wrapped at the label's width, at most a few lines (elided, whole in the tooltip).
+  void RueckmeldungSetzen(const QString& text);
+  void RueckmeldungEinpassen();
   void Hinweis(const QString& text);
   void BeschaeftigtSetzen(bool an);
   // Runs arbeit on the field: at once for a table field, on a worker thread
@@ -111,6 +118,9 @@ class Uebenfenster : public QWidget {
   std::int32_t nummer_ = 0;
   std::uint64_t serienSeed_ = 1;  // seed of the running series (after MaxAufgaben tasks: the next)
   std::optional<Aufgabe> aufgabe_;
+  std::vector<std::string> bisher_;  // what AufgabeErzeugen keeps for tasks 1 ... bisherBis_ of the series
+  std::int32_t bisherBis_ = 0;
+  QString rueckmeldung_;
   bool beurteilt_ = false;
   int richtig_ = 0;
   int beantwortet_ = 0;

@@ -30,6 +30,10 @@ Feld& Ring16() {  // x^4+1 = (x+1)^4 over GF(2)
   static Feld f(16, 2, 4, Polynom{1, 0, 0, 0, 1});
   return f;
 }
+Feld& Ring9() {  // x^2+2x+1 = (x+1)^2 over GF(3)
+  static Feld f(9, 3, 2, Polynom{1, 2, 1});
+  return f;
+}
 
 Aufgabe Element(Aufgabenart art, std::string a, std::optional<std::string> b, std::string loesung,
                 std::string text, std::optional<std::string> k = std::nullopt) {
@@ -114,6 +118,16 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"KoeffizientMitPunkt", GF9, Element(Aufgabenart::Summe, "5", "4", "6", "2x (Zahl 6)"), "2·x",
              true},
         Fall{"Koeffizient", GF9, Element(Aufgabenart::Summe, "5", "4", "6", "2x (Zahl 6)"), "2x", true},
+        // In the ring (x+1)^2 over GF(3) the quotient of a unit is one element; written as the set of it.
+        // 7 · 2⁻¹ = (2x+1) · 2 = 4x+2 ≡ x+2 = 5.
+        Fall{"EinElementAlsMenge", Ring9, Element(Aufgabenart::Quotient, "7", "2", "5", "x+2 (Zahl 5)"), "{5}",
+             true},
+        Fall{"EinPolynomAlsMenge", Ring9, Element(Aufgabenart::Quotient, "7", "2", "5", "x+2 (Zahl 5)"),
+             "{ x+2 }", true},
+        Fall{"ZweiElementeSindKeinElement", Ring9, Element(Aufgabenart::Quotient, "7", "2", "5", "x+2 (Zahl 5)"),
+             "{5, 8}", false},
+        Fall{"XHochEins", GF16, Element(Aufgabenart::Produkt, "9", "10", "11", "x^3+x+1 (Zahl 11)"),
+             "x^3+x^1+1", true},
         // Sets in the ring x^4+1 over GF(2): x · 5 = 10 has the solutions 2, 7, 8, 13.
         Fall{"Menge", Ring16, Menge(Aufgabenart::Quotient, "10", "5", {2, 7, 8, 13}), "{2, 7, 8, 13}", true},
         Fall{"MengeOhneKlammern", Ring16, Menge(Aufgabenart::Quotient, "10", "5", {2, 7, 8, 13}), "13,8,7,2",
@@ -223,6 +237,12 @@ INSTANTIATE_TEST_SUITE_P(
                      Fehlerart::NichtReduziertModP, "modulo 7"},
         Diagnosefall{"NegativeDifferenz", GF7, Element(Aufgabenart::Differenz, "2", "5", "4", "4"), "-3",
                      Fehlerart::NichtReduziertModP, "modulo 7"},
+        // GF(9) with x^2+1: 2 − 5 = 2 − (x+2) = −x ≡ 2x = 6; "-3" is 2 − 5 with integers.
+        Diagnosefall{"NegativeDifferenzGanzzahlig", GF9, Element(Aufgabenart::Differenz, "2", "5", "6", "2x (Zahl 6)"),
+                     "-3", Fehlerart::Ganzzahlrechnung, "Das ist 2 − 5 mit ganzen Zahlen gerechnet"},
+        // 1 − 5 = 1 − (x+2) = −x−1 ≡ 2x+2 = 8: the signs print as typed, not as "+-1x".
+        Diagnosefall{"NegativeKoeffizienten", GF9, Element(Aufgabenart::Differenz, "1", "5", "8", "2x+2 (Zahl 8)"),
+                     "-x-1", Fehlerart::NichtReduziertModP, "die Koeffizienten von -x-1 sind noch nicht modulo 3"},
         // 5 + 3 in GF(16): (x^2+1) + (x+1) = x^2+x = 6, not 8; 9 · 4 = 2, not 36.
         Diagnosefall{"GanzzahligeSumme", GF16, Element(Aufgabenart::Summe, "5", "3", "6", "x^2+x (Zahl 6)"),
                      "8", Fehlerart::Ganzzahlrechnung, "mit ganzen Zahlen"},
@@ -325,6 +345,97 @@ TEST(Antworten, Json) {
   EXPECT_EQ(AntwortJson(p), "{\"richtig\":true,\"rueckmeldung\":\"Richtig.\",\"fehler\":null}");
   p = {false, false, "?", std::nullopt};
   EXPECT_EQ(AntwortJson(p), "{\"richtig\":false,\"rueckmeldung\":\"?\",\"fehler\":\"unlesbar\"}");
+}
+
+TEST(Antworten, GrosserKoerperGanzzahligUndNichtModP) {
+  // p = 2^61 − 1; products and powers recomputed with Python integers:
+  // 3000000000 · 5000000000 = 15000000000000000000 ≡ 1164941944717836294,
+  // 12345^5 = 286718338524635465625 ≡ 793805382137415701 (mod p).
+  C_Uebungsfeld m61("2305843009213693951", "-");
+  C_Uebungsfeld aes("2", "x^8+x^4+x^3+x+1");
+  struct Fall {
+    const C_Uebungsfeld* feld;
+    Aufgabe aufgabe;
+    std::string antwort;
+    Fehlerart fehler;
+    std::string text;
+  };
+  const std::vector<Fall> faelle = {
+      {&m61,
+       Element(Aufgabenart::Produkt, "3000000000", "5000000000", "1164941944717836294", "1164941944717836294"),
+       "15000000000000000000", Fehlerart::NichtReduziertModP, "noch nicht modulo 2305843009213693951"},
+      {&m61,
+       Element(Aufgabenart::Potenz, "12345", std::nullopt, "793805382137415701", "793805382137415701", "5"),
+       "286718338524635465625", Fehlerart::Ganzzahlrechnung, "12345^5 mit ganzen Zahlen"},
+      // {57} · {83} = {c1} (FIPS-197); 87 · 131 = 11397 is the integer product.
+      {&aes, Element(Aufgabenart::Produkt, "87", "131", "193", "x^7+x^6+1 (Hex 0xc1)"), "11397",
+       Fehlerart::Ganzzahlrechnung, "87 · 131 mit ganzen Zahlen"},
+  };
+  for (const Fall& f : faelle) {
+    const Antwortpruefung p = AntwortPruefen(*f.feld, f.aufgabe, f.antwort);
+    EXPECT_FALSE(p.richtig);
+    ASSERT_TRUE(p.fehler) << p.rueckmeldung;
+    EXPECT_EQ(*p.fehler, f.fehler) << p.rueckmeldung;
+    EXPECT_NE(p.rueckmeldung.find(f.text), std::string::npos) << p.rueckmeldung;
+  }
+}
+
+TEST(Antworten, UnlesbarZeigtBeispieleDesFeldes) {
+  // The examples are elements of the field at hand: 13 = x^3+x^2+1 = α^13 = 0xd in GF(16); 6 = 2x =
+  // (0,2) in GF(9) (no hex for p = 3); 4 in GF(7) (no polynomial); no powers of α in a ring.
+  struct Fall {
+    const C_Uebungsfeld* feld;
+    std::vector<std::string> drin, nicht;
+  };
+  C_Uebungsfeld aes("2", "x^8+x^4+x^3+x+1");
+  const std::vector<Fall> faelle = {
+      {&GF16().uebung, {"0 bis 15", "x^3+x^2+1", "(1,0,1,1)", "α^13", "0xd"}, {}},
+      {&GF9().uebung, {"0 bis 8", "2x", "(0,2)"}, {"Hex", "0xd", "x^3"}},
+      {&GF7().uebung, {"0 bis 6", "(z. B. 4)"}, {"Polynom", "0xd"}},
+      {&Ring16().uebung, {"x^3+x^2+1", "0xd"}, {"α"}},
+      {&aes, {"Grad < 8", "0x7"}, {"α", "0xd"}},
+  };
+  for (const Fall& f : faelle) {
+    const std::string m =
+        AntwortPruefen(*f.feld, Element(Aufgabenart::Produkt, "2", "3", "6", "6"), "hallo").rueckmeldung;
+    for (const std::string& t : f.drin) EXPECT_NE(m.find(t), std::string::npos) << f.feld->Name() << ": " << m;
+    for (const std::string& t : f.nicht) EXPECT_EQ(m.find(t), std::string::npos) << f.feld->Name() << ": " << m;
+  }
+}
+
+TEST(Antworten, QuizAkzeptiertDieUeblichenSchreibweisen) {
+  // The forms a quiz compares with as strings: reordered terms, x^1, 2*x, sets in any order, a table
+  // as printed. Each must be among the accepted forms and right for the checker.
+  Uebungsauftrag a;
+  a.arten = {Aufgabenart::Tabelle};
+  a.stufe = 3;
+  a.seed = 2;
+  const Aufgabe tabelle = AufgabeErzeugen(GF16().uebung, a, 1);
+  std::string zahlen;
+  for (const auto& z : tabelle.loesung.zellen) zahlen += (zahlen.empty() ? "" : ",") + std::to_string(z.wert);
+  struct Fall {
+    Feld& (*feld)();
+    Aufgabe aufgabe;
+    std::vector<std::string> formen;
+  };
+  const std::vector<Fall> faelle = {
+      {GF16, Produkt13(), {"x^3+x^2+1", "1+x^2+x^3", "x^3 + x^2 + 1", "x³+x²+1", "13", "α^13", "0xd"}},
+      // 9 · 10 in GF(16) as 11 = x^3+x+1 (a made-up task: only the forms matter here).
+      {GF16, Element(Aufgabenart::Produkt, "9", "10", "11", "x^3+x+1 (Zahl 11)"), {"x^3+x^1+1", "1+x+x^3"}},
+      // GF(9): 7 = 2x+1.
+      {GF9, Element(Aufgabenart::Summe, "5", "2", "7", "2x+1 (Zahl 7)"), {"2*x+1", "1+2x", "2x+1"}},
+      {Ring16, Menge(Aufgabenart::Quotient, "10", "5", {2, 7, 8, 13}), {"{13, 8, 7, 2}", "7,2,13,8", "{2, 7, 8, 13}"}},
+      {GF16, tabelle, {tabelle.loesungstext, zahlen}},
+  };
+  for (const Fall& f : faelle) {
+    const auto akzeptiert = AkzeptierteAntworten(f.feld().uebung, f.aufgabe);
+    for (const std::string& form : f.formen) {
+      EXPECT_NE(std::find(akzeptiert.begin(), akzeptiert.end(), form), akzeptiert.end()) << form;
+      EXPECT_TRUE(AntwortPruefen(f.feld().uebung, f.aufgabe, form).richtig) << form;
+    }
+  }
+  // The table at level 3 prints polynomials; the solution text is what the sheet shows.
+  EXPECT_NE(tabelle.loesungstext.find('x'), std::string::npos) << tabelle.loesungstext;
 }
 
 }  // namespace

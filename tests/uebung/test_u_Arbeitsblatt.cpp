@@ -69,13 +69,19 @@ TEST(Arbeitsblatt, FalscheVariantenzahlWirdAbgelehnt) {
   EXPECT_THROW(ArbeitsblattErzeugen(f.uebung, a), Fehler);
 }
 
-TEST(Arbeitsblatt, TitelMitZeilenumbruchBleibtEineZeile) {
+TEST(Arbeitsblatt, TitelMitZeilenumbruchWirdAbgelehnt) {
+  // A line break would end the LaTeX comment naming the title; it is refused as any control character.
   Feld f;
   Arbeitsblattauftrag a;
   a.titel = "Eins\n\\end{document}";
-  const Arbeitsblatt b = ArbeitsblattErzeugen(f.uebung, a);
-  EXPECT_EQ(b.titel.find('\n'), std::string::npos);
-  const std::string tex = Schreiben(b, Blattformat::Latex);
+  try {
+    ArbeitsblattErzeugen(f.uebung, a);
+    ADD_FAILURE() << "angenommen";
+  } catch (const Fehler& e) {
+    EXPECT_NE(std::string(e.what()).find("Steuerzeichen"), std::string::npos) << e.what();
+  }
+  a.titel = "Eins \\end{document}";
+  const std::string tex = Schreiben(ArbeitsblattErzeugen(f.uebung, a), Blattformat::Latex);
   EXPECT_EQ(tex.find("\\end{document}"), tex.rfind("\\end{document}"));
 }
 

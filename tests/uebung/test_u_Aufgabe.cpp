@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "arithmetic/u_Primzahlen.h"
 #include "zahlentheorie/u_Flint.h"
 #include "uebung/u_Antwort.h"
+#include "uebung/u_Arbeitsblatt.h"
 #include "uebung/u_Zufall.h"
 
 namespace {
@@ -222,6 +226,204 @@ TEST(Aufgaben, JedesKleineFeldUndJederRingGibtGueltigeAufgaben) {
       }
     }
   }
+}
+
+// Degree of an element number over GF(p), worked here from its base-p digits.
+int GradZahl(std::int64_t k, std::int64_t p) {
+  int g = -1;
+  for (int i = 0; k > 0; ++i, k /= p)
+    if (k % p) g = i;
+  return g;
+}
+
+TEST(Aufgaben, KeineWiederholungSolangeEsNeueGibtSonstDerHinweis) {
+  // How many distinct tasks the field and level hold, counted by hand: level-1 logarithms in GF(25)
+  // ask k = 1 ... 6; level-1 inverses in GF(16) the elements of degree 1 or 2 (2 ... 7); level-1
+  // powers in GF(16) x or x+1 to the 2nd or 3rd (deg · k < 4).
+  Feld f25(25, 5, 2, Polynom{2, 1, 1});
+  Feld f16(16, 2, 4, Polynom{1, 1, 0, 0, 1});
+  C_Uebungsfeld gross("2", "x^128+x^7+x^2+x+1");
+  struct Fall {
+    const C_Uebungsfeld* feld;
+    Aufgabenart art;
+    std::int32_t stufe, anzahl;
+    std::size_t verschiedene;  // what the field and level hold, at most anzahl
+  };
+  const std::vector<Fall> faelle = {
+      {&f25.uebung, Aufgabenart::Logarithmus, 1, 20, 6}, {&f16.uebung, Aufgabenart::Inverses, 1, 16, 6},
+      {&f16.uebung, Aufgabenart::Potenz, 1, 8, 4},       {&f16.uebung, Aufgabenart::Produkt, 3, 40, 40},
+      {&f16.uebung, Aufgabenart::Summe, 2, 40, 40},      {&gross, Aufgabenart::Potenz, 1, 20, 20},
+      {&gross, Aufgabenart::Produkt, 1, 20, 20},
+  };
+  for (const Fall& fall : faelle) {
+    Uebungsauftrag a;
+    a.arten = {fall.art};
+    a.stufe = fall.stufe;
+    a.anzahl = fall.anzahl;
+    a.seed = 5;
+    const auto aufgaben = AufgabenErzeugen(*fall.feld, a);
+    std::set<std::string> gesehen;
+    std::size_t wiederholt = 0;
+    for (const Aufgabe& t : aufgaben) {
+      const bool neu = gesehen.insert(AufgabenKennung(t)).second;
+      EXPECT_EQ(neu, !t.wiederholt) << t.frage;
+      wiederholt += t.wiederholt;
+      // The series' task i is the same alone as in the whole sheet.
+      if (t.nummer % 7 == 0) {
+        EXPECT_EQ(AufgabeErzeugen(*fall.feld, a, t.nummer).frage, t.frage);
+      }
+    }
+    EXPECT_EQ(gesehen.size(), fall.verschiedene) << fall.feld->Name() << " " << AufgabenartName(fall.art);
+    EXPECT_EQ(wiederholt, aufgaben.size() - fall.verschiedene);
+  }
+  // The sheet says so once per variant that repeats, and only then.
+  Arbeitsblattauftrag b;
+  b.auftrag.arten = {Aufgabenart::Logarithmus};
+  b.auftrag.anzahl = 20;
+  b.auftrag.seed = 5;
+  std::string text;
+  ArbeitsblattText(ArbeitsblattErzeugen(f25.uebung, b), [&](std::string_view s) { text += s; });
+  EXPECT_NE(text.find("nicht genug verschiedene Aufgaben"), std::string::npos);
+  b.auftrag.anzahl = 6;
+  text.clear();
+  ArbeitsblattText(ArbeitsblattErzeugen(f25.uebung, b), [&](std::string_view s) { text += s; });
+  EXPECT_EQ(text.find("nicht genug verschiedene Aufgaben"), std::string::npos);
+}
+
+TEST(Aufgaben, JedeStufeHaeltIhrVersprechen) {
+  // Level 1 needs no reduction (degrees and digits worked here from the element numbers); above
+  // level 1 nothing trivial: no operand 0 or 1, no product 1 (a · a⁻¹), no quotient 1.
+  Feld f1024(1024, 2, 10, Polynom{1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1});
+  Feld f729(729, 3, 6, FlintConway(3, 6).value());
+  Feld f13(13);
+  for (const Feld* f : {&f1024, &f729, &f13}) {
+    const std::int64_t p = f->galois.p(), q = f->galois.q();
+    for (std::int32_t stufe = 1; stufe <= 3; ++stufe) {
+      Uebungsauftrag a;
+      a.arten = {Aufgabenart::Summe,    Aufgabenart::Differenz, Aufgabenart::Produkt,
+                 Aufgabenart::Quotient, Aufgabenart::Potenz,    Aufgabenart::Inverses};
+      a.stufe = stufe;
+      a.anzahl = 100;
+      a.seed = 5;
+      for (const Aufgabe& t : AufgabenErzeugen(f->uebung, a)) {
+        const std::int64_t x = std::stoll(*t.a), y = t.b ? std::stoll(*t.b) : 0, k = t.k ? std::stoll(*t.k) : 0;
+        const std::int64_t l = std::stoll(t.loesung.element);
+        if (stufe == 1 && t.art == Aufgabenart::Produkt) {
+          EXPECT_TRUE(q == 1 ? x * y < p : GradZahl(x, p) + GradZahl(y, p) < q) << t.frage;
+        }
+        // a · b⁻¹ = c with c · b needing no reduction; a small element to invert.
+        if (stufe == 1 && t.art == Aufgabenart::Quotient) {
+          EXPECT_TRUE(q == 1 ? l * y < p : GradZahl(l, p) + GradZahl(y, p) < q) << t.frage;
+        }
+        if (stufe == 1 && t.art == Aufgabenart::Inverses) {
+          EXPECT_TRUE(q == 1 ? x >= 2 && x <= 12 : GradZahl(x, p) >= 1 && GradZahl(x, p) <= q / 2) << t.frage;
+        }
+        if (stufe == 1 && t.art == Aufgabenart::Potenz) {
+          EXPECT_TRUE(q == 1 ? std::pow(static_cast<double>(x), static_cast<double>(k)) < static_cast<double>(p)
+                             : GradZahl(x, p) * k < q)
+              << t.frage;
+        }
+        if (stufe == 1 && (t.art == Aufgabenart::Summe || t.art == Aufgabenart::Differenz)) {
+          for (std::int64_t u = x, v = y; u > 0 || v > 0; u /= p, v /= p) {
+            EXPECT_TRUE(t.art == Aufgabenart::Summe ? u % p + v % p < p : u % p >= v % p) << t.frage;
+          }
+        }
+        if (stufe >= 2) {
+          EXPECT_GE(x, 2) << t.frage;
+          if (t.b) {
+            EXPECT_GE(y, 2) << t.frage;
+          }
+          if (t.art == Aufgabenart::Produkt || t.art == Aufgabenart::Quotient || t.art == Aufgabenart::Inverses) {
+            EXPECT_NE(l, 1) << t.frage;
+          }
+        }
+      }
+    }
+  }
+  // Large field: never 0 or 1 as an operand; level 1 small (at most 5 terms), above it the question
+  // says a calculator is needed.
+  C_Uebungsfeld gross("2", "x^128+x^7+x^2+x+1");
+  for (std::int32_t stufe = 1; stufe <= 3; ++stufe) {
+    Uebungsauftrag a;
+    a.stufe = stufe;
+    a.anzahl = 30;
+    a.seed = 9;
+    for (const Aufgabe& t : AufgabenErzeugen(gross, a)) {
+      EXPECT_NE(*t.a, "0");
+      EXPECT_NE(*t.a, "1");
+      if (t.b) {
+        EXPECT_NE(*t.b, "0");
+      }
+      if (t.b) {
+        EXPECT_NE(*t.b, "1");
+      }
+      EXPECT_EQ(t.frage.find("Rechner") != std::string::npos, stufe >= 2) << t.frage;
+      // Up to five terms an operand: at most 8 "+" besides the 4 of the modulus.
+      if (stufe == 1) {
+        EXPECT_LE(std::count(t.frage.begin(), t.frage.end(), '+'), 8 + 4) << t.frage;
+      }
+    }
+  }
+}
+
+TEST(Aufgaben, DarstellungImPrimkoerperUndAlphaHochNull) {
+  // GF(3): α = 2, so 1 = α^0 and 2 = α^1. A prime field has no polynomial to insert x = 3 into.
+  Feld f3(3);
+  bool null = false;
+  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    Uebungsauftrag a;
+    a.arten = {Aufgabenart::Darstellung};
+    a.stufe = static_cast<std::int32_t>(seed % 3 + 1);
+    a.seed = seed;
+    a.anzahl = 1;
+    const Aufgabe t = AufgabenErzeugen(f3.uebung, a).at(0);
+    EXPECT_TRUE(t.von == Darstellung::Zahl || t.von == Darstellung::Potenz) << t.frage;
+    EXPECT_TRUE(t.nach == Darstellung::Zahl || t.nach == Darstellung::Potenz) << t.frage;
+    for (const std::string& z : t.loesungsweg) EXPECT_EQ(z.find("einsetzen"), std::string::npos) << z;
+    if (*t.a == "1" && t.nach == Darstellung::Potenz) {
+      null = true;
+      EXPECT_EQ(t.loesungstext, "α^0");
+      EXPECT_TRUE(AntwortPruefen(f3.uebung, t, "α^0").richtig);
+      EXPECT_TRUE(AntwortPruefen(f3.uebung, t, "a^0").richtig);
+      EXPECT_FALSE(AntwortPruefen(f3.uebung, t, "1").richtig);
+    }
+    if (*t.a == "1" && t.von == Darstellung::Potenz) {
+      EXPECT_NE(t.frage.find("α^0"), std::string::npos);
+    }
+  }
+  EXPECT_TRUE(null);
+}
+
+TEST(Aufgaben, GrosserKoerperNenntDieWahreGrenzeUndSichVoll) {
+  const auto meldung = [](const char* p, const char* m) -> std::string {
+    try {
+      C_Uebungsfeld f(p, m);
+    } catch (const Fehler& e) {
+      return e.what();
+    }
+    return "";
+  };
+  // p = 2 has 2 bits: degree at most 2048 / 2 = 1024; 2^255 − 19 has 255 bits: at most 8.
+  EXPECT_NE(meldung("2", "x^1025+x+1").find("bei p = 2 ist der Grad höchstens 1024"), std::string::npos)
+      << meldung("2", "x^1025+x+1");
+  EXPECT_NE(meldung("2^255-19", "x^9+2").find("Grad höchstens 8"), std::string::npos);
+  EXPECT_NE(meldung("2^4423-1", "-").find("höchstens 2048 Bit"), std::string::npos);
+  // The sheet states p = 2^255 − 19 with every digit, the tasks may shorten it.
+  C_Uebungsfeld f("2^255-19", "-");
+  const std::string p = "57896044618658097711785492504343953926634992332820282019728792003956564819949";
+  EXPECT_EQ(f.NameVoll(), "GF(" + p + ")");
+  Arbeitsblattauftrag b;
+  b.auftrag.anzahl = 3;
+  const Arbeitsblatt blatt = ArbeitsblattErzeugen(f, b);
+  EXPECT_EQ(blatt.feld, "GF(" + p + ")");
+  std::string xml;
+  ArbeitsblattMoodle(blatt, [&](std::string_view s) { xml += s; });
+  std::size_t fragen = 0;
+  for (std::size_t i = xml.find("<questiontext"); i != std::string::npos; i = xml.find("<questiontext", i + 1)) {
+    ++fragen;
+    EXPECT_NE(xml.substr(i, xml.find("</questiontext>", i) - i).find(p), std::string::npos);
+  }
+  EXPECT_EQ(fragen, 3u);
 }
 
 }  // namespace

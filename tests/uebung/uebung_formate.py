@@ -163,10 +163,22 @@ for feld, stufe, varianten in FAELLE:
         else:
             pruefe(typ == "shortanswer" and q.findtext("usecase") == "0" and antworten, f"{name}: shortanswer")
             pruefe(all(a.get("fraction") == "100" for a in antworten), f"{name}: Anteil")
-            formen = [a.findtext("text") for a in antworten]
+            formen = [a.findtext("text").replace("\\*", "*") for a in antworten]
+            frage_html = q.findtext("questiontext/text")
+            # The question stands alone: the field in full (unless only GF(p) matters) and the answer form.
+            pruefe(t["art"] in ("irreduzibel", "primitiv") or daten["feld"] in frage_html,
+                   f"{name}: Feld {daten['feld']!r} fehlt in {frage_html!r}")
+            pruefe("Antwortform:" in frage_html, f"{name} {t['art']}: keine Antwortform")
+            # The solution as the sheet prints it is accepted, and the common variants of a polynomial.
+            gedruckt = re.sub(r" \((Zahl|Hex) [^)]*\)$", "", t["loesungstext"])
+            if t["art"] != "nullteiler":
+                pruefe(gedruckt in formen, f"{name} {t['art']}: gedruckte Lösung {gedruckt!r} nicht in {formen}")
+            if re.fullmatch(r"[0-9x^+]+", gedruckt) and "+" in gedruckt and t["art"] != "tabelle":
+                umgekehrt = "+".join(reversed(gedruckt.split("+")))
+                pruefe(umgekehrt in formen, f"{name} {t['art']}: {umgekehrt!r} nicht akzeptiert")
             # Every accepted form is right for the checker too (first variant, a few fields only).
-            if t in var[0]["aufgaben"] and feld[0] in ("16", "2^128"):
-                for form in formen[:4]:
+            if t in var[0]["aufgaben"] and feld[0] in ("16", "9", "2^128"):
+                for form in formen[:12]:
                     j = json.loads(cli("uebung", "antwort", *feld, "--stufe", stufe, "--seed", "11", "--nummer",
                                        str(t["nummer"]), "--json", "--", form))
                     pruefe(j["richtig"] is True, f"{name} {t['art']}: Form {form!r} -> {j}")

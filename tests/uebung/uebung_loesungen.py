@@ -159,7 +159,8 @@ def darstellung(r, k, nach):
     if k == 0:
         return "0"
     e = next(e for e in range(r.n - 1) if r.pot(a, e) == k)
-    return "1" if e == 0 else "α" if e == 1 else f"α^{e}"
+    # As a power of α, 1 is α^0.
+    return "α^0" if e == 0 else "α" if e == 1 else f"α^{e}"
 
 
 ALLE = "summe,differenz,produkt,quotient,inverses,potenz,ordnung,logarithmus,darstellung,irreduzibel,primitiv,tabelle,nullteiler"
@@ -180,7 +181,8 @@ FELDER = [
 def pruefe_aufgabe(r, koerper, name, t):
     art, a, b, k, l = t["art"], t["a"], t["b"], t["k"], t["loesung"]
     was = f"{name} Aufgabe {t['nummer']} ({art}): {t['frage']}"
-    pruefe(set(t) == {"nummer", "art", "frage", "a", "b", "k", "polynom", "loesung", "loesungstext", "loesungsweg"},
+    pruefe(set(t) - {"tabelle"} == {"nummer", "art", "frage", "a", "b", "k", "polynom", "loesung", "loesungstext",
+                                    "loesungsweg"} and ("tabelle" in t) == (art == "tabelle"),
            f"{was}: Schlüssel {sorted(t)}")
     pruefe(isinstance(t["loesungsweg"], list) and len(t["loesungsweg"]) >= 2, f"{was}: kein Lösungsweg")
     if art == "summe":
@@ -218,6 +220,17 @@ def pruefe_aufgabe(r, koerper, name, t):
         mal = "Multiplikationstabelle" in t["frage"]
         for i, j, v in l:
             pruefe(v == (r.mul(i, j) if mal else r.add(i, j)), f"{was}: Zelle {i},{j} = {v}")
+        # The table of the JSON: blanks exactly at the asked cells, every other cell the field's value.
+        tafel = t["tabelle"]
+        pruefe(tafel["operation"] == ("·" if mal else "+") and len(tafel["kopf"]) == r.n, f"{was}: Tafelkopf")
+        leer = {(i, j) for i, j, _ in l}
+        for z, zelle in enumerate(tafel["zellen"]):
+            i, j = divmod(z, r.n)
+            if (i, j) in leer:
+                pruefe(zelle is None, f"{was}: Zelle {i},{j} nicht leer")
+            else:
+                v = r.mul(i, j) if mal else r.add(i, j)
+                pruefe(zelle in (str(v), darstellung(r, v, "Polynom")), f"{was}: Zelle {i},{j} = {zelle!r}, nicht {v}")
         pruefe(len(l) >= 1, f"{was}: keine Lücken")
     elif art == "nullteiler":
         alle = [x for x in range(1, r.n) if r.mul(a, x) == 0]
@@ -240,7 +253,9 @@ for n, poly, p, modul in FELDER:
             aus = cli("uebung", *feld, "--arten", ",".join(arten), "--anzahl", str(2 * len(arten)),
                       "--stufe", str(stufe), "--seed", str(seed), "--json")
             daten = json.loads(aus)
-            pruefe(set(daten) == {"seed", "aufgaben"} and daten["seed"] == seed, f"{name}: Kopf {sorted(daten)}")
+            pruefe(set(daten) - {"hinweis"} == {"titel", "feld", "p", "q", "modul", "stufe", "arten", "seed", "aufgaben"}
+                   and daten["seed"] == seed and daten["stufe"] == stufe and daten["p"] == p and daten["modul"] == (poly or "-"),
+                   f"{name}: Kopf {sorted(daten)}")
             for t in daten["aufgaben"]:
                 pruefe_aufgabe(r, koerper, f"{name} Stufe {stufe} Seed {seed}", t)
                 geprueft += 1
@@ -267,7 +282,11 @@ for n, poly, p, q in GROSS:
         daten = json.loads(cli("uebung", *feld, "--arten", "produkt,inverses,potenz", "--anzahl", "6",
                                "--stufe", str(stufe), "--seed", "5", "--json"))
         for t in daten["aufgaben"]:
-            a, b, k, l = t["a"], t["b"], t["k"], t["loesung"]
+            # Integers above 2^53 come as strings (exact in every JSON reader), smaller ones as numbers.
+            for x in (t["a"], t["b"], t["k"], t["loesung"]):
+                pruefe(x is None or (isinstance(x, str) and int(x) > 2**53) or (isinstance(x, int) and x <= 2**53),
+                       f"{n}: {x!r} in der falschen JSON-Form")
+            a, b, k, l = [None if x is None else int(x) for x in (t["a"], t["b"], t["k"], t["loesung"])]
             was = f"{n} Stufe {stufe} {t['art']}"
             if t["art"] == "produkt":
                 pruefe(l == r.mul(a, b), f"{was}: {l}")

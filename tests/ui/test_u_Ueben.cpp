@@ -7,8 +7,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QAccessible>
+#include <QGroupBox>
 #include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -20,11 +24,14 @@
 #include <QProcess>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <functional>
 
 #include "tests/ui/PdfText.h"
 #include "tests/ui/SkriptDialoge.h"
 #include "tests/ui/Testfelder.h"
 #include "ui/u_Arbeitsblattdialog.h"
+#include "ui/u_GrosserRechner.h"
+#include "ui/u_Polynompruefen.h"
 #include "ui/u_Ueben.h"
 #include "uebung/u_Antwort.h"
 
@@ -179,8 +186,9 @@ class TestUeben : public QObject {
         const C_Uebungsfeld feld(*akt_GF);
         const Antwortpruefung p = AntwortPruefen(feld, a, falsch.toStdString());
         QCOMPARE(p.fehler, std::optional<Fehlerart>(Fehlerart::NichtReduziertModM));
-        QCOMPARE(u->lb_Rueckmeldung->text(), QString::fromStdString(p.rueckmeldung));
-        QVERIFY(u->lb_Rueckmeldung->text().contains(QStringLiteral("x^3+x+1")));
+        // The label may break the text (zero-width spaces) or elide it; its description holds it whole.
+        QCOMPARE(u->lb_Rueckmeldung->accessibleDescription(), QString::fromStdString(p.rueckmeldung));
+        QVERIFY(u->lb_Rueckmeldung->accessibleDescription().contains(QStringLiteral("x^3+x+1")));
         // The worked solution ends in the right product.
         QTest::mouseClick(u->btn_Loesungsweg, Qt::LeftButton);
         QVERIFY(u->tx_Loesungsweg->isVisible());
@@ -192,6 +200,194 @@ class TestUeben : public QObject {
       u->Weiter();
     }
     QFAIL("keine Aufgabe mit Reduktion gefunden");
+  }
+
+  // A wrong answer in GF(2^128) at level 3: the right answer is a polynomial of about 128 terms.
+  // The window keeps its width within the screen; the feedback wraps, at most six lines, the whole
+  // text in the tooltip and the description.
+  void LangeRueckmeldungSprengtDasFensterNicht() {
+    Uebenfenster* u = Oeffnen(QStringLiteral("7"), QStringLiteral("Produkt"));
+    u->cb_Feld->setCurrentIndex(u->cb_Feld->count() - 1);
+    emit u->cb_Feld->activated(u->cb_Feld->count() - 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!u->Beschaeftigt() && u->AktuelleAufgabe(), 20000);
+    u->cb_Stufe->setCurrentIndex(2);
+    emit u->cb_Stufe->activated(2);
+    QTRY_VERIFY_WITH_TIMEOUT(!u->Beschaeftigt() && u->AktuelleAufgabe(), 20000);
+    Tippen(u->ed_Antwort, QStringLiteral("x+1"));
+    QTRY_VERIFY_WITH_TIMEOUT(!u->Beschaeftigt() && u->Beurteilt(), 20000);
+    QCOMPARE(u->lb_Urteil->text(), QStringLiteral("falsch"));
+    QApplication::processEvents();
+    const QString ganz = u->lb_Rueckmeldung->accessibleDescription();
+    QVERIFY2(ganz.size() > 300, qPrintable(ganz));
+    const int bildschirm = u->screen()->availableGeometry().width();
+    QVERIFY2(u->width() <= bildschirm, qPrintable(QString::number(u->width())));
+    QVERIFY2(u->minimumSizeHint().width() <= bildschirm, qPrintable(QString::number(u->minimumSizeHint().width())));
+    const QFontMetrics metrik(u->lb_Rueckmeldung->font());
+    QVERIFY(u->lb_Rueckmeldung->height() <= metrik.lineSpacing() * 6 + 4);
+    QVERIFY(u->lb_Rueckmeldung->text().count(QLatin1Char('\n')) < 6);
+    // A narrow window: six lines no longer hold it; the last one is elided, the tooltip holds all.
+    u->resize(420, u->height());
+    QApplication::processEvents();
+    QVERIFY2(u->lb_Rueckmeldung->text().endsWith(QStringLiteral("…")), qPrintable(u->lb_Rueckmeldung->text()));
+    QVERIFY(u->lb_Rueckmeldung->text().count(QLatin1Char('\n')) < 6);
+    QCOMPARE(u->lb_Rueckmeldung->toolTip(), ganz);
+    QCOMPARE(u->lb_Rueckmeldung->accessibleDescription(), ganz);
+    // Wide again: the fit follows the width, still within the screen.
+    u->resize(bildschirm, u->height());
+    QApplication::processEvents();
+    QVERIFY(u->width() <= bildschirm);
+  }
+
+  // Every mnemonic of "Üben" and "Großer Rechner" names one control; Enter in a: or b: computes.
+  void MnemonicsEindeutigUndEnterRechnet() {
+    Uebenfenster* u = Oeffnen(QStringLiteral("7"), QStringLiteral("Produkt"));
+    f->MenGrosserRechner->trigger();
+    GrosserRechner* g = GrosserRechnerFenster();
+    QVERIFY(g);
+    for (QWidget* fenster : {static_cast<QWidget*>(u), static_cast<QWidget*>(g)}) {
+      QHash<QChar, QString> vergeben;
+      for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+        if (auto* gb = qobject_cast<QGroupBox*>(w)) text = gb->title();
+        const qsizetype i = text.replace(QStringLiteral("&&"), QString()).indexOf(QLatin1Char('&'));
+        if (i < 0 || i + 1 >= text.size()) continue;
+        const QChar taste = text[i + 1].toLower();
+        QVERIFY2(!vergeben.contains(taste), qPrintable(QStringLiteral("Alt+%1: „%2“ und „%3“")
+                                                           .arg(taste)
+                                                           .arg(vergeben.value(taste), text)));
+        vergeben.insert(taste, text);
+      }
+      QVERIFY(vergeben.size() >= 8);
+    }
+    // Großer Rechner: the labels lead to their fields; Enter in b computes the product first.
+    g->VorlageWaehlen(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!g->Beschaeftigt(), 20000);
+    g->ed_A->setText(QStringLiteral("0x53"));
+    g->ed_B->setText(QStringLiteral("0xca"));
+    const int vorher = g->lst_Historie->count();
+    QTest::keyClick(g->ed_B, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!g->Beschaeftigt(), 20000);
+    QCOMPARE(g->ed_Ergebnis->toPlainText(), QStringLiteral("0x53 · 0xca = 0x1"));  // FIPS-197: {53}·{ca} = {01}
+    QCOMPARE(g->lst_Historie->count(), vorher + 1);
+  }
+
+  // Esc and Ctrl+W close the tool windows, as Esc closes a dialog.
+  void EscUndStrgWSchliessen() {
+    FeldZeigen(*f, Feld(16, 2, 4, QStringLiteral("x^4+x+1")));
+    const std::vector<std::function<QWidget*()>> oeffnen = {
+        [&]() -> QWidget* { return Oeffnen(QStringLiteral("7"), QStringLiteral("Produkt")); },
+        [&]() -> QWidget* {
+          f->MenGrosserRechner->trigger();
+          return GrosserRechnerFenster();
+        },
+        [&]() -> QWidget* {
+          f->MenPolynompruefen->trigger();
+          return f->PolynompruefenFenster();
+        },
+    };
+    for (const auto& auf : oeffnen)
+      for (const QKeySequence& taste : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        QWidget* w = auf();
+        QVERIFY(w);
+        w->show();
+        QApplication::setActiveWindow(w);
+        QTRY_VERIFY(w->isActiveWindow());
+        QWidget* ziel = w->focusWidget() ? w->focusWidget() : w;
+        QTest::keySequence(ziel, taste);
+        QTRY_VERIFY2(!w->isVisible(), qPrintable(w->windowTitle() + QStringLiteral(" ") + taste.toString()));
+      }
+  }
+
+  // Another kind or level starts a new series but keeps the score ("Von vorn" resets it); kinds
+  // unchecked in a table field never leave the large field with none.
+  void StandBleibtUndKeinFeldOhneArt() {
+    Uebenfenster* u = Oeffnen(QStringLiteral("4711"), QStringLiteral("Produkt"));
+    const Aufgabe a = *u->AktuelleAufgabe();
+    const auto [x, y] = Operanden(a);
+    Tippen(u->ed_Antwort, QString::number(Produkt8(x, y)));
+    QCOMPARE(u->lb_Stand->text(), QStringLiteral("1 von 1 richtig"));
+    u->cb_Stufe->setCurrentIndex(1);
+    emit u->cb_Stufe->activated(1);
+    QCOMPARE(u->lb_Stand->text(), QStringLiteral("1 von 1 richtig"));
+    QCOMPARE(u->lb_Nummer->text(), QStringLiteral("Aufgabe 1"));
+    NurArt(u->list_Arten, QStringLiteral("Summe"));
+    QCOMPARE(u->lb_Stand->text(), QStringLiteral("1 von 1 richtig"));
+    QCOMPARE(u->AktuelleAufgabe()->art, Aufgabenart::Summe);
+    QTest::mouseClick(u->btn_Neustart, Qt::LeftButton);
+    QCOMPARE(u->lb_Stand->text(), QStringLiteral("0 von 0 richtig"));
+    // Produkt, Inverses and Potenz are unchecked now: the large field checks all three again.
+    u->cb_Feld->setCurrentIndex(u->cb_Feld->count() - 1);
+    emit u->cb_Feld->activated(u->cb_Feld->count() - 1);
+    QCOMPARE(u->list_Arten->count(), 3);
+    for (int i = 0; i < 3; ++i) QCOMPARE(u->list_Arten->item(i)->checkState(), Qt::Checked);
+    QTRY_VERIFY_WITH_TIMEOUT(!u->Beschaeftigt() && u->AktuelleAufgabe(), 20000);
+  }
+
+  // Screen readers hear the verdict and the task number in the names, with a change event; the old
+  // verdict goes with the next task. The combo boxes are labelled by their captions.
+  void NamenTragenUrteilUndNummer() {
+    Uebenfenster* u = Oeffnen(QStringLiteral("4711"), QStringLiteral("Produkt"));
+    static QList<QPair<QObject*, QAccessible::Event>>* gesammelt = nullptr;
+    QList<QPair<QObject*, QAccessible::Event>> ereignisse;
+    gesammelt = &ereignisse;
+    QAccessible::setActive(true);
+    const bool aktiv = QAccessible::isActive();
+    const auto vorher = QAccessible::installUpdateHandler([](QAccessibleEvent* e) {
+      if (gesammelt) gesammelt->append({e->object(), e->type()});
+    });
+    QCOMPARE(u->lb_Nummer->accessibleName(), QStringLiteral("Aufgabe 1"));
+    const auto [x, y] = Operanden(*u->AktuelleAufgabe());
+    Tippen(u->ed_Antwort, QString::number(Produkt8(x, y) ^ 1));
+    QCOMPARE(u->lb_Urteil->accessibleName(), QStringLiteral("Urteil: falsch"));
+    QCOMPARE(u->lb_Stand->accessibleName(), QStringLiteral("Stand: 0 von 1 richtig"));
+    QTest::keyClick(u->ed_Antwort, Qt::Key_Return);
+    QCOMPARE(u->lb_Urteil->accessibleName(), QStringLiteral("Urteil"));
+    QCOMPARE(u->lb_Nummer->accessibleName(), QStringLiteral("Aufgabe 2"));
+    QAccessible::installUpdateHandler(vorher);
+    QAccessible::setActive(false);
+    gesammelt = nullptr;
+    if (aktiv) {
+      QVERIFY(ereignisse.contains({u->lb_Urteil, QAccessible::NameChanged}));
+      QVERIFY(ereignisse.contains({u->lb_Nummer, QAccessible::NameChanged}));
+    }
+    for (QComboBox* cb : {u->cb_Feld, u->cb_Stufe}) {
+      QString beschriftung;
+      for (const auto& [wer, art] : QAccessible::queryAccessibleInterface(cb)->relations(QAccessible::Label))
+        if (auto* l = qobject_cast<QLabel*>(wer->object())) beschriftung = l->text();
+      QVERIFY2(!beschriftung.isEmpty(), qPrintable(cb->accessibleName()));
+      QCOMPARE(beschriftung.remove(QLatin1Char('&')).remove(QLatin1Char(':')), cb->accessibleName());
+    }
+  }
+
+  // The window's series is the sheet's: the same tasks, repeats where GF(8) at level 1 runs out
+  // (four products need no reduction: x·x, x·(x+1), (x+1)·x, (x+1)·(x+1)).
+  void SerieWieDasBlatt() {
+    Uebenfenster* u = Oeffnen(QStringLiteral("2024"), QStringLiteral("Produkt"));
+    Uebungsauftrag a;
+    a.arten = {Aufgabenart::Produkt};
+    a.seed = 2024;
+    a.anzahl = 9;
+    const auto blatt = AufgabenErzeugen(C_Uebungsfeld(*akt_GF), a);
+    QSet<QString> verschieden;
+    for (const Aufgabe& t : blatt) {
+      QCOMPARE(QString::fromStdString(u->AktuelleAufgabe()->frage), QString::fromStdString(t.frage));
+      verschieden.insert(QString::fromStdString(t.frage));
+      u->Weiter();
+    }
+    QCOMPARE(verschieden.size(), 4);
+  }
+
+  // A ring has one name: in the field list as in the tasks.
+  void RingHatEinenNamen() {
+    FeldZeigen(*f, Feld(9, 3, 2, QStringLiteral("x^2+2x+1")));
+    f->MenUeben->trigger();
+    Uebenfenster* u = f->UebenFenster();
+    QVERIFY(u->cb_Feld->currentText().contains(QStringLiteral("GF(3)[x]/(x^2+2x+1)")));
+    QVERIFY(!u->cb_Feld->currentText().contains(QStringLiteral("GF(9) mit")));
+    NurArt(u->list_Arten, QStringLiteral("Summe"));
+    QVERIFY(QString::fromStdString(u->AktuelleAufgabe()->frage).contains(QStringLiteral("GF(3)[x]/(x^2+2x+1)")));
   }
 
   // The same seed gives the same series; another seed another one.
@@ -327,6 +523,14 @@ class TestUeben : public QObject {
         ++geprueft;
       }
     QCOMPARE(geprueft, 12);
+    // GF(25) holds six level-1 logarithms: twenty of them repeat, and the sheet says so once.
+    const QString wenige = ordner.filePath(QStringLiteral("wenige.pdf"));
+    cli.start(QStringLiteral(ZERLAVIK_CLI),
+              {"uebung", "25", "x^2+x+2", "--arten", "logarithmus", "--anzahl", "20", "--seed", "5", "--format", "pdf",
+               "-o", wenige});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(PdfText(wenige, false).simplified().count(QStringLiteral("nicht genug verschiedene Aufgaben")), 1);
   }
 
   // Developer path: with ZERLAVIK_BILDER set to a folder, writes pictures of
@@ -349,6 +553,14 @@ class TestUeben : public QObject {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(dialog.grab().save(ordner + "/arbeitsblatt_dialog.png"));
+    // A wrong answer in GF(2^128) at level 3: the long right answer wraps within the window.
+    u->cb_Feld->setCurrentIndex(u->cb_Feld->count() - 1);
+    emit u->cb_Feld->activated(u->cb_Feld->count() - 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!u->Beschaeftigt() && u->AktuelleAufgabe(), 20000);
+    Tippen(u->ed_Antwort, QStringLiteral("x+1"));
+    QTRY_VERIFY_WITH_TIMEOUT(!u->Beschaeftigt() && u->Beurteilt(), 20000);
+    QTest::qWait(50);
+    QVERIFY(u->grab().save(ordner + "/ueben_gross.png"));
   }
 
   // The dialog writes every format; the files are read back.
