@@ -48,10 +48,12 @@ struct JsonWert {
   enum class Typ { Null, Wahr, Falsch, Zahl, Text, Liste, Objekt } typ = Typ::Null;
   std::string text;  // Text: decoded; Zahl: as written
   std::vector<JsonWert> liste;
-  std::vector<std::pair<std::string, JsonWert>> objekt;
+  // Objekt: the keys in order, their values in werte.
+  std::vector<std::string> schluessel;
+  std::vector<JsonWert> werte;
   const JsonWert* Feld(std::string_view name) const {
-    for (const auto& [k, v] : objekt)
-      if (k == name) return &v;
+    for (std::size_t i = 0; i < schluessel.size(); ++i)
+      if (schluessel[i] == name) return &werte[i];
     return nullptr;
   }
 };
@@ -207,7 +209,8 @@ class JsonLeser {
         if (!Wort(":")) return false;
         JsonWert v;
         if (!Wert(v, tiefe + 1)) return false;
-        w.objekt.emplace_back(std::move(k), std::move(v));
+        w.schluessel.push_back(std::move(k));
+        w.werte.push_back(std::move(v));
         Leer();
         if (Wort("}")) return true;
         if (!Wort(",")) return false;

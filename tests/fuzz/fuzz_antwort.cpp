@@ -3,9 +3,11 @@
 // first byte picks the task, the rest is the answer. Beyond crashes it checks
 // that the feedback is valid UTF-8 and short whatever the answer's length,
 // that the answer JSON parses and says the same, that blanks around an answer
-// change no verdict and that every accepted form is right.
+// or leading zeros of a number change no verdict and that every accepted
+// form is right.
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "Fuzzhilfen.h"
@@ -91,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const JsonWert* richtig = j->Feld("richtig");
   const JsonWert* rueckmeldung = j->Feld("rueckmeldung");
   const JsonWert* fehler = j->Feld("fehler");
-  Pruefen(richtig && rueckmeldung && fehler && j->objekt.size() == 3, "JSON-Schlüssel", json);
+  Pruefen(richtig && rueckmeldung && fehler && j->schluessel.size() == 3, "JSON-Schlüssel", json);
   Pruefen(richtig->typ == (p.richtig ? JsonWert::Typ::Wahr : JsonWert::Typ::Falsch), "JSON richtig", json);
   Pruefen(rueckmeldung->typ == JsonWert::Typ::Text && rueckmeldung->text == p.rueckmeldung,
           "JSON rueckmeldung", json);
@@ -102,6 +104,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const Antwortpruefung q = AntwortPruefen(*fall.feld, fall.aufgabe, " " + std::string(antwort) + "\t");
     Pruefen(q.richtig == p.richtig && q.lesbar == p.lesbar && q.fehler == p.fehler,
             "Leerzeichen ändern das Urteil", antwort);
+  }
+  // Leading zeros of a number or a hex number change nothing.
+  const auto alle = [&](std::size_t ab, auto art) {
+    return antwort.size() > ab &&
+           std::all_of(antwort.begin() + static_cast<std::ptrdiff_t>(ab), antwort.end(),
+                       [&](char c) { return art(static_cast<unsigned char>(c)) != 0; });
+  };
+  std::string mitNull;
+  if (antwort.size() > 2 && antwort[0] == '0' && (antwort[1] == 'x' || antwort[1] == 'X') &&
+      alle(2, ::isxdigit))
+    mitNull = "0x0" + std::string(antwort.substr(2));
+  else if (alle(0, ::isdigit))
+    mitNull = "0" + std::string(antwort);
+  if (!mitNull.empty() && mitNull.size() <= 10000) {
+    const Antwortpruefung q = AntwortPruefen(*fall.feld, fall.aufgabe, mitNull);
+    Pruefen(q.richtig == p.richtig && q.lesbar == p.lesbar && q.fehler == p.fehler,
+            "eine führende Null ändert das Urteil", mitNull);
   }
   return 0;
 }

@@ -28,18 +28,18 @@ const std::vector<std::unique_ptr<C_GrosserKoerper>>& Koerper() {
 }
 
 void ElementPruefen(const C_GrosserKoerper& k, std::string_view text) {
-  GkLesung l;
+  std::optional<GkLesung> l;
   try {
     l = k.Lesen(text);
   } catch (const Fehler& f) {
     MeldungPruefen(f.what(), 1000, "Meldung des Elementlesers");
     return;
   }
-  const std::string dez = k.Text(l.wert, GkForm::Dez);
+  const std::string dez = k.Text(l->wert, GkForm::Dez);
   std::vector<GkForm> formen = {GkForm::Poly, GkForm::Dez};
   if (k.P() == FgZahl(2)) formen.push_back(GkForm::Hex);
   for (GkForm form : formen) {
-    const std::string t = k.Text(l.wert, form);
+    const std::string t = k.Text(l->wert, form);
     Pruefen(Utf8Ok(t), "Elementtext", t);
     try {
       Pruefen(k.Text(k.Lesen(t).wert, GkForm::Dez) == dez, "Element liest sich anders zurück", t);
