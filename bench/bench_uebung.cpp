@@ -1,5 +1,6 @@
 // Exercises: one task generated and its answer checked, per kind, in fields
-// up to GF(16384) and a large field; a worksheet of 30 variants x 20 tasks
+// up to GF(16384) and a large field; one answer checked from nothing in a
+// field without tables; a worksheet of 30 variants x 20 tasks
 // with solutions written as Moodle XML, LaTeX and HTML into a counting sink.
 #include <benchmark/benchmark.h>
 
@@ -101,6 +102,43 @@ BENCHMARK(BM_AufgabeGross)
     ->Arg(static_cast<std::int64_t>(Aufgabenart::Inverses))
     ->Arg(static_cast<std::int64_t>(Aufgabenart::Potenz))
     ->Unit(benchmark::kMicrosecond);
+
+// What one "uebung antwort" computes: the field without tables, its facts,
+// one task and the check, from nothing, in the largest table fields.
+void BM_AntwortOhneTabellen(benchmark::State& state) {
+  struct Ort {
+    std::int32_t n, p, q;
+    const char* modul;
+  };
+  static const Ort orte[] = {
+      {16384, 2, 14, "x^14+x^5+x^3+x+1"}, {16381, 16381, 1, ""}, {6561, 3, 8, "x^8+1"}};
+  const Ort& o = orte[state.range(0)];
+  const auto art = static_cast<Aufgabenart>(state.range(1));
+  std::optional<Polynom> m;
+  if (o.q > 1) {
+    m.emplace();
+    if (!PolynomEinlesen(*m, o.modul, o.p, o.q)) std::abort();
+  }
+  state.SetLabel("GF(" + std::to_string(o.n) + ") " + AufgabenartName(art));
+  Uebungsauftrag a;
+  a.arten = {art};
+  a.stufe = 3;
+  for (auto _ : state) {
+    const C_Galois g(o.n, o.p, o.q, m, OhneTabellen{});
+    const C_Uebungsfeld feld(g);
+    const Aufgabe t = AufgabeErzeugen(feld, a, 1);
+    const Antwortpruefung p = AntwortPruefen(feld, t, AkzeptierteAntworten(feld, t).front());
+    if (!p.richtig) state.SkipWithError("Lösung nicht als richtig erkannt");
+    benchmark::DoNotOptimize(p);
+  }
+}
+BENCHMARK(BM_AntwortOhneTabellen)
+    ->Args({0, static_cast<std::int64_t>(Aufgabenart::Produkt)})
+    ->Args({0, static_cast<std::int64_t>(Aufgabenart::Logarithmus)})
+    ->Args({1, static_cast<std::int64_t>(Aufgabenart::Quotient)})
+    ->Args({2, static_cast<std::int64_t>(Aufgabenart::Nullteiler)})
+    ->Args({2, static_cast<std::int64_t>(Aufgabenart::Inverses)})
+    ->Unit(benchmark::kMillisecond);
 
 // 30 variants x 20 tasks with solutions, generated and written.
 void BM_Arbeitsblatt(benchmark::State& state) {

@@ -93,7 +93,8 @@ Uebungsort OrtAufbauen(const std::string& n, const std::optional<std::string>& p
     const Ordnung ordnung = OrdnungLesen(IntToStr(wert));
     if (dach != std::string::npos && ordnung.p != std::stoll(p))
       throw Fehler("In \"" + n + "\" ist " + p + " keine Primzahl.");
-    o.tabelle = FeldAufbauen(ordnung, polynom, true);
+    // A sheet or an answer needs a few operations, not the n^2 cells of the tables.
+    o.tabelle = FeldAufbauen(ordnung, polynom, true, false);
     o.feld = std::make_unique<C_Uebungsfeld>(*o.tabelle);
     return o;
   }

@@ -151,18 +151,20 @@ Polynom FeldpolynomLesen(const std::string& text, std::int32_t p, std::int32_t q
 }
 
 std::unique_ptr<C_Galois> FeldAufbauen(const Ordnung& o, const std::optional<std::string>& polynom,
-                                       bool mitMultiplikation) {
+                                       bool mitMultiplikation, bool mitTabellen) {
+  std::optional<Polynom> p;
   if (o.q == 1) {
     if (polynom) throw Fehler("GF(" + IntToStr(o.n) + ") ist ein Primkörper und braucht kein Polynom.");
-    return std::make_unique<C_Galois>(o.n, o.p, o.q);
-  }
-  if (!polynom) {
+  } else if (!polynom) {
     if (mitMultiplikation)
       throw Fehler("Für GF(" + IntToStr(o.n) + ") = GF(" + IntToStr(o.p) + "^" + IntToStr(o.q) +
                    ") wird ein Polynom vom Grad " + IntToStr(o.q) + " gebraucht.");
-    return std::make_unique<C_Galois>(o.n, o.p, o.q);
+  } else {
+    p = FeldpolynomLesen(*polynom, o.p, o.q);
   }
-  return std::make_unique<C_Galois>(o.n, o.p, o.q, FeldpolynomLesen(*polynom, o.p, o.q));
+  if (!mitTabellen) return std::make_unique<C_Galois>(o.n, o.p, o.q, std::move(p), OhneTabellen{});
+  if (p) return std::make_unique<C_Galois>(o.n, o.p, o.q, std::move(*p));
+  return std::make_unique<C_Galois>(o.n, o.p, o.q);
 }
 
 Zeitbudget ZeitbudgetLesen(const Argumente& argumente) {

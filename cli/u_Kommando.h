@@ -91,9 +91,10 @@ Ordnung OrdnungLesen(const std::string& text);
 Polynom FeldpolynomLesen(const std::string& text, std::int32_t p, std::int32_t q);
 
 // Builds the field GF(n) with the optional polynomial (required for q > 1
-// when mitMultiplikation is set).
+// when mitMultiplikation is set). mitTabellen false: a field OhneTabellen,
+// for commands that need only a few operations.
 std::unique_ptr<C_Galois> FeldAufbauen(const Ordnung& ordnung, const std::optional<std::string>& polynom,
-                                       bool mitMultiplikation);
+                                       bool mitMultiplikation, bool mitTabellen = true);
 
 // The option "--zeit SEKUNDEN" every long-running subcommand accepts.
 inline constexpr double StandardZeit = 20.0;

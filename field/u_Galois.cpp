@@ -661,7 +661,68 @@ C_Galois::C_Galois(std::int32_t n, std::int32_t p, std::int32_t q, std::optional
       IrrPolynom_(std::move(IrrPolynom)),
       Zuordnungen_(std::move(Zuordnungen)) {}
 
+C_Galois::C_Galois(std::int32_t n, std::int32_t p, std::int32_t q, std::optional<Polynom> IrrPolynom,
+                   OhneTabellen)
+    : rechnend_(true),
+      AddTabelle_(std::make_unique<C_Addtabelle>()),
+      n_(n),
+      p_(p),
+      q_(q),
+      IrrPolynom_(std::move(IrrPolynom)),
+      Zuordnungen_(Elemente(n, p, q)) {}
+
+std::int32_t C_Galois::SummeRechnen(std::int32_t a, std::int32_t b) const {
+  // Digit by digit, base p, without carries.
+  std::int32_t summe = 0;
+  for (std::int32_t stelle = 1; a > 0 || b > 0; stelle *= p_, a /= p_, b /= p_)
+    summe += (a % p_ + b % p_) % p_ * stelle;
+  return summe;
+}
+
+std::int32_t C_Galois::ProduktRechnen(std::int32_t a, std::int32_t b) const {
+  if (q_ == 1) return static_cast<std::int32_t>(static_cast<std::int64_t>(a) * b % p_);
+  // Schoolbook product of the digit polynomials, then the remainder by the
+  // monic modulus from the top down; q <= 14, so this stays small.
+  std::int64_t x[32] = {}, y[32] = {}, c[64] = {};
+  for (std::int32_t i = 0; i < q_; ++i, a /= p_, b /= p_) x[i] = a % p_, y[i] = b % p_;
+  for (std::int32_t i = 0; i < q_; ++i)
+    for (std::int32_t j = 0; j < q_; ++j) c[i + j] = (c[i + j] + x[i] * y[j]) % p_;
+  const Polynom& m = *IrrPolynom_;
+  for (std::int32_t d = 2 * q_ - 2; d >= q_; --d) {
+    const std::int64_t f = c[d] % p_;
+    if (f == 0) continue;
+    for (std::int32_t i = 0; i <= q_; ++i)
+      c[d - q_ + i] = ((c[d - q_ + i] - f * m.Koeffizient(i)) % p_ + p_) % p_;
+  }
+  std::int64_t wert = 0;
+  for (std::int32_t i = q_ - 1; i >= 0; --i) wert = wert * p_ + c[i];
+  return static_cast<std::int32_t>(wert);
+}
+
+IntArray C_Galois::Subtraktion(std::int32_t a, std::int32_t b) const {
+  if (!rechnend_) return AddTabelle_->Urbilder(a, b);
+  if (a < 0 || a >= n_ || b < 0 || b >= n_) return {};
+  // b - a: a's digits negated, then added.
+  std::int32_t minusA = 0;
+  for (std::int32_t stelle = 1, r = a; r > 0; stelle *= p_, r /= p_) minusA += (p_ - r % p_) % p_ * stelle;
+  return {SummeRechnen(b, minusA)};
+}
+
+IntArray C_Galois::Division(std::int32_t a, std::int32_t b) const {
+  if (!rechnend_) return MultTabelle_->Urbilder(a, b);
+  IntArray ergebnis;
+  if (a < 0 || a >= n_) return ergebnis;
+  for (std::int32_t x = 0; x < n_ && static_cast<std::int32_t>(ergebnis.size()) < C_Multtabelle::MaxUrbilder;
+       ++x)
+    if (ProduktRechnen(x, a) == b) ergebnis.push_back(x);
+  return ergebnis;
+}
+
 void C_Galois::SetzePolynom(Polynom P, const Fortschritt& fortschritt) {
+  if (rechnend_) {
+    IrrPolynom_ = std::move(P);
+    return;
+  }
   // Built aside first, so that a cancel or a lack of memory changes nothing.
   auto neu = std::make_unique<C_Multtabelle>();
   neu->Aufbauen(n_, p_, q_, &P, fortschritt);

@@ -93,7 +93,9 @@ class C_Addtabelle : public C_Tabelle {
 
 class C_Multtabelle : public C_Tabelle {
  public:
-  C_Multtabelle() : C_Tabelle(100) {}
+  // Division gives at most this many answers.
+  static constexpr std::int32_t MaxUrbilder = 100;
+  C_Multtabelle() : C_Tabelle(MaxUrbilder) {}
 
   // Fills the empty table; IrrPolynom (monic, degree q) is needed when q > 1
   // and may be reducible.
@@ -111,6 +113,9 @@ Polynom Elementpolynom(std::int32_t j, std::int32_t p);
 // The element polynomials of GF(p^q): entry j is Elementpolynom(j, p).
 PolyArray Elemente(std::int32_t n, std::int32_t p, std::int32_t q);
 
+// Asks C_Galois for a field without tables (see there).
+struct OhneTabellen {};
+
 // One finite field GF(n), n = p^q, with its element polynomials and tables.
 class C_Galois {
  public:
@@ -124,6 +129,11 @@ class C_Galois {
   C_Galois(std::int32_t n, std::int32_t p, std::int32_t q, std::optional<Polynom> IrrPolynom,
            std::unique_ptr<C_Addtabelle> AddTabelle, std::unique_ptr<C_Multtabelle> MultTabelle,
            PolyArray Zuordnungen);
+  // A field (or ring) without tables: the four operations compute from the
+  // base-p digits (O(q^2) a product, O(n q^2) a Division), for a single task
+  // where n^2 cells would cost far more than they save. IrrPolynom as above
+  // (absent only for q = 1).
+  C_Galois(std::int32_t n, std::int32_t p, std::int32_t q, std::optional<Polynom> IrrPolynom, OhneTabellen);
 
   C_Galois(const C_Galois&) = delete;
   C_Galois& operator=(const C_Galois&) = delete;
@@ -140,14 +150,21 @@ class C_Galois {
 
   // The rule by which the multiplication table may be looked up.
   bool HatMultiplikation() const { return IrrPolynom_.has_value() || q_ == 1; }
+  // False for a field built OhneTabellen: AddTabelle() is empty then and
+  // MultTabelle() absent, the operations below compute.
+  bool HatTabellen() const { return !rechnend_; }
 
-  std::int32_t Addition(std::int32_t a, std::int32_t b) const { return AddTabelle_->Ergebnis(a, b); }
-  std::int32_t Multiplikation(std::int32_t a, std::int32_t b) const { return MultTabelle_->Ergebnis(a, b); }
+  std::int32_t Addition(std::int32_t a, std::int32_t b) const {
+    return rechnend_ ? SummeRechnen(a, b) : AddTabelle_->Ergebnis(a, b);
+  }
+  std::int32_t Multiplikation(std::int32_t a, std::int32_t b) const {
+    return rechnend_ ? ProduktRechnen(a, b) : MultTabelle_->Ergebnis(a, b);
+  }
   // Every x with x + a = b: the single value b - a.
-  IntArray Subtraktion(std::int32_t a, std::int32_t b) const { return AddTabelle_->Urbilder(a, b); }
+  IntArray Subtraktion(std::int32_t a, std::int32_t b) const;
   // Every x with x * a = b, ascending, at most 100: b / a for an irreducible
   // polynomial and a != 0.
-  IntArray Division(std::int32_t a, std::int32_t b) const { return MultTabelle_->Urbilder(a, b); }
+  IntArray Division(std::int32_t a, std::int32_t b) const;
 
   // Gives the field the polynomial P (q > 1, monic of degree q) and rebuilds
   // the multiplication table. A cancelled rebuild leaves the field unchanged.
@@ -157,7 +174,10 @@ class C_Galois {
   // Builds the addition table and, where the field has one, the
   // multiplication table.
   void TabellenAufbauen(const Fortschritt& fortschritt);
+  std::int32_t SummeRechnen(std::int32_t a, std::int32_t b) const;
+  std::int32_t ProduktRechnen(std::int32_t a, std::int32_t b) const;
 
+  bool rechnend_ = false;
   std::unique_ptr<C_Addtabelle> AddTabelle_;
   std::unique_ptr<C_Multtabelle> MultTabelle_;
   std::int32_t n_;

@@ -34,7 +34,8 @@ Tabellenergebnis TabellenRechnen(const C_Galois* feld, Rechentaste taste, std::s
   const std::int32_t a = StrToInt(op1);
   const std::int32_t b = StrToInt(op2);
   if ((taste == Rechentaste::Mal || taste == Rechentaste::Durch) &&
-      (!feld->HatMultiplikation() || !feld->MultTabelle() || feld->MultTabelle()->Ordnung() != feld->n()))
+      (!feld->HatMultiplikation() ||
+       (feld->HatTabellen() && (!feld->MultTabelle() || feld->MultTabelle()->Ordnung() != feld->n()))))
     throw Fehler("Für dieses Galoisfeld gibt es keine Multiplikationstabelle.");
   e.gerechnet = true;
   e.a = a;

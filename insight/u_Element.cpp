@@ -25,8 +25,9 @@ std::string HexText(std::int32_t k) {
 
 C_Feldwissen::C_Feldwissen(const C_Galois& feld) : feld_(feld) {
   const std::int32_t n = feld.n();
-  if (!feld.HatMultiplikation() || feld.MultTabelle() == nullptr || feld.MultTabelle()->Ordnung() != n ||
-      feld.AddTabelle().Ordnung() != n)
+  if (!feld.HatMultiplikation() ||
+      (feld.HatTabellen() && (feld.MultTabelle() == nullptr || feld.MultTabelle()->Ordnung() != n ||
+                              feld.AddTabelle().Ordnung() != n)))
     throw Fehler("GF(" + IntToStr(n) + ") hat keine vollständige Multiplikationstabelle.");
   istKoerper_ = feld.q() == 1 || FlintIrreduzibel(*feld.IrrPolynom(), feld.p());
   if (!istKoerper_) return;

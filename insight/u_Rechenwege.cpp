@@ -227,7 +227,7 @@ Rechnung Rechner::DurchNull() {
     r_.weg.ergebnis = "Ergebnis: " + IntToStr(a_) + " / 0 hat keine Lösung.";
   }
   if (static_cast<std::int64_t>(tabelle.size()) !=
-      std::min<std::int64_t>(r_.anzahl, feld_.MultTabelle()->Kapazitaet()))
+      std::min<std::int64_t>(r_.anzahl, C_Multtabelle::MaxUrbilder))
     throw Fehler(Widerspruch(feld_));
   r_.ergebnisse = std::move(tabelle);
   return std::move(r_);
@@ -337,7 +337,7 @@ Rechnung Rechner::Durch() {
                           " Lösungen: " + ListeText(tabelle) + (gekuerzt ? ", ..." : "");
       }
       if (static_cast<std::int64_t>(tabelle.size()) !=
-          std::min<std::int64_t>(r_.anzahl, feld_.MultTabelle()->Kapazitaet()))
+          std::min<std::int64_t>(r_.anzahl, C_Multtabelle::MaxUrbilder))
         throw Fehler(Widerspruch(feld_));
       r_.ergebnisse = std::move(tabelle);
       return std::move(r_);
@@ -357,8 +357,8 @@ Rechnung RechenwegBerechnen(const C_Galois& feld, std::int32_t a, Rechenart art,
       throw Fehler("Die Elementnummer " + IntToStr(k) + " liegt nicht zwischen 0 und " + IntToStr(n - 1) +
                    ".");
   const bool mult = art == Rechenart::Mal || art == Rechenart::Durch;
-  if (mult &&
-      (!feld.HatMultiplikation() || feld.MultTabelle() == nullptr || feld.MultTabelle()->Ordnung() != n))
+  if (mult && (!feld.HatMultiplikation() ||
+               (feld.HatTabellen() && (feld.MultTabelle() == nullptr || feld.MultTabelle()->Ordnung() != n))))
     throw Fehler("GF(" + IntToStr(n) +
                  ") hat keine Multiplikationstabelle; dafür wird ein Polynom gebraucht.");
   Rechner rechner(feld, a, b);

@@ -227,6 +227,45 @@ TEST(SchnellerAufbau, GleichDerReferenzFuerGroessereFelder) {
   }
 }
 
+TEST(OhneTabellen, RechnetWieDieTabellen) {
+  // Every pair of every order up to 64 (every monic modulus up to 16, a few
+  // above, reducible ones included), and rows of GF(1024) and GF(625).
+  const auto vergleiche = [](std::int32_t n, std::int32_t p, std::int32_t q, const std::optional<Polynom>& m,
+                             std::int32_t schritt) {
+    const auto tabellen = m ? std::make_unique<C_Galois>(n, p, q, *m) : std::make_unique<C_Galois>(n, p, q);
+    const C_Galois& mit = *tabellen;
+    const C_Galois ohne(n, p, q, m, OhneTabellen{});
+    ASSERT_TRUE(mit.HatTabellen());
+    ASSERT_FALSE(ohne.HatTabellen());
+    EXPECT_EQ(ohne.Zuordnungen(), mit.Zuordnungen());
+    const std::string name = "GF(" + std::to_string(n) + ") " + (m ? m->AlsText() : "");
+    for (std::int32_t a = 0; a < n; a += schritt)
+      for (std::int32_t b = 0; b < n; ++b) {
+        ASSERT_EQ(ohne.Addition(a, b), mit.Addition(a, b)) << name << " " << a << "+" << b;
+        ASSERT_EQ(ohne.Multiplikation(a, b), mit.Multiplikation(a, b)) << name << " " << a << "*" << b;
+        ASSERT_EQ(ohne.Subtraktion(a, b), mit.Subtraktion(a, b)) << name << " " << b << "-" << a;
+        if (n <= 64 || b % 97 == 0) {
+          ASSERT_EQ(ohne.Division(a, b), mit.Division(a, b)) << name << " " << b << "/" << a;
+        }
+      }
+    EXPECT_TRUE(ohne.Subtraktion(n, 0).empty() && ohne.Division(-1, 0).empty());
+  };
+  for (std::int32_t n = 2; n <= 64; ++n) {
+    std::int32_t p, q;
+    if (!Primzahlpotenz(n, p, q)) continue;
+    if (q == 1) {
+      vergleiche(n, p, q, std::nullopt, 1);
+      continue;
+    }
+    for (std::int32_t k = 0; k < n; k += n <= 16 ? 1 : n / 5 + 1) {
+      vergleiche(n, p, q, Modul(p, q, k), 1);
+      if (HasFatalFailure()) return;
+    }
+  }
+  vergleiche(1024, 2, 10, Modul(2, 10, 9), 31);
+  vergleiche(625, 5, 4, Modul(5, 4, 7), 17);
+}
+
 TEST(SchnellerAufbau, IrreduziblesPolynomErgibtEinenKoerper) {
   // Every non-zero element has exactly one inverse.
   std::int32_t k = 1;

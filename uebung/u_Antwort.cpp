@@ -5,6 +5,7 @@
 #include <array>
 #include <cctype>
 
+#include "arithmetic/u_Text.h"
 #include "gross/u_GrosserKoerper.h"
 #include "uebung/u_Uebungstext.h"
 
@@ -59,6 +60,9 @@ std::string Normalisieren(std::string_view text) {
   }
   return aus;
 }
+
+// Typed text in a message: whole characters, at most KurzLaenge of them.
+std::string Zitat(std::string_view s) { return "„" + Kurzfassung(s) + "“"; }
 
 bool NurZiffern(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -121,7 +125,7 @@ std::optional<std::vector<std::string>> PolynomLesen(std::string s, std::string&
         if (e.empty()) return std::nullopt;
         const auto ev = Klein(e);
         if (!ev || *ev > MaxExponent) {
-          fehler = "Der Exponent " + e + " ist zu groß.";
+          fehler = "Der Exponent " + Kurzfassung(e) + " ist zu groß.";
           return std::nullopt;
         }
         grad = *ev;
@@ -143,7 +147,7 @@ std::optional<std::vector<std::string>> PolynomLesen(std::string s, std::string&
 // moeglich: the forms of the field at hand with examples, for the message of an unreadable answer.
 Ergebnis ElementLesen(std::string_view roh, const std::string& moeglich) {
   const std::string s = Normalisieren(roh);
-  const std::string zitat = "„" + std::string(roh.substr(0, 60)) + (roh.size() > 60 ? "…" : "") + "“";
+  const std::string zitat = Zitat(roh);
   if (s.empty()) return {std::nullopt, "Bitte eine Antwort eingeben."};
   Gelesen g;
   if (NurZiffern(s)) {
@@ -155,7 +159,8 @@ Ergebnis ElementLesen(std::string_view roh, const std::string& moeglich) {
         return std::isxdigit(static_cast<unsigned char>(c));
       })) {
     g.form = Gelesen::Form::Hex;
-    g.ziffern = s.substr(2);
+    // Leading zeros count for nothing: 0x000c is 0xc.
+    g.ziffern = OhneNullen(s.substr(2));
     return {g, {}};
   }
   for (std::string_view name : {"alpha", "a"}) {
@@ -277,7 +282,7 @@ struct Bedeutung {
 
 Bedeutung Deuten(const C_Uebungsfeld::Impl& f, const Gelesen& g, std::string_view roh) {
   Bedeutung b;
-  b.text = Trim(roh);
+  b.text = Kurzfassung(Trim(roh));
   const auto poly = [&](const std::vector<std::string>& k) -> std::optional<Poly> {
     Poly r;
     for (const auto& c : k) {
@@ -412,12 +417,12 @@ struct Pruefer {
       const bool ausserP = std::any_of(r.begin(), r.end(), [&](std::int64_t c) { return c < 0 || c >= f.p; });
       const Poly modp = Reduziert(r, f.p);
       if (ausserP && Grad(modp) < f.q && AlsElement(modp, f.p) == sol)
-        return Falsch(
-            "Fast: die Koeffizienten von " + PolyText(r) + " sind noch nicht modulo " + p + " genommen.",
-            Fehlerart::NichtReduziertModP);
+        return Falsch("Fast: die Koeffizienten von " + Kurzfassung(PolyText(r)) + " sind noch nicht modulo " +
+                          p + " genommen.",
+                      Fehlerart::NichtReduziertModP);
       if (f.q >= 2 && Grad(modp) >= f.q && AlsElement(RestModM(modp, f.m, f.p), f.p) == sol)
         return Falsch(
-            "Fast: " + PolyText(modp) + " ist noch nicht durch " + m + " geteilt." +
+            "Fast: " + Kurzfassung(PolyText(modp)) + " ist noch nicht durch " + m + " geteilt." +
                 (ausserP ? " Auch die Koeffizienten sind noch nicht modulo " + p + " genommen." : ""),
             Fehlerart::NichtReduziertModM);
     }
@@ -508,7 +513,7 @@ struct Pruefer {
       bool ausserP = false;
       for (const auto& c : e.wert->koeffizienten) {
         const auto z = FgZahl::AusDezimal(c);
-        if (!z) return Unlesbar("„" + c + "“ ist kein Koeffizient.");
+        if (!z) return Unlesbar(Zitat(c) + " ist kein Koeffizient.");
         if (z->Vorzeichen() < 0 || *z >= g.P()) ausserP = true;
         k.push_back(z->Rest(g.P()));
       }
@@ -518,13 +523,14 @@ struct Pruefer {
       const bool hochGrad = static_cast<std::int64_t>(k.size()) > g.Q();
       if (gleich && !ausserP && !hochGrad) return Richtig(a.loesungstext);
       if (gleich && hochGrad)
-        return Falsch("Fast: " + GkPolynomText(k) + " ist noch nicht durch " + g.ModulText() + " geteilt.",
-                      Fehlerart::NichtReduziertModM);
+        return Falsch(
+            "Fast: " + Kurzfassung(GkPolynomText(k)) + " ist noch nicht durch " + g.ModulText() + " geteilt.",
+            Fehlerart::NichtReduziertModM);
       if (gleich && ausserP)
         return Falsch("Fast: die Koeffizienten sind noch nicht modulo p genommen.",
                       Fehlerart::NichtReduziertModP);
       if (hochGrad || ausserP)
-        return Falsch(Trim(antwort) + " ist kein Element von " + uf.Name() + ".",
+        return Falsch(Kurzfassung(Trim(antwort)) + " ist kein Element von " + uf.Name() + ".",
                       Fehlerart::AusserhalbDesFeldes);
       return Falsch("");
     }
@@ -536,7 +542,7 @@ struct Pruefer {
       if (g.Text(l.wert, GkForm::Dez) == a.loesung.element) return Richtig(a.loesungstext);
       return Falsch("");
     } catch (const Fehler& fe) {
-      return Falsch(Trim(antwort) + " ist kein Element von " + uf.Name() + ": " + fe.what(),
+      return Falsch(Kurzfassung(Trim(antwort)) + " ist kein Element von " + uf.Name() + ": " + fe.what(),
                     Fehlerart::AusserhalbDesFeldes);
     }
   }
@@ -552,7 +558,7 @@ struct Pruefer {
         return Unlesbar("Bitte eine Antwort eingeben (Elemente durch Kommas getrennt oder „keine“).");
       std::string t = Trim(antwort);
       if (!t.empty() && t.front() == '{') {
-        if (t.back() != '}') return Unlesbar("Die Menge „" + t + "“ ist nicht mit „}“ geschlossen.");
+        if (t.back() != '}') return Unlesbar("Die Menge " + Zitat(t) + " ist nicht mit „}“ geschlossen.");
         t = t.substr(1, t.size() - 2);
       }
       for (const std::string& teil : Teilen(t)) {
@@ -604,7 +610,7 @@ struct Pruefer {
     if (s.rfind("ord=", 0) == 0) s = s.substr(4);
     const bool neg = !s.empty() && s[0] == '-';
     if (!NurZiffern(neg ? s.substr(1) : s))
-      return Unlesbar("„" + Trim(antwort) + "“ ist keine ganze Zahl; gefragt ist eine Zahl wie 12.");
+      return Unlesbar(Zitat(Trim(antwort)) + " ist keine ganze Zahl; gefragt ist eine Zahl wie 12.");
     const auto v = Klein(s);
     if (!v) return Falsch("");
     const std::int64_t sol = a.loesung.ganzzahl;

@@ -1339,8 +1339,10 @@ std::int64_t C_Uebungsfeld::Impl::Minus(std::int64_t a, std::int64_t b) const {
 std::int64_t C_Uebungsfeld::Impl::Invers(std::int64_t a) const {
   if (a == 0) return -1;
   if (koerper) return wissen->Exp(static_cast<std::int32_t>((n - 1 - wissen->Log(int32(a))) % (n - 1)));
-  const IntArray r = feld->Division(int32(a), 1);
-  return r.empty() ? -1 : r[0];
+  // A unit exactly when its polynomial is prime to m; then a^(|units| − 1)
+  // is the inverse (no scan of a row, which a field without tables computes).
+  if (Grad(Ggt(AusElement(a, p), m, p)) > 0) return -1;
+  return Hoch(a, einheiten - 1);
 }
 
 std::int64_t C_Uebungsfeld::Impl::Hoch(std::int64_t a, std::int64_t k) const {
@@ -1358,7 +1360,8 @@ std::int64_t C_Uebungsfeld::Impl::Ordnung(std::int64_t a) const {
 }
 
 C_Uebungsfeld::C_Uebungsfeld(const C_Galois& feld) : d_(std::make_unique<Impl>()) {
-  if (!feld.HatMultiplikation() || !feld.MultTabelle() || feld.MultTabelle()->Ordnung() != feld.n())
+  if (!feld.HatMultiplikation() ||
+      (feld.HatTabellen() && (!feld.MultTabelle() || feld.MultTabelle()->Ordnung() != feld.n())))
     throw Fehler("Für Übungen braucht GF(" + IntToStr(feld.n()) +
                  ") eine Multiplikationstabelle: bitte zuerst das Polynom angeben.");
   Impl& d = *d_;

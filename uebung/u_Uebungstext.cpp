@@ -90,11 +90,22 @@ std::string LatexAusText(std::string_view text) {
       {"∈", "\\in{}"},
   }};
   std::string e;
+  // Adjacent math pieces merge ("$x$$^{2}$" reads as "$x^{2}$"), but only
+  // pieces made here: an escaped "\$" of the text stays as it is.
+  std::size_t mathEnde = std::string::npos;  // e.size() right after a piece made here
+  const auto mathe = [&](std::string_view tex) {
+    if (mathEnde == e.size())
+      e.pop_back();
+    else
+      e += '$';
+    e.append(tex).append("$");
+    mathEnde = e.size();
+  };
   for (std::size_t i = 0; i < text.size();) {
     bool gefunden = false;
     for (const auto& [von, nach] : zeichen) {
       if (text.substr(i, von.size()) == von) {
-        e.append("$").append(nach).append("$");
+        mathe(nach);
         i += von.size();
         gefunden = true;
         break;
@@ -106,7 +117,7 @@ std::string LatexAusText(std::string_view text) {
       std::size_t j = i + 1;
       while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '-')) ++j;
       if (j > i + 1) {
-        e += "$^{" + std::string(text.substr(i + 1, j - i - 1)) + "}$";
+        mathe("^{" + std::string(text.substr(i + 1, j - i - 1)) + "}");
         i = j;
         continue;
       }
@@ -114,16 +125,7 @@ std::string LatexAusText(std::string_view text) {
     e += LatexEscape(text.substr(i, 1));
     ++i;
   }
-  // Adjacent math pieces merge: "$x$$^{2}$" reads the same as "$x^{2}$".
-  std::string m;
-  for (std::size_t i = 0; i < e.size(); ++i) {
-    if (e[i] == '$' && i + 1 < e.size() && e[i + 1] == '$') {
-      ++i;
-      continue;
-    }
-    m += e[i];
-  }
-  return m;
+  return e;
 }
 
 namespace {
@@ -152,6 +154,14 @@ std::size_t Utf8Laenge(std::string_view s, std::size_t i) {
     return 0;
   return n;
 }
+
+// Whether the valid UTF-8 character z is a noncharacter: U+FDD0 ... U+FDEF or
+// U+xxFFFE, U+xxFFFF of any plane.
+bool Nichtzeichen(std::string_view z) {
+  std::uint32_t cp = static_cast<unsigned char>(z[0]) & (0x7f >> z.size());
+  for (std::size_t k = 1; k < z.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(z[k]) & 0x3f);
+  return (cp >= 0xfdd0 && cp <= 0xfdef) || (cp & 0xfffe) == 0xfffe;
+}
 }  // namespace
 
 std::string XmlEscape(std::string_view text) {
@@ -160,8 +170,11 @@ std::string XmlEscape(std::string_view text) {
     const char c = text[i];
     if (static_cast<unsigned char>(c) >= 0x80) {
       const std::size_t n = Utf8Laenge(text, i);
-      if (n == 0) {
+      if (n == 0 || Nichtzeichen(text.substr(i, n))) {
+        // Broken UTF-8 and the noncharacters (U+FFFE and U+FFFF, which XML 1.0
+        // forbids, and the others HTML refuses) become U+FFFD.
         e += "\xef\xbf\xbd";
+        if (n > 0) i += n - 1;
       } else {
         e.append(text.substr(i, n));
         i += n - 1;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "arithmetic/u_Text.h"
+
 namespace {
 
 struct Feld {
@@ -109,6 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"AlphaHochgestellt", GF16, Produkt13(), "α¹³", true}, Fall{"A", GF16, Produkt13(), "a^13", true},
         Fall{"AlphaWort", GF16, Produkt13(), "alpha^13", true}, Fall{"Hex", GF16, Produkt13(), "0xd", true},
         Fall{"HexGross", GF16, Produkt13(), "0XD", true},
+        // Leading zeros count for nothing, however many there are.
+        Fall{"HexMitNullen", GF16, Produkt13(), "0x000000000000000d", true},
+        Fall{"HexMitVielenNullen", GF16, Produkt13(), "0x" + std::string(40, '0') + "d", true},
+        Fall{"HexMitNullenZuGross", GF16, Produkt13(), "0x00000000000000001d", false},
         Fall{"FalschesElement", GF16, Produkt13(), "12", false},
         Fall{"FalschesPolynom", GF16, Produkt13(), "x^3+x^2", false},
         Fall{"AlphaEins", GF16, Element(Aufgabenart::Produkt, "1", "2", "2", "x (Zahl 2)"), "α", true},
@@ -291,6 +297,50 @@ TEST(Antworten, UnlesbareAntwortenSindNichtFalsch) {
   EXPECT_NE(p.rueckmeldung.find("nur in einem Körper"), std::string::npos);
   EXPECT_FALSE(AntwortPruefen(GF7().uebung, Ganz(Aufgabenart::Ordnung, "2", 3), "drei").lesbar);
   EXPECT_FALSE(AntwortPruefen(GF16().uebung, t, std::string(20000, '1')).lesbar);
+}
+
+TEST(Antworten, ZitateSindKurzUndGanzeZeichen) {
+  // Typed text comes back in the feedback as at most KurzLaenge whole
+  // characters: never cut inside an ä, never the whole of a long answer.
+  C_Uebungsfeld aes("2", "x^8+x^4+x^3+x+1");
+  const Aufgabe gross = Element(Aufgabenart::Produkt, "87", "131", "193", "x^7+x^6+1 (Hex 0xc1)");
+  const Aufgabe menge = Menge(Aufgabenart::Quotient, "10", "5", {2, 7, 8, 13});
+  std::string umlaute = "1";
+  for (int i = 0; i < 31; ++i) umlaute += "ä";
+  struct Zitatfall {
+    const char* name;
+    const C_Uebungsfeld& feld;
+    Aufgabe aufgabe;
+    std::string antwort;
+  };
+  const Zitatfall faelle[] = {
+      {"Umlaute", GF16().uebung, Produkt13(), umlaute},
+      {"LangeZahl", GF16().uebung, Produkt13(), std::string(9501, '9')},
+      {"LangesPolynom", GF16().uebung, Produkt13(), "x^" + std::string(40, '9') + "+1"},
+      {"OffeneMenge", Ring16().uebung, menge,
+       "{" +
+           [] {
+             std::string s;
+             for (int i = 0; i < 4000; ++i) s += "1,";
+             return s;
+           }()},
+      {"LangeGanzzahl", GF7().uebung, Ganz(Aufgabenart::Ordnung, "2", 3), std::string(3000, 'z')},
+      {"LangesElementImGrossenKoerper", aes, gross, std::string(5000, '7')},
+      {"LangerKoeffizient", aes, gross, "x^2+" + std::string(5000, '7') + "x"},
+      {"LangerHex", aes, gross, "0x" + std::string(5000, 'f')},
+  };
+  for (const Zitatfall& f : faelle) {
+    const Antwortpruefung p = AntwortPruefen(f.feld, f.aufgabe, f.antwort);
+    EXPECT_EQ(Utf8Gueltig(p.rueckmeldung), p.rueckmeldung) << f.name;
+    EXPECT_LT(p.rueckmeldung.size(), 400u) << f.name << ": " << p.rueckmeldung;
+    EXPECT_FALSE(p.richtig) << f.name;
+  }
+  const Antwortpruefung p = AntwortPruefen(GF16().uebung, Produkt13(), umlaute);
+  // 32 characters in 63 bytes: quoted whole (the old byte cut split the 31st ä).
+  EXPECT_NE(p.rueckmeldung.find("„" + umlaute + "“"), std::string::npos) << p.rueckmeldung;
+  const Antwortpruefung lang = AntwortPruefen(GF16().uebung, Produkt13(), umlaute + umlaute);
+  EXPECT_NE(lang.rueckmeldung.find("„" + umlaute + umlaute.substr(0, 1 + 27 * 2) + "…“"), std::string::npos)
+      << lang.rueckmeldung;
 }
 
 TEST(Antworten, GrosserKoerperAesBeispiel) {

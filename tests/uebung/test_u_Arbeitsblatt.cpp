@@ -2,6 +2,7 @@
 // path and the PDF hook. The formats themselves are read back by real
 // readers in uebung_formate.py.
 #include "uebung/u_Arbeitsblatt.h"
+#include "uebung/u_Uebungstext.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,26 @@ TEST(Arbeitsblatt, TitelMitZeilenumbruchWirdAbgelehnt) {
   a.titel = "Eins \\end{document}";
   const std::string tex = Schreiben(ArbeitsblattErzeugen(f.uebung, a), Blattformat::Latex);
   EXPECT_EQ(tex.find("\\end{document}"), tex.rfind("\\end{document}"));
+}
+
+TEST(Arbeitsblatt, DollarImTitelBleibtText) {
+  // Adjacent math pieces merge, an escaped "\$" of the text never takes part
+  // (pdflatex reads these in uebung_titel.py).
+  const std::pair<const char*, const char*> faelle[] = {
+      {"Kosten $α", "Kosten \\$$\\alpha{}$"}, {"α$", "$\\alpha{}$\\$"},
+      {"$$α$$", "\\$\\$$\\alpha{}$\\$\\$"},   {"α·α", "$\\alpha{}\\cdot{}\\alpha{}$"},
+      {"x^2 α", "x$^{2}$ $\\alpha{}$"},
+  };
+  for (const auto& [text, latex] : faelle) EXPECT_EQ(uebung::LatexAusText(text), latex) << text;
+}
+
+TEST(Arbeitsblatt, XmlVerbieteneZeichenWerdenErsetzt) {
+  // U+FFFE, U+FFFF and the other noncharacters become U+FFFD; control
+  // characters but tab and line breaks go; broken UTF-8 becomes U+FFFD.
+  EXPECT_EQ(uebung::XmlEscape("a\uFFFFb\uFFFEc\uFDD0d\U0001FFFFe\U0010FFFE"),
+            "a\uFFFDb\uFFFDc\uFFFDd\uFFFDe\uFFFD");
+  EXPECT_EQ(uebung::XmlEscape("\uFFFD\uFDCF\uFDF0\U0001FFFD"), "\uFFFD\uFDCF\uFDF0\U0001FFFD");
+  EXPECT_EQ(uebung::XmlEscape("a\x01\tb\x7f\xff<"), "a\tb\x7f\uFFFD&lt;");
 }
 
 TEST(Arbeitsblatt, FormateUndPdfHaken) {
