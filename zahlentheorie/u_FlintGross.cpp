@@ -406,12 +406,86 @@ std::vector<FgFaktor> AlsListe(const std::map<FgZahl, std::uint32_t>& m) {
 
 }  // namespace
 
+namespace {
+
+// A proof for the odd n > 2^64 that passed BPSW from a partly factored
+// n - 1 = F R: Pocklington's condition for every prime of F makes every
+// prime of n = 1 mod F; with F^2 > n that proves n prime, with F^3 >= n the
+// test of Brillhart, Lehmer and Selfridge decides (n = c2 F^2 + c1 F + 1 is
+// prime iff c1^2 - 4 c2 is no square). F comes from the cheap steps of the
+// rule (trial division, Pollard-Brent) and holds word primes only, which
+// n_factor proves. 1: prime, 0: composite, -1: F too small, undecided.
+// Much cheaper than FLINT's own proof where n - 1 is smooth enough (P-256).
+int BeweisUeberNMinusEins(const fmpz_t n) {
+  FgZahl nm1, rest, f, a, e, t;
+  fmpz_sub_ui(Z(nm1), n, 1);
+  fmpz_set(Z(rest), Z(nm1));
+  std::vector<ulong> primzahlen;
+  const auto abtrennen = [&](ulong q) {
+    fmpz_set_ui(Z(t), q);
+    if (fmpz_remove(Z(rest), Z(rest), Z(t)) > 0) primzahlen.push_back(q);
+  };
+  const ulong* klein = n_primes_arr_readonly(ProbeAnzahl);
+  for (ulong i = 0; i < ProbeAnzahl && fmpz_cmp_ui(Z(rest), 1) > 0; ++i)
+    if (fmpz_divisible_si(Z(rest), static_cast<slong>(klein[i]))) abtrennen(klein[i]);
+  Zufall z;
+  Saeen(z);
+  while (fmpz_cmp_ui(Z(rest), 1) > 0) {
+    if (fmpz_bits(Z(rest)) <= FLINT_BITS)
+      fmpz_set(Z(f), Z(rest));
+    else if (fmpz_is_probabprime(Z(rest)) ||
+             !fmpz_factor_pollard_brent(Z(f), z.s, Z(rest), RhoVersuche, RhoSchritte) ||
+             fmpz_bits(Z(f)) > FLINT_BITS)
+      break;
+    n_factor_t wort;
+    n_factor_init(&wort);
+    n_factor(&wort, fmpz_get_ui(Z(f)), 1);
+    const std::size_t vorher = primzahlen.size();
+    for (int i = 0; i < wort.num; ++i) abtrennen(wort.p[i]);
+    if (primzahlen.size() == vorher) break;
+  }
+  FgZahl F, schranke;
+  fmpz_divexact(Z(F), Z(nm1), Z(rest));
+  fmpz_pow_ui(Z(schranke), Z(F), 3);
+  if (fmpz_cmp(Z(schranke), n) < 0) return -1;
+  for (const ulong q : primzahlen) {
+    fmpz_divexact_ui(Z(e), Z(nm1), q);
+    bool zeuge = false;
+    for (ulong basis = 2; basis < 64 && !zeuge; ++basis) {
+      fmpz_set_ui(Z(a), basis);
+      fmpz_powm(Z(a), Z(a), Z(e), n);  // basis^((n-1)/q)
+      fmpz_powm_ui(Z(t), Z(a), q, n);  // basis^(n-1)
+      if (!fmpz_is_one(Z(t))) return 0;
+      fmpz_sub_ui(Z(a), Z(a), 1);
+      fmpz_gcd(Z(t), Z(a), n);
+      if (fmpz_is_one(Z(t)))
+        zeuge = true;
+      else if (!fmpz_equal(Z(t), n))
+        return 0;
+    }
+    if (!zeuge) return -1;
+  }
+  fmpz_mul(Z(schranke), Z(F), Z(F));
+  if (fmpz_cmp(Z(schranke), n) > 0) return 1;
+  FgZahl c1, c2;
+  fmpz_tdiv_qr(Z(c2), Z(c1), Z(rest), Z(F));
+  fmpz_mul(Z(t), Z(c1), Z(c1));
+  fmpz_submul_ui(Z(t), Z(c2), 4);
+  return fmpz_is_square(Z(t)) ? 0 : 1;
+}
+
+}  // namespace
+
 // ------------------------------------------------------------ integers
 
 FgPrimurteil FgPrimzahltest(const FgZahl& n) {
   if (fmpz_cmp_ui(ZC(n), 2) < 0) return FgPrimurteil::Zusammengesetzt;
   if (!fmpz_is_probabprime(ZC(n))) return FgPrimurteil::Zusammengesetzt;
   if (n.Bits() > FgBeweisBits) return FgPrimurteil::Wahrscheinlich;
+  if (n.Bits() > FLINT_BITS) {
+    const int beweis = BeweisUeberNMinusEins(ZC(n));
+    if (beweis >= 0) return beweis == 1 ? FgPrimurteil::Prim : FgPrimurteil::Zusammengesetzt;
+  }
   const int r = fmpz_is_prime(ZC(n));
   return r == 1 ? FgPrimurteil::Prim : r == 0 ? FgPrimurteil::Zusammengesetzt : FgPrimurteil::Wahrscheinlich;
 }

@@ -289,6 +289,31 @@ INSTANTIATE_TEST_SUITE_P(Pari, PotenzMinusEins, ::testing::ValuesIn(kZeilen),
                            return n;
                          });
 
+// Each way of proof: n - 1 fully factored (93 * 2^170 + 1, 2^127 - 1,
+// 2^521 - 1), the factored part F of n - 1 between n^(1/3) and n^(1/2)
+// (P-256, decided by Brillhart-Lehmer-Selfridge), F too small (2^255 - 19,
+// nextprime(2^200), left to FLINT). PARI/GP isprime: 1 for all; the
+// composites fail before any proof.
+TEST(Primzahltest, JederBeweisweg) {
+  const FgZahl zwei(2);
+  const FgZahl prim[] = {
+      FgZahl(93) * zwei.Potenz(170) + FgZahl(1),
+      zwei.Potenz(127) - FgZahl(1),
+      zwei.Potenz(521) - FgZahl(1),
+      zwei.Potenz(256) - zwei.Potenz(224) + zwei.Potenz(192) + zwei.Potenz(96) - FgZahl(1),
+      zwei.Potenz(255) - FgZahl(19),
+      *FgZahl::AusDezimal("1606938044258990275541962092341162602522202993782792835301611"),
+  };
+  for (const FgZahl& n : prim) EXPECT_EQ(FgPrimzahltest(n), FgPrimurteil::Prim) << n.Dezimal();
+  const FgZahl zusammengesetzt[] = {
+      (zwei.Potenz(89) - FgZahl(1)) * (zwei.Potenz(107) - FgZahl(1)),
+      (zwei.Potenz(61) - FgZahl(1)) * (FgZahl(93) * zwei.Potenz(170) + FgZahl(1)),
+      zwei.Potenz(128) + FgZahl(1),
+  };
+  for (const FgZahl& n : zusammengesetzt)
+    EXPECT_EQ(FgPrimzahltest(n), FgPrimurteil::Zusammengesetzt) << n.Dezimal();
+}
+
 // The budget ends a hopeless search in its middle: the cyclotomic piece
 // Phi_7(2^31 - 1) (186 bits, no factor the short searches find) keeps the
 // curves busy for tens of milliseconds. A run cut short is not kept: the
