@@ -216,13 +216,27 @@ void FaktorenSammeln(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_factor_t 
   for (slong i = 0; i < f->num; ++i) FaktorHinzu(ziel, f->p + i, static_cast<std::uint32_t>(f->exp[i]) * mal);
 }
 
+// Trial division by the primes below this bound comes first; it is cheap even
+// for numbers of thousands of bits.
+constexpr ulong ProbeGrenze = 1u << 16;
+constexpr ulong ProbeAnzahl = 6542;  // primes below 2^16
+
 // A word-size number by FLINT's n_factor (trial division, SQUFOF and
-// Pollard-Brent on words; primes proven).
-void WortZerlegen(std::map<FgZahl, std::uint32_t>& ziel, ulong n, std::uint32_t mal) {
+// Pollard-Brent on words; primes proven). Without prime factors below
+// ProbeGrenze (ohneKleine), n < ProbeGrenze^2 is prime: that also spares
+// the table of all primes below 10^6 that FLINT's n_is_prime builds on its
+// first small argument (about a millisecond of every process).
+void WortZerlegen(std::map<FgZahl, std::uint32_t>& ziel, ulong n, std::uint32_t mal, bool ohneKleine) {
+  FgZahl q;
+  if (n <= 1) return;
+  if (ohneKleine && n < ProbeGrenze * ProbeGrenze) {
+    fmpz_set_ui(Z(q), n);
+    ziel[q] += mal;
+    return;
+  }
   n_factor_t f;
   n_factor_init(&f);
   n_factor(&f, n, 1);
-  FgZahl q;
   for (int i = 0; i < f.num; ++i) {
     fmpz_set_ui(Z(q), f.p[i]);  // a word prime may exceed 2^63
     ziel[q] += static_cast<std::uint32_t>(f.exp[i]) * mal;
@@ -234,11 +248,11 @@ void WortZerlegen(std::map<FgZahl, std::uint32_t>& ziel, ulong n, std::uint32_t 
 // p^d - 1 is first split algebraically into the cyclotomic values
 // Phi_k(p), k | d (Phi_k(2) and Phi_k(3) further along their Aurifeuillean
 // factors where k allows); every piece is then factored on its own:
-//   0. a piece of at most 64 bits by FLINT's word-size n_factor;
 //   1. trial division by the primes below ProbeGrenze (for Phi_k(p) only
 //      those dividing k or = 1 mod k can divide);
-//   2. a cofactor that passes BPSW is taken as prime; one of at most 64
-//      bits goes to n_factor, a perfect power to its root;
+//   2. a cofactor below ProbeGrenze^2 is prime, one that passes BPSW is
+//      taken as prime; a composite of at most 64 bits goes to FLINT's
+//      word-size n_factor, a perfect power to its root;
 //   3. Pollard-Brent (RhoVersuche runs of RhoSchritte steps), then, up to
 //      EcmMaxBits, the elliptic curves of EcmStufen look for a factor; each
 //      part found starts again at 2;
@@ -262,11 +276,6 @@ constexpr EcmStufe EcmStufen[] = {{24, 32, 10}, {30, 102, 13}, {36, 293, 16}};
 // Enough for factors up to about 2^26; ECM is cheaper beyond.
 constexpr int RhoVersuche = 2;
 constexpr ulong RhoSchritte = 1u << 12;
-
-// Trial division by the primes below this bound comes first; it is cheap even
-// for numbers of thousands of bits.
-constexpr ulong ProbeGrenze = 1u << 16;
-constexpr ulong ProbeAnzahl = 6542;  // primes below 2^16
 
 void Saeen(Zufall& z) { flint_randseed(z.s, 0x5a45524cUL, 0x4c41564bUL); }
 
@@ -325,7 +334,7 @@ bool EcmFaktor(fmpz_t faktor, const fmpz_t n) {
 bool CofaktorZerlegen(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_t n, std::uint32_t mal) {
   if (fmpz_cmp_ui(n, 1) <= 0) return true;
   if (fmpz_bits(n) <= FLINT_BITS) {
-    WortZerlegen(ziel, fmpz_get_ui(n), mal);
+    WortZerlegen(ziel, fmpz_get_ui(n), mal, true);
     return true;
   }
   BudgetPruefen();
@@ -352,10 +361,6 @@ bool CofaktorZerlegen(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_t n, std
 // n divides Phi_k(p) (k = 1: any number).
 bool FaktorisierenIn(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_t n, ulong k = 1) {
   if (fmpz_cmp_ui(n, 1) <= 0) return true;
-  if (fmpz_bits(n) <= FLINT_BITS) {
-    WortZerlegen(ziel, fmpz_get_ui(n), 1);
-    return true;
-  }
   FgZahl rest;
   fmpz_set(Z(rest), n);
   Probedivision(ziel, Z(rest), 1, k);
@@ -437,11 +442,10 @@ int BeweisUeberNMinusEins(const fmpz_t n) {
              !fmpz_factor_pollard_brent(Z(f), z.s, Z(rest), RhoVersuche, RhoSchritte) ||
              fmpz_bits(Z(f)) > FLINT_BITS)
       break;
-    n_factor_t wort;
-    n_factor_init(&wort);
-    n_factor(&wort, fmpz_get_ui(Z(f)), 1);
+    std::map<FgZahl, std::uint32_t> wort;
+    WortZerlegen(wort, fmpz_get_ui(Z(f)), 1, true);
     const std::size_t vorher = primzahlen.size();
-    for (int i = 0; i < wort.num; ++i) abtrennen(wort.p[i]);
+    for (const auto& [q, e] : wort) abtrennen(fmpz_get_ui(ZC(q)));
     if (primzahlen.size() == vorher) break;
   }
   FgZahl F, schranke;
@@ -498,7 +502,7 @@ std::optional<FgZahl> FgKleinerFaktor(const FgZahl& n) {
       return FgZahl(static_cast<std::int64_t>(primzahlen[i]));
   std::map<FgZahl, std::uint32_t> teile;
   if (fmpz_bits(ZC(n)) <= FLINT_BITS) {
-    WortZerlegen(teile, fmpz_get_ui(ZC(n)), 1);
+    WortZerlegen(teile, fmpz_get_ui(ZC(n)), 1, true);
     if (teile.begin()->first == n) return std::nullopt;
     return teile.begin()->first;
   }
