@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -181,6 +182,39 @@ void Faktorisieren1000Flint(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(FgFaktorisierenPolynom(FgZahl(2), m, FgWeg::Flint));
 }
 
+// The one factoring of p^q - 1 from scratch, as a process's first question
+// meets it (the kept results are forgotten before every call).
+void PotenzMinusEins(benchmark::State& state, FgZahl p, std::int64_t q) {
+  for (auto _ : state) {
+    FgZwischenspeicherLeeren();
+    benchmark::DoNotOptimize(FgFaktorisierenPotenzMinusEins(p, q));
+  }
+}
+
+void PotenzMinusEinsAnmelden() {
+  const FgZahl zwei(2);
+  const FgZahl p25519 = zwei.Potenz(255) - FgZahl(19);
+  const FgZahl p256 = zwei.Potenz(256) - zwei.Potenz(224) + zwei.Potenz(192) + zwei.Potenz(96) - FgZahl(1);
+  const struct {
+    const char* name;
+    FgZahl p;
+    std::int64_t q;
+  } zeilen[] = {
+      {"2^128-1", zwei, 128},
+      {"2^126-2", zwei.Potenz(126) - FgZahl(1), 1},
+      {"2^127-2", zwei.Potenz(127) - FgZahl(1), 1},
+      {"2^163-1", zwei, 163},
+      {"2^233-1", zwei, 233},
+      {"3^100-1", FgZahl(3), 100},
+      {"(2^255-19)-1", p25519, 1},
+      {"P-256 - 1", p256, 1},
+  };
+  for (const auto& z : zeilen)
+    benchmark::RegisterBenchmark((std::string("BM_FaktorisierenPotenzMinusEins/") + z.name).c_str(),
+                                 PotenzMinusEins, z.p, z.q)
+        ->Unit(benchmark::kMillisecond);
+}
+
 // ------------------------------------------------------------ PARI/GP beside
 
 struct Vergleich {
@@ -194,6 +228,8 @@ const Vergleich Vergleiche[] = {
     {"BM_Ordnung/GF(2^128)", "ord", 0.4e-3},
     {"BM_Faktorisieren/GF(2)[x] Grad 1000", "fakt", 4e-3},
     {"BM_Minimalpolynom/GF(2^1279)", "minpoly", 2e-3},
+    {"BM_FaktorisierenPotenzMinusEins/2^128-1", "fakt128", 3e-3},
+    {"BM_FaktorisierenPotenzMinusEins/2^126-2", "fakt126", 3e-3},
 };
 
 bool GpVorhanden() {
@@ -222,15 +258,25 @@ std::map<std::string, double> ParigpMessen() {
       "P(n) = Pol(binary(n))*Mod(1,2);\n"
       "T(n, s) = (getabstime() - s) / 1000.0 / n;\n"
       "g = ffgen(Mod(1,2)*(x^128+x^7+x^2+x+1), 't);\n"
-      "a = subst(lift(P(" + std::string(Gcm.a) + ")), x, g); b = subst(lift(P(" + Gcm.b + ")), x, g);\n"
+      "a = subst(lift(P(" +
+      std::string(Gcm.a) + ")), x, g); b = subst(lift(P(" + Gcm.b +
+      ")), x, g);\n"
       "n = 400000; s = getabstime(); for(i = 1, n, c = a*b); printf(\"mal %.3f\\n\", T(n, s) * 1e9);\n"
       "n = 40000; s = getabstime(); for(i = 1, n, c = 1/a); printf(\"inv %.3f\\n\", T(n, s) * 1e9);\n"
       "N = 2^128 - 1; o = [N, factor(N)];\n"
       "n = 400; s = getabstime(); for(i = 1, n, c = fforder(a, o)); printf(\"ord %.3f\\n\", T(n, s) * 1e9);\n"
-      "f = P(" + f1000 + ");\n"
+      "f = P(" +
+      f1000 +
+      ");\n"
       "n = 40; s = getabstime(); for(i = 1, n, c = factor(f)); printf(\"fakt %.3f\\n\", T(n, s) * 1e9);\n"
-      "h = ffgen(Mod(1,2)*(x^1279+x^216+1), 'u); e = subst(" + Element1279 + ", x, h);\n"
+      "h = ffgen(Mod(1,2)*(x^1279+x^216+1), 'u); e = subst(" +
+      Element1279 +
+      ", x, h);\n"
       "n = 40; s = getabstime(); for(i = 1, n, c = minpoly(e)); printf(\"minpoly %.3f\\n\", T(n, s) * 1e9);\n"
+      "n = 20; s = getabstime(); for(i = 1, n, c = factor(2^128 - 1)); printf(\"fakt128 %.3f\\n\", T(n, s) * "
+      "1e9);\n"
+      "n = 20; s = getabstime(); for(i = 1, n, c = factor(2^126 - 2)); printf(\"fakt126 %.3f\\n\", T(n, s) * "
+      "1e9);\n"
       "quit\n";
   const bool geschrieben = write(fd, skript.data(), skript.size()) == static_cast<ssize_t>(skript.size());
   close(fd);
@@ -249,37 +295,51 @@ std::map<std::string, double> ParigpMessen() {
   return erg;
 }
 
-// Prints the usual console lines and keeps our time per operation of the
-// rows that have a PARI/GP counterpart.
-class MitParigp : public benchmark::ConsoleReporter {
+// Passes every run to the reporter --benchmark_format asks for (console,
+// json, csv) and keeps our time per operation of the rows that have a
+// PARI/GP counterpart.
+class MitParigp : public benchmark::BenchmarkReporter {
  public:
+  MitParigp() : anzeige_(benchmark::CreateDefaultDisplayReporter()) {}
+
+  bool ReportContext(const Context& context) override {
+    // The library sets the streams on this reporter only.
+    anzeige_->SetOutputStream(&GetOutputStream());
+    anzeige_->SetErrorStream(&GetErrorStream());
+    return anzeige_->ReportContext(context);
+  }
+
   void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
+    anzeige_->ReportRuns(runs);
     for (const Run& r : runs)
       if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.iterations > 0)
         unsere_[r.benchmark_name()] = r.cpu_accumulated_time / static_cast<double>(r.iterations);
   }
 
-  void Tabelle() const {
+  void Finalize() override { anzeige_->Finalize(); }
+
+  // After the usual output; on stderr when stdout carries JSON or CSV.
+  void Tabelle(std::FILE* aus) const {
     bool gefragt = false;
     for (const Vergleich& v : Vergleiche) gefragt = gefragt || unsere_.count(v.zeile) > 0;
     if (!gefragt) return;
     const std::map<std::string, double> pari = ParigpMessen();
-    std::printf("\n%-40s %12s %12s %10s %12s\n", "Zeile", "Zerlavik", pari.empty() ? "-" : "PARI/GP",
-                pari.empty() ? "" : "PARI÷wir", "Ziel");
+    std::fprintf(aus, "\n%-40s %12s %12s %10s %12s\n", "Zeile", "Zerlavik", pari.empty() ? "-" : "PARI/GP",
+                 pari.empty() ? "" : "PARI÷wir", "Ziel");
     for (const Vergleich& v : Vergleiche) {
       const auto it = unsere_.find(v.zeile);
       if (it == unsere_.end()) continue;
       const auto p = pari.find(v.pariName);
       if (p != pari.end())
-        std::printf("%-40s %12s %12s %10.2f %12s\n", v.zeile, Zeit(it->second).c_str(), Zeit(p->second).c_str(),
-                    p->second / it->second, Zeit(v.ziel).c_str());
+        std::fprintf(aus, "%-40s %12s %12s %10.2f %12s\n", v.zeile, Zeit(it->second).c_str(),
+                     Zeit(p->second).c_str(), p->second / it->second, Zeit(v.ziel).c_str());
       else
-        std::printf("%-40s %12s %12s %10s %12s\n", v.zeile, Zeit(it->second).c_str(), "-", "", Zeit(v.ziel).c_str());
+        std::fprintf(aus, "%-40s %12s %12s %10s %12s\n", v.zeile, Zeit(it->second).c_str(), "-", "",
+                     Zeit(v.ziel).c_str());
     }
     if (pari.empty())
-      std::printf(GpVorhanden() ? "(gp gab keine Zahlen: statt PARI/GP die Ziele)\n"
-                                : "(gp ist nicht installiert: statt PARI/GP die Ziele)\n");
+      std::fprintf(aus, GpVorhanden() ? "(gp gab keine Zahlen: statt PARI/GP die Ziele)\n"
+                                      : "(gp ist nicht installiert: statt PARI/GP die Ziele)\n");
   }
 
  private:
@@ -291,6 +351,7 @@ class MitParigp : public benchmark::ConsoleReporter {
       std::snprintf(b, sizeof b, "%.3g ms", s * 1e3);
     return b;
   }
+  std::unique_ptr<benchmark::BenchmarkReporter> anzeige_;
   std::map<std::string, double> unsere_;
 };
 
@@ -304,14 +365,18 @@ void Anmelden() {
     benchmark::TimeUnit einheit;
   };
   const Art arten[] = {
-      {"BM_Multiplizieren", Multiplizieren, kNanosecond}, {"BM_Invertieren", Invertieren, kNanosecond},
-      {"BM_Potenz", Potenz, kMicrosecond},                {"BM_TastendruckMal", TastendruckMal, kMicrosecond},
-      {"BM_TastendruckInv", TastendruckInv, kMicrosecond}, {"BM_FeldMitUrteil", FeldMitUrteil, kMillisecond},
+      {"BM_Multiplizieren", Multiplizieren, kNanosecond},
+      {"BM_Invertieren", Invertieren, kNanosecond},
+      {"BM_Potenz", Potenz, kMicrosecond},
+      {"BM_TastendruckMal", TastendruckMal, kMicrosecond},
+      {"BM_TastendruckInv", TastendruckInv, kMicrosecond},
+      {"BM_FeldMitUrteil", FeldMitUrteil, kMillisecond},
       {"BM_Ordnung", Ordnung, kMicrosecond},
   };
   for (const Art& art : arten)
     for (const Feld* f : Felder)
-      benchmark::RegisterBenchmark((std::string(art.name) + "/" + f->name).c_str(), art.fn, *f)->Unit(art.einheit);
+      benchmark::RegisterBenchmark((std::string(art.name) + "/" + f->name).c_str(), art.fn, *f)
+          ->Unit(art.einheit);
   benchmark::RegisterBenchmark("BM_Faktorisieren/GF(2)[x] Grad 1000", Faktorisieren1000)->Unit(kMillisecond);
   benchmark::RegisterBenchmark("BM_Minimalpolynom/GF(2^1279)", Minimalpolynom1279)->Unit(kMillisecond);
   benchmark::RegisterBenchmark("BM_Multiplizieren/GF(2^128)/FLINT", MultiplizierenFlint)->Unit(kNanosecond);
@@ -319,17 +384,25 @@ void Anmelden() {
   benchmark::RegisterBenchmark("BM_Ordnung/GF(2^128)/FLINT", OrdnungFlint)->Unit(kMicrosecond);
   benchmark::RegisterBenchmark("BM_Faktorisieren/GF(2)[x] Grad 1000/FLINT", Faktorisieren1000Flint)
       ->Unit(kMillisecond);
+  PotenzMinusEinsAnmelden();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Initialize takes the flags out of argv; a JSON or CSV reader of stdout
+  // gets only that format.
+  bool konsole = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a.rfind("--benchmark_format=", 0) == 0) konsole = a == "--benchmark_format=console";
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Anmelden();
   MitParigp bericht;
   benchmark::RunSpecifiedBenchmarks(&bericht);
-  bericht.Tabelle();
+  bericht.Tabelle(konsole ? stdout : stderr);
   benchmark::Shutdown();
   return 0;
 }

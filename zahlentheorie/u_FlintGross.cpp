@@ -9,9 +9,9 @@
 #include <flint/fmpz_poly.h>
 #include <flint/fmpz_vec.h>
 #include <flint/fq.h>
-#include <flint/nmod_poly.h>
 #include <flint/fq_default.h>
 #include <flint/fq_default_poly.h>
+#include <flint/nmod_poly.h>
 #include <flint/ulong_extras.h>
 
 #include <algorithm>
@@ -206,39 +206,89 @@ FgPolynom AusBits(const Gf2Bits& b) {
 Gf2Zahl AlsGf2Zahl(const FgZahl& z) { return *Gf2Zahl::AusHex(z.Hex()); }
 FgZahl AusGf2Zahl(const Gf2Zahl& z) { return *FgZahl::AusHex(z.Hex()); }
 
-void FaktorenSammeln(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_factor_t f, std::uint32_t mal) {
-  for (slong i = 0; i < f->num; ++i) {
-    FgZahl r;
-    fmpz_set(Z(r), f->p + i);
-    ziel[r] += static_cast<std::uint32_t>(f->exp[i]) * mal;
-  }
+void FaktorHinzu(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_t r, std::uint32_t mal) {
+  FgZahl z;
+  fmpz_set(Z(z), r);
+  ziel[z] += mal;
 }
 
-// The feasibility rule of every factoring here (p^d - 1 for the order of x,
-// the group order of a field or ring, a factor named for a composite p):
-//   0. a number of at most SiebBits is factored by FLINT whole;
-//   1. trial division by the primes below ProbeGrenze;
-//   2. a cofactor that passes BPSW is taken as prime;
-//   3. a composite cofactor up to SiebBits goes to FLINT's quadratic sieve;
-//   4. up to EcmMaxBits, EcmKurven elliptic curves with fixed bounds and a
-//      fixed seed look for a factor, and each part found starts again at 2;
-//   5. anything else is out of reach: the answer is "unknown".
-// The rule depends only on the number, so every caller gets the same answer
-// or none; the time budget can only turn an answer into "unknown".
-constexpr ulong SiebBits = 160;
-constexpr ulong EcmMaxBits = 1024;
-constexpr int EcmKurven = 16;
-constexpr ulong EcmB1 = 300, EcmB2 = 15000;
+void FaktorenSammeln(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_factor_t f, std::uint32_t mal) {
+  for (slong i = 0; i < f->num; ++i) FaktorHinzu(ziel, f->p + i, static_cast<std::uint32_t>(f->exp[i]) * mal);
+}
 
 // Trial division by the primes below this bound comes first; it is cheap even
 // for numbers of thousands of bits.
 constexpr ulong ProbeGrenze = 1u << 16;
+constexpr ulong ProbeAnzahl = 6542;  // primes below 2^16
+
+// A word-size number by FLINT's n_factor (trial division, SQUFOF and
+// Pollard-Brent on words; primes proven). Without prime factors below
+// ProbeGrenze (ohneKleine), n < ProbeGrenze^2 is prime: that also spares
+// the table of all primes below 10^6 that FLINT's n_is_prime builds on its
+// first small argument (about a millisecond of every process).
+void WortZerlegen(std::map<FgZahl, std::uint32_t>& ziel, ulong n, std::uint32_t mal, bool ohneKleine) {
+  FgZahl q;
+  if (n <= 1) return;
+  if (ohneKleine && n < ProbeGrenze * ProbeGrenze) {
+    fmpz_set_ui(Z(q), n);
+    ziel[q] += mal;
+    return;
+  }
+  n_factor_t f;
+  n_factor_init(&f);
+  n_factor(&f, n, 1);
+  for (int i = 0; i < f.num; ++i) {
+    fmpz_set_ui(Z(q), f.p[i]);  // a word prime may exceed 2^63
+    ziel[q] += static_cast<std::uint32_t>(f.exp[i]) * mal;
+  }
+}
+
+// The feasibility rule of every factoring here (p^d - 1 for the order of x,
+// the group order of a field or ring, a factor named for a composite p).
+// p^d - 1 is first split algebraically into the cyclotomic values
+// Phi_k(p), k | d (Phi_k(2) and Phi_k(3) further along their Aurifeuillean
+// factors where k allows); every piece is then factored on its own:
+//   1. trial division by the primes below ProbeGrenze (for Phi_k(p) only
+//      those dividing k or = 1 mod k can divide);
+//   2. a cofactor below ProbeGrenze^2 is prime, one that passes BPSW is
+//      taken as prime; a composite of at most 64 bits goes to FLINT's
+//      word-size n_factor, a perfect power to its root;
+//   3. Pollard-Brent (RhoVersuche runs of RhoSchritte steps), then, up to
+//      EcmMaxBits, the elliptic curves of EcmStufen look for a factor; each
+//      part found starts again at 2;
+//   4. a composite cofactor up to SiebBits goes to FLINT's quadratic sieve;
+//   5. anything else is out of reach: the answer is "unknown".
+// The random choices of step 3 come from a fixed seed for every number, so
+// the rule depends only on the number and every caller gets the same answer
+// or none; the time budget can only turn an answer into "unknown".
+constexpr ulong SiebBits = 160;
+constexpr ulong EcmMaxBits = 1024;
+// Rising bounds, each stage with a fair chance (about 1/3) to find a factor
+// of the bits named, after FLINT's own tuning (B2 = 100 B1). The last stage
+// is as strong as the single search of earlier versions (16 curves, B1 =
+// 300), so nothing they completed is lost.
+struct EcmStufe {
+  int bits;
+  ulong b1;
+  int kurven;
+};
+constexpr EcmStufe EcmStufen[] = {{24, 32, 10}, {30, 102, 13}, {36, 293, 16}};
+// Enough for factors up to about 2^26; ECM is cheaper beyond.
+constexpr int RhoVersuche = 2;
+constexpr ulong RhoSchritte = 1u << 12;
+
+void Saeen(Zufall& z) { flint_randseed(z.s, 0x5a45524cUL, 0x4c41564bUL); }
 
 // Removes the prime factors below ProbeGrenze from rest and records them.
-void Probedivision(std::map<FgZahl, std::uint32_t>& ziel, fmpz_t rest, std::uint32_t mal) {
+// rest divides Phi_k(p) (k = 1: any number), so a prime q that does not
+// divide k can only divide it when q = 1 mod k.
+void Probedivision(std::map<FgZahl, std::uint32_t>& ziel, fmpz_t rest, std::uint32_t mal, ulong k) {
+  const ulong* primzahlen = n_primes_arr_readonly(ProbeAnzahl);
   FgZahl r;
   std::uint32_t schritt = 0;
-  for (ulong q = 2; q < ProbeGrenze && fmpz_cmp_ui(rest, 1) > 0; q = n_nextprime(q, 1)) {
+  for (ulong i = 0; i < ProbeAnzahl && fmpz_cmp_ui(rest, 1) > 0; ++i) {
+    const ulong q = primzahlen[i];
+    if (k > 1 && (q - 1) % k != 0 && k % q != 0) continue;
     if ((++schritt & 255) == 0) BudgetPruefen();
     if (!fmpz_divisible_si(rest, static_cast<slong>(q))) continue;
     fmpz_set_ui(Z(r), q);
@@ -247,18 +297,35 @@ void Probedivision(std::map<FgZahl, std::uint32_t>& ziel, fmpz_t rest, std::uint
   }
 }
 
+// One proper factor of the odd composite n by Pollard-Brent; false when
+// none is found. Short runs, so that the budget is checked often.
+bool RhoFaktor(fmpz_t faktor, const fmpz_t n) {
+  Zufall z;
+  Saeen(z);
+  FgZahl kopie;
+  fmpz_set(Z(kopie), n);
+  for (int k = 0; k < RhoVersuche; ++k) {
+    BudgetPruefen();
+    if (fmpz_factor_pollard_brent(faktor, z.s, Z(kopie), 1, RhoSchritte) && fmpz_cmp_ui(faktor, 1) > 0 &&
+        fmpz_cmp(faktor, n) < 0)
+      return true;
+  }
+  return false;
+}
+
 // One factor of the composite n (no factor below ProbeGrenze) by the curves
-// of step 4; false when none is found. The seed is fixed: the same n always
-// gives the same outcome.
+// of step 3; false when none is found.
 bool EcmFaktor(fmpz_t faktor, const fmpz_t n) {
   if (fmpz_bits(n) > EcmMaxBits) return false;
   Zufall z;
-  flint_randseed(z.s, 0x5a45524cUL, 0x4c41564bUL);
-  for (int k = 0; k < EcmKurven; ++k) {
-    BudgetPruefen();
-    if (fmpz_factor_ecm(faktor, 1, EcmB1, EcmB2, z.s, n) && !fmpz_is_one(faktor) && !fmpz_equal(faktor, n))
-      return true;
-  }
+  Saeen(z);
+  for (const EcmStufe& stufe : EcmStufen)
+    for (int k = 0; k < stufe.kurven; ++k) {
+      BudgetPruefen();
+      if (fmpz_factor_ecm(faktor, 1, stufe.b1, 100 * stufe.b1, z.s, n) && fmpz_cmp_ui(faktor, 1) > 0 &&
+          fmpz_cmp(faktor, n) < 0)
+        return true;
+    }
   return false;
 }
 
@@ -266,48 +333,74 @@ bool EcmFaktor(fmpz_t faktor, const fmpz_t n) {
 // ziel; false when the rule above cannot complete it.
 bool CofaktorZerlegen(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_t n, std::uint32_t mal) {
   if (fmpz_cmp_ui(n, 1) <= 0) return true;
+  if (fmpz_bits(n) <= FLINT_BITS) {
+    WortZerlegen(ziel, fmpz_get_ui(n), mal, true);
+    return true;
+  }
   BudgetPruefen();
   if (fmpz_is_probabprime(n)) {
-    FgZahl z;
-    fmpz_set(Z(z), n);
-    ziel[z] += mal;
+    FaktorHinzu(ziel, n, mal);
     return true;
   }
-  if (fmpz_bits(n) <= SiebBits) {
-    Faktorliste voll;
-    fmpz_factor(voll.f, n);
-    FaktorenSammeln(ziel, voll.f, mal);
-    return true;
-  }
-  fmpz_t a, b;
-  fmpz_init(a);
-  fmpz_init(b);
-  bool ok = EcmFaktor(a, n);
-  if (ok) {
+  FgZahl a, b;
+  if (const int e = fmpz_is_perfect_power(Z(a), n); e > 1)
+    return CofaktorZerlegen(ziel, Z(a), mal * static_cast<std::uint32_t>(e));
+  if (RhoFaktor(Z(a), n) || EcmFaktor(Z(a), n)) {
     // Both parts may share primes; each is split on its own.
-    fmpz_divexact(b, n, a);
-    ok = CofaktorZerlegen(ziel, a, mal) && CofaktorZerlegen(ziel, b, mal);
+    fmpz_divexact(Z(b), n, Z(a));
+    return CofaktorZerlegen(ziel, Z(a), mal) && CofaktorZerlegen(ziel, Z(b), mal);
   }
-  fmpz_clear(a);
-  fmpz_clear(b);
-  return ok;
+  if (fmpz_bits(n) > SiebBits) return false;
+  BudgetPruefen();
+  Faktorliste voll;
+  fmpz_factor(voll.f, n);
+  FaktorenSammeln(ziel, voll.f, mal);
+  return true;
 }
 
-bool FaktorisierenIn(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_t n) {
+// n divides Phi_k(p) (k = 1: any number).
+bool FaktorisierenIn(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_t n, ulong k = 1) {
   if (fmpz_cmp_ui(n, 1) <= 0) return true;
-  // Numbers within the sieve's reach go to FLINT whole (for word-size ones
-  // its own trial division is far quicker than step 1 over all small primes).
-  if (fmpz_bits(n) <= SiebBits) {
-    BudgetPruefen();
-    Faktorliste voll;
-    fmpz_factor(voll.f, n);
-    FaktorenSammeln(ziel, voll.f, 1);
-    return true;
-  }
   FgZahl rest;
   fmpz_set(Z(rest), n);
-  Probedivision(ziel, Z(rest), 1);
+  Probedivision(ziel, Z(rest), 1, k);
   return CofaktorZerlegen(ziel, Z(rest), 1);
+}
+
+// The Aurifeuillean halves L, M of Phi_k(p) for p = 2, k = 4m, and p = 3,
+// k = 6m (m odd): Phi_k(p) divides p^(2m) + 1 = L * M, respectively
+// 3^(3m) + 1 = (3^m + 1) * L * M, with L, M = p^m -+ p^((m+1)/2) + 1.
+// False where no such split applies.
+bool Aurifeuille(FgZahl& l, FgZahl& m, const fmpz_t p, ulong k) {
+  ulong basis = 0;
+  if (fmpz_equal_ui(p, 2) && k % 8 == 4)
+    basis = 4;
+  else if (fmpz_equal_ui(p, 3) && k % 12 == 6)
+    basis = 6;
+  if (basis == 0) return false;
+  const ulong e = k / basis;
+  FgZahl hoch, mitte;
+  fmpz_pow_ui(Z(hoch), p, e);
+  fmpz_pow_ui(Z(mitte), p, (e + 1) / 2);
+  fmpz_add_ui(Z(hoch), Z(hoch), 1);
+  fmpz_sub(Z(l), Z(hoch), Z(mitte));
+  fmpz_add(Z(m), Z(hoch), Z(mitte));
+  return true;
+}
+
+// Factors the piece Phi_k(p) (value wert), split along its Aurifeuillean
+// halves first where they exist.
+bool StueckZerlegen(std::map<FgZahl, std::uint32_t>& ziel, const fmpz_t wert, const fmpz_t p, ulong k) {
+  FgZahl l, m;
+  if (!Aurifeuille(l, m, p, k)) return FaktorisierenIn(ziel, wert, k);
+  // gcd(L, M) = 1; what divides neither (a prime of 3^m + 1) stays a third part.
+  FgZahl g1, g2, rest;
+  fmpz_gcd(Z(g1), wert, Z(l));
+  fmpz_divexact(Z(rest), wert, Z(g1));
+  fmpz_gcd(Z(g2), Z(rest), Z(m));
+  fmpz_divexact(Z(rest), Z(rest), Z(g2));
+  return FaktorisierenIn(ziel, Z(g1), k) && FaktorisierenIn(ziel, Z(g2), k) &&
+         FaktorisierenIn(ziel, Z(rest), k);
 }
 
 std::vector<FgFaktor> AlsListe(const std::map<FgZahl, std::uint32_t>& m) {
@@ -318,25 +411,104 @@ std::vector<FgFaktor> AlsListe(const std::map<FgZahl, std::uint32_t>& m) {
 
 }  // namespace
 
+namespace {
+
+// A proof for the odd n > 2^64 that passed BPSW from a partly factored
+// n - 1 = F R: Pocklington's condition for every prime of F makes every
+// prime of n = 1 mod F; with F^2 > n that proves n prime, with F^3 >= n the
+// test of Brillhart, Lehmer and Selfridge decides (n = c2 F^2 + c1 F + 1 is
+// prime iff c1^2 - 4 c2 is no square). F comes from the cheap steps of the
+// rule (trial division, Pollard-Brent) and holds word primes only, which
+// n_factor proves. 1: prime, 0: composite, -1: F too small, undecided.
+// Much cheaper than FLINT's own proof where n - 1 is smooth enough (P-256).
+int BeweisUeberNMinusEins(const fmpz_t n) {
+  FgZahl nm1, rest, f, a, e, t;
+  fmpz_sub_ui(Z(nm1), n, 1);
+  fmpz_set(Z(rest), Z(nm1));
+  std::vector<ulong> primzahlen;
+  const auto abtrennen = [&](ulong q) {
+    fmpz_set_ui(Z(t), q);
+    if (fmpz_remove(Z(rest), Z(rest), Z(t)) > 0) primzahlen.push_back(q);
+  };
+  const ulong* klein = n_primes_arr_readonly(ProbeAnzahl);
+  for (ulong i = 0; i < ProbeAnzahl && fmpz_cmp_ui(Z(rest), 1) > 0; ++i)
+    if (fmpz_divisible_si(Z(rest), static_cast<slong>(klein[i]))) abtrennen(klein[i]);
+  Zufall z;
+  Saeen(z);
+  while (fmpz_cmp_ui(Z(rest), 1) > 0) {
+    if (fmpz_bits(Z(rest)) <= FLINT_BITS)
+      fmpz_set(Z(f), Z(rest));
+    else if (fmpz_is_probabprime(Z(rest)) ||
+             !fmpz_factor_pollard_brent(Z(f), z.s, Z(rest), RhoVersuche, RhoSchritte) ||
+             fmpz_bits(Z(f)) > FLINT_BITS)
+      break;
+    std::map<FgZahl, std::uint32_t> wort;
+    WortZerlegen(wort, fmpz_get_ui(Z(f)), 1, true);
+    const std::size_t vorher = primzahlen.size();
+    for (const auto& [q, e] : wort) abtrennen(fmpz_get_ui(ZC(q)));
+    if (primzahlen.size() == vorher) break;
+  }
+  FgZahl F, schranke;
+  fmpz_divexact(Z(F), Z(nm1), Z(rest));
+  fmpz_pow_ui(Z(schranke), Z(F), 3);
+  if (fmpz_cmp(Z(schranke), n) < 0) return -1;
+  for (const ulong q : primzahlen) {
+    fmpz_divexact_ui(Z(e), Z(nm1), q);
+    bool zeuge = false;
+    for (ulong basis = 2; basis < 64 && !zeuge; ++basis) {
+      fmpz_set_ui(Z(a), basis);
+      fmpz_powm(Z(a), Z(a), Z(e), n);  // basis^((n-1)/q)
+      fmpz_powm_ui(Z(t), Z(a), q, n);  // basis^(n-1)
+      if (!fmpz_is_one(Z(t))) return 0;
+      fmpz_sub_ui(Z(a), Z(a), 1);
+      fmpz_gcd(Z(t), Z(a), n);
+      if (fmpz_is_one(Z(t)))
+        zeuge = true;
+      else if (!fmpz_equal(Z(t), n))
+        return 0;
+    }
+    if (!zeuge) return -1;
+  }
+  fmpz_mul(Z(schranke), Z(F), Z(F));
+  if (fmpz_cmp(Z(schranke), n) > 0) return 1;
+  FgZahl c1, c2;
+  fmpz_tdiv_qr(Z(c2), Z(c1), Z(rest), Z(F));
+  fmpz_mul(Z(t), Z(c1), Z(c1));
+  fmpz_submul_ui(Z(t), Z(c2), 4);
+  return fmpz_is_square(Z(t)) ? 0 : 1;
+}
+
+}  // namespace
+
 // ------------------------------------------------------------ integers
 
 FgPrimurteil FgPrimzahltest(const FgZahl& n) {
   if (fmpz_cmp_ui(ZC(n), 2) < 0) return FgPrimurteil::Zusammengesetzt;
   if (!fmpz_is_probabprime(ZC(n))) return FgPrimurteil::Zusammengesetzt;
   if (n.Bits() > FgBeweisBits) return FgPrimurteil::Wahrscheinlich;
+  if (n.Bits() > FLINT_BITS) {
+    const int beweis = BeweisUeberNMinusEins(ZC(n));
+    if (beweis >= 0) return beweis == 1 ? FgPrimurteil::Prim : FgPrimurteil::Zusammengesetzt;
+  }
   const int r = fmpz_is_prime(ZC(n));
   return r == 1 ? FgPrimurteil::Prim : r == 0 ? FgPrimurteil::Zusammengesetzt : FgPrimurteil::Wahrscheinlich;
 }
 
 std::optional<FgZahl> FgKleinerFaktor(const FgZahl& n) {
   if (fmpz_cmp_ui(ZC(n), 3) <= 0) return std::nullopt;
-  for (ulong q = 2; q < ProbeGrenze; q = n_nextprime(q, 1))
-    if (fmpz_cmp_ui(ZC(n), q) > 0 && fmpz_divisible_si(ZC(n), static_cast<slong>(q)))
-      return FgZahl(static_cast<std::int64_t>(q));
-  // The curves of the one rule; a factor found may itself be composite.
-  FgZahl faktor;
-  if (!EcmFaktor(Z(faktor), ZC(n))) return std::nullopt;
+  const ulong* primzahlen = n_primes_arr_readonly(ProbeAnzahl);
+  for (ulong i = 0; i < ProbeAnzahl; ++i)
+    if (fmpz_cmp_ui(ZC(n), primzahlen[i]) > 0 && fmpz_divisible_si(ZC(n), static_cast<slong>(primzahlen[i])))
+      return FgZahl(static_cast<std::int64_t>(primzahlen[i]));
   std::map<FgZahl, std::uint32_t> teile;
+  if (fmpz_bits(ZC(n)) <= FLINT_BITS) {
+    WortZerlegen(teile, fmpz_get_ui(ZC(n)), 1, true);
+    if (teile.begin()->first == n) return std::nullopt;
+    return teile.begin()->first;
+  }
+  // The searches of the one rule; a factor found may itself be composite.
+  FgZahl faktor;
+  if (!RhoFaktor(Z(faktor), ZC(n)) && !EcmFaktor(Z(faktor), ZC(n))) return std::nullopt;
   if (!CofaktorZerlegen(teile, ZC(faktor), 1) || teile.empty()) return std::nullopt;
   return teile.begin()->first;
 }
@@ -368,7 +540,7 @@ std::optional<std::vector<FgFaktor>> FgFaktorisierenPotenzMinusEins(const FgZahl
     BudgetPruefen();
     fmpz_poly_cyclotomic(phi.p, static_cast<ulong>(d));
     fmpz_poly_evaluate_fmpz(Z(wert), phi.p, ZC(p));
-    ok = FaktorisierenIn(m, Z(wert));
+    ok = StueckZerlegen(m, Z(wert), ZC(p), static_cast<ulong>(d));
   }
   std::optional<std::vector<FgFaktor>> erg;
   if (ok) erg = AlsListe(m);

@@ -72,7 +72,7 @@ inline constexpr std::int64_t FgBeweisBits = 600;
 FgPrimurteil FgPrimzahltest(const FgZahl& n);
 
 // A prime factor of a composite n > 1 that trial division and the short
-// elliptic-curve search of FgFaktorisierenPotenzMinusEins's rule find;
+// searches (Pollard-Brent, elliptic curves) of FgFaktorisierenPotenzMinusEins's rule find;
 // nothing otherwise. Checks the current time budget.
 std::optional<FgZahl> FgKleinerFaktor(const FgZahl& n);
 
@@ -81,12 +81,14 @@ struct FgFaktor {
   std::uint32_t exponent = 1;
 };
 // The one factoring of p^q - 1 (p >= 2, q >= 1) that every caller uses: the
-// complete factorisation when the rule in the .cpp (trial division, BPSW,
-// quadratic sieve up to 160 bits, a fixed elliptic-curve search up to 1024
-// bits) completes it; nothing ("unknown") otherwise. Ascending by prime. The
-// number is split along the cyclotomic values Phi_d(p), d | q. Results are
-// kept for the next call with the same (p, q). Checks the current time
-// budget and throws Zeitueberschreitung or Abbruch when it is spent.
+// complete factorisation when the rule in the .cpp completes it; nothing
+// ("unknown") otherwise. Ascending by prime. The number is split along the
+// cyclotomic values Phi_d(p), d | q (and their Aurifeuillean halves for
+// p = 2, 3); each piece goes through trial division, BPSW, Pollard-Brent, a
+// short fixed elliptic-curve search up to 1024 bits and the quadratic sieve
+// up to 160 bits. Results are kept for the next call with the same (p, q).
+// Checks the current time budget and throws Zeitueberschreitung or Abbruch
+// when it is spent.
 std::optional<std::vector<FgFaktor>> FgFaktorisierenPotenzMinusEins(const FgZahl& p, std::int64_t q);
 // Forgets the kept factorisations, for measuring the first call.
 void FgZwischenspeicherLeeren();
@@ -96,7 +98,8 @@ std::string FgNichtZerlegbarText(const FgZahl& p, std::int64_t d);
 // The verdict on an irreducible modulus whose primitivity stays open, because
 // the group order cannot be factored or because the time limit was reached.
 inline constexpr const char* FgUrteilOffenZerlegung =
-    "irreduzibel; ob primitiv, ist nicht feststellbar: p^q − 1 lässt sich nicht in vertretbarer Zeit zerlegen";
+    "irreduzibel; ob primitiv, ist nicht feststellbar: p^q − 1 lässt sich nicht in vertretbarer Zeit "
+    "zerlegen";
 inline constexpr const char* FgUrteilOffenZeit =
     "irreduzibel; ob primitiv, ist nicht feststellbar: die Zeitgrenze ist erreicht";
 
