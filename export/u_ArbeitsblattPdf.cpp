@@ -176,10 +176,18 @@ class Blattmaler {
         }
       }
       if (a < absatz.size()) stuecke << absatz.mid(a);
+      // Widths add up piece by piece (measuring the growing line again and
+      // again would cost the square of its length); a trailing space counts
+      // only when the line goes on.
+      const double leer = m.horizontalAdvance(QLatin1Char(' '));
       QString zeile;
+      double breiteZeile = 0;
       for (QString st : stuecke) {
-        if (passt(zeile + st)) {
+        const double voll = m.horizontalAdvance(st);
+        const double sichtbar = st.endsWith(QLatin1Char(' ')) ? voll - leer : voll;
+        if (breiteZeile + sichtbar <= breite) {
           zeile += st;
+          breiteZeile += voll;
           continue;
         }
         if (!zeile.isEmpty()) zeilen << zeile;
@@ -198,6 +206,7 @@ class Blattmaler {
           st = st.mid(lo);
         }
         zeile = st;
+        breiteZeile = m.horizontalAdvance(st);
       }
       if (!zeile.isEmpty()) zeilen << zeile;
     }

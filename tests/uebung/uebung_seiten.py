@@ -47,7 +47,8 @@ FAELLE = [
     ("GF(2^128)", ["2^128", "x^128+x^7+x^2+x+1"], ["--seed", "5", "--anzahl", "12", "--stufe", "3"]),
     ("GF(2^128) Stufe 1", ["2^128", "x^128+x^7+x^2+x+1"], ["--seed", "8", "--anzahl", "8", "--stufe", "1"]),
     ("p = 2^255-19", [P25519], ["--seed", "3", "--anzahl", "12", "--stufe", "3"]),
-    ("617-stelliges p", [P2048], ["--seed", "4", "--anzahl", "6", "--stufe", "2"]),
+    # Inverses of 617-digit numbers fill a thousand pages of worked steps: products and powers suffice.
+    ("617-stelliges p", [P2048], ["--seed", "4", "--anzahl", "6", "--stufe", "2", "--arten", "produkt,potenz"]),
     ("langer Titel", ["9", "x^2+1"], ["--seed", "2", "--anzahl", "5", "--titel", "Übungsblatt " * 14 + "Ende"]),
 ]
 RAND_PDF = 15 / 25.4 * 72  # margins of the PDF writer (15 mm)
