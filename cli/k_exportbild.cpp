@@ -16,8 +16,8 @@ void Png(const std::string& ziel, const C_Feldwissen& wissen, const Exportoption
 // the worksheet PDF (export/'s pages; a QGuiApplication is made first).
 void Bereitstellen() {
   BildausgabeBereitstellen();
-  ArbeitsblattPdfAnmelden([](const Arbeitsblatt& blatt, const std::string& dateiname) {
-    DruckblattPdfSchreiben(AlsDruckblatt(blatt), dateiname);
+  ArbeitsblattPdfAnmelden([](const Arbeitsblatt& blatt, const std::string& dateiname, const Fortschritt& f) {
+    DruckblattPdfSchreiben(AlsDruckblatt(blatt), dateiname, f);
   });
 }
 

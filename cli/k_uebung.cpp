@@ -1,5 +1,9 @@
 // zerlavik-cli uebung: exercises and worksheets, and checking one answer.
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <random>
 
 #include "cli/u_Bildprogramm.h"
@@ -128,6 +132,46 @@ void Schreiben(std::ostream& aus, std::string_view s) {
   aus.write(s.data(), static_cast<std::streamsize>(s.size()));
 }
 
+// Progress of a long sheet (60 variants of 200 tasks take a while) on the
+// terminal: only on the error stream, only when that is a terminal and only
+// after a second, so that files, pipes and quick sheets stay clean.
+class Fortschrittszeile {
+ public:
+  explicit Fortschrittszeile(std::ostream& fehler)
+      : fehler_(fehler), an_(&fehler == &std::cerr && isatty(STDERR_FILENO)), start_(Uhr::now()) {}
+  ~Fortschrittszeile() {
+    if (gezeigt_) fehler_ << "\r" << std::string(breite_, ' ') << "\r" << std::flush;
+  }
+  Fortschrittszeile(const Fortschrittszeile&) = delete;
+  Fortschrittszeile& operator=(const Fortschrittszeile&) = delete;
+
+  // The callback of one part of the work: was, from anteil0 to anteil1 of 100 %.
+  Fortschritt Teil(std::string was, int anteil0, int anteil1) {
+    return [this, was = std::move(was), anteil0, anteil1](std::int64_t erledigt, std::int64_t gesamt) {
+      const auto jetzt = Uhr::now();
+      if (!an_ || jetzt - start_ < std::chrono::seconds(1) ||
+          jetzt - zuletzt_ < std::chrono::milliseconds(200))
+        return true;
+      zuletzt_ = jetzt;
+      const std::int64_t prozent = anteil0 + (gesamt > 0 ? erledigt * (anteil1 - anteil0) / gesamt : 0);
+      const std::string zeile = "Arbeitsblatt: " + was + " " + IntToStr(erledigt) + " von " +
+                                IntToStr(gesamt) + " (" + IntToStr(prozent) + " %)";
+      breite_ = std::max(breite_, zeile.size());
+      fehler_ << "\r" << zeile << std::string(breite_ - zeile.size(), ' ') << std::flush;
+      gezeigt_ = true;
+      return true;
+    };
+  }
+
+ private:
+  using Uhr = std::chrono::steady_clock;
+  std::ostream& fehler_;
+  bool an_;
+  Uhr::time_point start_, zuletzt_{};
+  bool gezeigt_ = false;
+  std::size_t breite_ = 0;
+};
+
 int Antwort(const std::vector<std::string>& args, std::ostream& aus, std::ostream& fehler) {
   // The whole command line of the sheet is welcome ("antwort … --nummer I ANTWORT" put in front of
   // the options that made it); what only shapes the sheet is checked and then has no effect.
@@ -235,17 +279,22 @@ int Uebung(const std::vector<std::string>& args, std::ostream& aus, std::ostream
   const auto& pos = a.Positionen();
   const Uebungsort ort =
       OrtAufbauen(pos[0], pos.size() > 1 ? std::optional<std::string>(pos[1]) : std::nullopt);
-  const Arbeitsblatt blatt = ArbeitsblattErzeugen(*ort.feld, auftrag);
-
   if (format == Blattformat::Pdf) {
     // The PDF writer lives with the Qt picture writers and registers itself
-    // through ArbeitsblattPdfAnmelden; without it the German message says so.
+    // through ArbeitsblattPdfAnmelden; without it the helper program makes
+    // the sheet (before any task is made here in vain).
     PdfSchreiberBereitstellen();
     if (!ArbeitsblattPdf()) {
       BildprogrammWennNoetig();
       throw Fehler(KeinPdfSchreiberText);
     }
-    ArbeitsblattDateiSchreiben(ziel, blatt, format);
+  }
+  Fortschrittszeile zeile(fehler);
+  const Arbeitsblatt blatt = ArbeitsblattErzeugen(
+      *ort.feld, auftrag, zeile.Teil("Varianten", 0, format == Blattformat::Pdf ? 30 : 100));
+
+  if (format == Blattformat::Pdf) {
+    ArbeitsblattDateiSchreiben(ziel, blatt, format, zeile.Teil("PDF, Aufgaben", 30, 100));
   } else if (ziel == "-") {
     ArbeitsblattSchreiben(blatt, format, [&](std::string_view s) { Schreiben(aus, s); });
     aus.flush();

@@ -2,13 +2,13 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <cmath>
+#include <optional>
 
+#include "export/u_Ausgabe.h"
 #include "export/u_ExportPdf.h"
 #include "files/u_Sicherung.h"
 
@@ -39,14 +39,17 @@ class Blattmaler {
     const double w = s_.Breite() - Einzug;
     const QString frage = Q(a.frage);
     double hoehe = Hoehe(frage, text, w);
-    if (a.tabelle) hoehe += 6 + TabellenHoehe(*a.tabelle);
+    std::optional<Tabellenmass> mass;
+    if (a.tabelle) mass = Messen(*a.tabelle);
+    // The question stays with the first block of its table.
+    if (mass) hoehe += 6 + mass->BlockHoehe();
     if (!a.tabelle) hoehe += 30;  // room to write the answer
     Platz(hoehe + 14);
     Nummer(a, fett);
     Absatz(frage, text, Einzug, w);
-    if (a.tabelle) {
+    if (mass) {
       y_ += 6;
-      TabelleZeichnen(*a.tabelle);
+      TabelleZeichnen(*a.tabelle, *mass);
     } else {
       y_ += 24;
       QPainter& m = s_.Maler();
@@ -80,7 +83,6 @@ class Blattmaler {
           y_ += 4;
           continue;
         }
-        Platz(Hoehe(z, weg, w - 10));
         Absatz(z, weg, Einzug + 10, w - 10);
       }
     }
@@ -106,10 +108,15 @@ class Blattmaler {
     m.setPen(QColor(0x55, 0x55, 0x55));
     m.setFont(SeitenSchrift(8.5));
     const QRectF fuss(0, s_.Hoehe() - 12, s_.Breite(), 12);
+    // The page number keeps its place: a long title is shortened, never the seed.
+    const QString seite = QStringLiteral("Seite %1").arg(s_.Seiten());
+    const QString rest = QStringLiteral(" · ") + variante + QStringLiteral(" · ") + seed +
+                         (loesungen_ ? QStringLiteral(" · Lösungen") : QString());
+    const QFontMetricsF fm(m.font());
+    const double frei = s_.Breite() - fm.horizontalAdvance(seite) - 16 - fm.horizontalAdvance(rest);
     m.drawText(fuss, Qt::AlignLeft | Qt::AlignVCenter,
-               Q(blatt_.titel) + QStringLiteral(" · ") + variante + QStringLiteral(" · ") + seed +
-                   (loesungen_ ? QStringLiteral(" · Lösungen") : QString()));
-    m.drawText(fuss, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Seite %1").arg(s_.Seiten()));
+               fm.elidedText(Q(blatt_.titel), Qt::ElideRight, std::max(0.0, frei)) + rest);
+    m.drawText(fuss, Qt::AlignRight | Qt::AlignVCenter, seite);
     m.setPen(Qt::black);
     y_ = 0;
     if (fortsetzung) {
@@ -144,6 +151,69 @@ class Blattmaler {
     if (y_ + hoehe > Unten() && y_ > 60) Seite(true);
   }
 
+  // Lines of text no wider than breite: broken after spaces and after
+  // + , = (the long polynomials and lists of large fields); a word longer
+  // than a line (a number of hundreds of digits) is broken anywhere.
+  static QStringList Zeilen(const QString& text, const QFontMetricsF& m, double breite) {
+    const auto passt = [&](const QString& z) {
+      qsizetype e = z.size();
+      while (e > 0 && z[e - 1] == QLatin1Char(' ')) --e;
+      return m.horizontalAdvance(z.left(e)) <= breite;
+    };
+    QStringList zeilen;
+    for (const QString& absatz : text.split(QLatin1Char('\n'))) {
+      if (passt(absatz)) {
+        zeilen << absatz;
+        continue;
+      }
+      QStringList stuecke;
+      qsizetype a = 0;
+      for (qsizetype i = 0; i < absatz.size(); ++i) {
+        const QChar c = absatz[i];
+        if (c == QLatin1Char(' ') || c == QLatin1Char('+') || c == QLatin1Char(',') ||
+            c == QLatin1Char('=')) {
+          stuecke << absatz.mid(a, i + 1 - a);
+          a = i + 1;
+        }
+      }
+      if (a < absatz.size()) stuecke << absatz.mid(a);
+      // Widths add up piece by piece (measuring the growing line again and
+      // again would cost the square of its length); a trailing space counts
+      // only when the line goes on.
+      const double leer = m.horizontalAdvance(QLatin1Char(' '));
+      QString zeile;
+      double breiteZeile = 0;
+      for (QString st : stuecke) {
+        const double voll = m.horizontalAdvance(st);
+        const double sichtbar = st.endsWith(QLatin1Char(' ')) ? voll - leer : voll;
+        if (breiteZeile + sichtbar <= breite) {
+          zeile += st;
+          breiteZeile += voll;
+          continue;
+        }
+        if (!zeile.isEmpty()) zeilen << zeile;
+        while (!passt(st)) {
+          // The longest piece that fits, at least one character.
+          qsizetype lo = 1, hi = st.size() - 1;
+          while (lo < hi) {
+            const qsizetype mitte = (lo + hi + 1) / 2;
+            if (passt(st.left(mitte)))
+              lo = mitte;
+            else
+              hi = mitte - 1;
+          }
+          if (lo > 1 && st[lo - 1].isHighSurrogate()) --lo;
+          zeilen << st.left(lo);
+          st = st.mid(lo);
+        }
+        zeile = st;
+        breiteZeile = m.horizontalAdvance(st);
+      }
+      if (!zeile.isEmpty()) zeilen << zeile;
+    }
+    return zeilen;
+  }
+
   // Most lines fit: they are measured and drawn without the line breaker.
   static bool Einzeilig(const QString& text, const QFontMetricsF& m, double breite) {
     return !text.contains(QLatin1Char('\n')) && m.horizontalAdvance(text) <= breite - 2;
@@ -151,23 +221,28 @@ class Blattmaler {
 
   double Hoehe(const QString& text, const QFont& schrift, double breite) const {
     const QFontMetricsF m(schrift);
-    if (Einzeilig(text, m, breite)) return m.height();
-    return m.boundingRect(QRectF(0, 0, breite - 2, 1e6), Qt::TextWordWrap | Qt::AlignLeft, text).height();
+    if (Einzeilig(text, m, breite)) return m.lineSpacing();
+    return m.lineSpacing() * static_cast<double>(Zeilen(text, m, breite - 2).size());
   }
 
+  // Line by line, so that a long text runs over onto the next page.
   void Absatz(const QString& text, const QFont& schrift, double x, double breite,
               const QColor& farbe = Qt::black) {
     const QFontMetricsF metrik(schrift);
-    const bool einzeilig = Einzeilig(text, metrik, breite);
-    const double h = einzeilig ? metrik.height() : Hoehe(text, schrift, breite);
+    const QStringList zeilen =
+        Einzeilig(text, metrik, breite) ? QStringList{text} : Zeilen(text, metrik, breite - 2);
     QPainter& m = s_.Maler();
     m.setPen(farbe);
     m.setFont(schrift);
-    if (einzeilig)
-      m.drawText(QPointF(x, y_ + metrik.ascent()), text);
-    else
-      m.drawText(QRectF(x, y_, breite, h + 2), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-    y_ += h;
+    for (const QString& zeile : zeilen) {
+      if (y_ + metrik.lineSpacing() > Unten() && y_ > 60) {
+        Seite(true);
+        m.setPen(farbe);
+        m.setFont(schrift);
+      }
+      m.drawText(QPointF(x, y_ + metrik.ascent()), zeile);
+      y_ += metrik.lineSpacing();
+    }
   }
 
   void Nummer(const Druckaufgabe& a, const QFont& fett) {
@@ -177,56 +252,80 @@ class Blattmaler {
     m.drawText(QRectF(0, y_, Einzug, 14), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("%1.").arg(a.nummer));
   }
 
+  // A table in blocks of columns, each repeating the row headers, when it
+  // does not fit the line at the smallest type (as the LaTeX tables do).
   struct Tabellenmass {
     double schrift, zelle, zeile;
+    std::size_t jeBlock, bloecke, zeilen;
+    double BlockHoehe() const { return zeile * static_cast<double>(zeilen + 1); }
   };
 
   Tabellenmass Messen(const Drucktabelle& t) const {
     double breitester = 0;
-    const QFontMetricsF m(SeitenSchrift(100));
-    for (const std::string& s : t.kopf) breitester = std::max(breitester, m.horizontalAdvance(Q(s)) / 100.0);
+    const QFontMetricsF m(SeitenSchrift(100)), fett(SeitenSchrift(100, true));
+    for (const std::string& s : t.kopf)
+      breitester = std::max(breitester, fett.horizontalAdvance(Q(s)) / 100.0);
     for (const std::string& s : t.zellen) breitester = std::max(breitester, m.horizontalAdvance(Q(s)) / 100.0);
-    const double spalten = static_cast<double>(t.kopf.size()) + 1;
+    const std::size_t n = std::max<std::size_t>(1, t.kopf.size());
     const double verfuegbar = s_.Breite() - Einzug;
     // Blanks need room to write in: at least three digits' width.
+    const auto zelle = [&](double schrift) { return std::max(breitester * schrift + 8, 2.4 * schrift + 8); };
     double schrift = 10;
-    while (schrift > 5 && spalten * std::max(breitester * schrift + 8, 2.4 * schrift + 8) > verfuegbar) schrift -= 0.5;
-    return {schrift, std::max(breitester * schrift + 8, 2.4 * schrift + 8), std::round(schrift * 2.0)};
+    while (schrift > 7 && static_cast<double>(n + 1) * zelle(schrift) > verfuegbar) schrift -= 0.5;
+    const double z = zelle(schrift);
+    const auto passen = static_cast<std::size_t>(std::max(1.0, std::floor(verfuegbar / z) - 1));
+    const std::size_t bloecke = (n + passen - 1) / passen;
+    // Equal blocks rather than a full one and a remnant.
+    const std::size_t jeBlock = (n + bloecke - 1) / bloecke;
+    return {schrift, z, std::round(schrift * 2.0), jeBlock, bloecke, t.kopf.size()};
   }
 
-  double TabellenHoehe(const Drucktabelle& t) const {
-    return Messen(t).zeile * (static_cast<double>(t.kopf.size()) + 1);
+  void TabelleZeichnen(const Drucktabelle& t, const Tabellenmass& mass) {
+    const std::size_t n = t.kopf.size();
+    for (std::size_t b = 0; b < mass.bloecke; ++b) {
+      const std::size_t von = b * mass.jeBlock, bis = std::min(n, von + mass.jeBlock);
+      if (von >= bis) break;
+      if (b > 0) {
+        y_ += 8;
+        Platz(mass.BlockHoehe());
+      }
+      BlockZeichnen(t, mass, von, bis);
+    }
   }
 
-  void TabelleZeichnen(const Drucktabelle& t) {
-    const Tabellenmass mass = Messen(t);
-    const auto n = static_cast<int>(t.kopf.size());
+  void BlockZeichnen(const Drucktabelle& t, const Tabellenmass& mass, std::size_t von, std::size_t bis) {
+    const std::size_t n = t.kopf.size();
+    const auto spalten = static_cast<double>(bis - von);
     QPainter& m = s_.Maler();
     const double x0 = Einzug, y0 = y_;
-    const double breite = mass.zelle * (n + 1), hoehe = mass.zeile * (n + 1);
+    const double breite = mass.zelle * (spalten + 1), hoehe = mass.BlockHoehe();
     const QColor kopfgrund(0xe8, 0xe8, 0xe8);
     m.fillRect(QRectF(x0, y0, breite, mass.zeile), kopfgrund);
     m.fillRect(QRectF(x0, y0, mass.zelle, hoehe), kopfgrund);
     m.setPen(QPen(QColor(0x66, 0x66, 0x66), 0.5));
-    for (int i = 0; i <= n + 1; ++i) {
-      m.drawLine(QPointF(x0, y0 + i * mass.zeile), QPointF(x0 + breite, y0 + i * mass.zeile));
-      m.drawLine(QPointF(x0 + i * mass.zelle, y0), QPointF(x0 + i * mass.zelle, y0 + hoehe));
-    }
+    for (std::size_t i = 0; i <= n + 1; ++i)
+      m.drawLine(QPointF(x0, y0 + static_cast<double>(i) * mass.zeile),
+                 QPointF(x0 + breite, y0 + static_cast<double>(i) * mass.zeile));
+    for (std::size_t i = 0; i <= bis - von + 1; ++i)
+      m.drawLine(QPointF(x0 + static_cast<double>(i) * mass.zelle, y0),
+                 QPointF(x0 + static_cast<double>(i) * mass.zelle, y0 + hoehe));
     m.setPen(Qt::black);
     m.setFont(SeitenSchrift(mass.schrift, true));
     m.drawText(QRectF(x0, y0, mass.zelle, mass.zeile), Qt::AlignCenter,
                t.multiplikation ? QStringLiteral("·") : QStringLiteral("+"));
-    for (int i = 0; i < n; ++i) {
-      const QString k = Q(t.kopf[static_cast<std::size_t>(i)]);
-      m.drawText(QRectF(x0 + (i + 1) * mass.zelle, y0, mass.zelle, mass.zeile), Qt::AlignCenter, k);
-      m.drawText(QRectF(x0, y0 + (i + 1) * mass.zeile, mass.zelle, mass.zeile), Qt::AlignCenter, k);
-    }
+    for (std::size_t c = von; c < bis; ++c)
+      m.drawText(QRectF(x0 + static_cast<double>(c - von + 1) * mass.zelle, y0, mass.zelle, mass.zeile),
+                 Qt::AlignCenter, Q(t.kopf[c]));
+    for (std::size_t r = 0; r < n; ++r)
+      m.drawText(QRectF(x0, y0 + static_cast<double>(r + 1) * mass.zeile, mass.zelle, mass.zeile),
+                 Qt::AlignCenter, Q(t.kopf[r]));
     m.setFont(SeitenSchrift(mass.schrift));
-    for (int r = 0; r < n; ++r)
-      for (int c = 0; c < n; ++c) {
-        const std::size_t i = static_cast<std::size_t>(r) * static_cast<std::size_t>(n) + static_cast<std::size_t>(c);
+    for (std::size_t r = 0; r < n; ++r)
+      for (std::size_t c = von; c < bis; ++c) {
+        const std::size_t i = r * n + c;
         if (i >= t.zellen.size()) continue;
-        m.drawText(QRectF(x0 + (c + 1) * mass.zelle, y0 + (r + 1) * mass.zeile, mass.zelle, mass.zeile),
+        m.drawText(QRectF(x0 + static_cast<double>(c - von + 1) * mass.zelle,
+                          y0 + static_cast<double>(r + 1) * mass.zeile, mass.zelle, mass.zeile),
                    Qt::AlignCenter, Q(t.zellen[i]));
       }
     y_ += hoehe;
@@ -240,25 +339,6 @@ class Blattmaler {
   double y_ = 0;
 };
 
-// Qt's note about a missing XDG_RUNTIME_DIR means nothing to a headless
-// drawing; everything else Qt says still reaches the error stream.
-void QtMeldung(QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
-  if (text.startsWith(QStringLiteral("QStandardPaths:"))) return;
-  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(typ, ort, text)));
-}
-
-// Fonts need a Qt application; without a display it draws offscreen.
-void QtBereitstellen() {
-  if (QGuiApplication::instance()) return;
-  qInstallMessageHandler(QtMeldung);
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "zerlavik";
-  static char* argv[] = {name, nullptr};
-  // Lives until the process ends: Qt must not be torn down during static destruction.
-  new QGuiApplication(argc, argv);
-}
-
 }  // namespace
 
 int DruckblattSeitenZeichnen(QPagedPaintDevice& geraet, const Druckblatt& blatt,
@@ -267,17 +347,22 @@ int DruckblattSeitenZeichnen(QPagedPaintDevice& geraet, const Druckblatt& blatt,
   for (const Druckvariante& v : blatt.varianten)
     gesamt += static_cast<std::int64_t>(v.aufgaben.size()) * (blatt.loesungen ? 2 : 1);
   Blattmaler b(geraet, blatt);
+  // The task sheets of all variants first, then the solution sheets, as
+  // the other formats order them: the tasks go out, the solutions stay.
   for (const Druckvariante& v : blatt.varianten) {
     b.VarianteBeginnen(v, false);
     for (const Druckaufgabe& a : v.aufgaben) {
       b.Aufgabe(a);
       FortschrittMelden(fortschritt, ++erledigt, gesamt);
     }
-    if (!blatt.loesungen) continue;
-    b.VarianteBeginnen(v, true);
-    for (const Druckaufgabe& a : v.aufgaben) {
-      b.Loesung(a);
-      FortschrittMelden(fortschritt, ++erledigt, gesamt);
+  }
+  if (blatt.loesungen) {
+    for (const Druckvariante& v : blatt.varianten) {
+      b.VarianteBeginnen(v, true);
+      for (const Druckaufgabe& a : v.aufgaben) {
+        b.Loesung(a);
+        FortschrittMelden(fortschritt, ++erledigt, gesamt);
+      }
     }
   }
   const int seiten = b.S().Seiten();
@@ -286,7 +371,7 @@ int DruckblattSeitenZeichnen(QPagedPaintDevice& geraet, const Druckblatt& blatt,
 }
 
 std::string DruckblattPdfBytes(const Druckblatt& blatt, const Fortschritt& fortschritt) {
-  QtBereitstellen();
+  BildausgabeBereitstellen();
   return PdfErzeugen(Q(blatt.titel), [&](QPagedPaintDevice& g) { DruckblattSeitenZeichnen(g, blatt, fortschritt); });
 }
 

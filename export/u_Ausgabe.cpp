@@ -1,6 +1,7 @@
 #include "export/u_Ausgabe.h"
 
 #include <QGuiApplication>
+#include <QHashSeed>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,6 +25,9 @@ void BildausgabeBereitstellen() {
   static int argc = 1;
   static char name[] = "zerlavik-cli";
   static char* argv[] = {name, nullptr};
+  // The PDF writer embeds its fonts in the order of a QHash: with a random
+  // seed the same sheet would give other bytes in every run.
+  QHashSeed::setDeterministicGlobalSeed();
   // Lives until the process ends: Qt must not be torn down during static destruction.
   new QGuiApplication(argc, argv);
 }

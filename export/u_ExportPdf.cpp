@@ -378,6 +378,22 @@ std::int32_t TabellenSeitenZeichnen(QPagedPaintDevice& geraet, const C_Galois& f
   return Zeichnen(geraet, feld, teile, Zahlen(feld.n()), liste, fortschritt);
 }
 
+namespace {
+
+// Qt stamps the current time into the document information; the same pages
+// must give the same bytes, so the entry is blanked with spaces of the same
+// length (every offset in the cross-reference table stays right).
+void ZeitstempelLeeren(QByteArray& pdf) {
+  const qsizetype hersteller = pdf.indexOf("/Producer ");
+  if (hersteller < 0) return;
+  const qsizetype a = pdf.indexOf("/CreationDate (D:", hersteller);
+  const qsizetype e = a < 0 ? -1 : pdf.indexOf(')', a);
+  if (e < 0 || e - hersteller > 200) return;
+  for (qsizetype i = a; i <= e; ++i) pdf[i] = ' ';
+}
+
+}  // namespace
+
 std::string PdfErzeugen(const QString& titel, const std::function<void(QPagedPaintDevice&)>& zeichnen) {
   QByteArray daten;
   {
@@ -391,6 +407,7 @@ std::string PdfErzeugen(const QString& titel, const std::function<void(QPagedPai
     pdf.setCreator(QStringLiteral("Zerlavik"));
     zeichnen(pdf);
   }
+  ZeitstempelLeeren(daten);
   return std::string(daten.constData(), static_cast<std::size_t>(daten.size()));
 }
 

@@ -70,7 +70,8 @@ std::int32_t TabellenSeitenZeichnen(QPagedPaintDevice& geraet, const C_Galois& f
 // The parts of an export content: Alles = both tables and the list.
 std::vector<Exportinhalt> Teile(Exportinhalt was);
 
-// A PDF (A4 portrait, margins 15 mm) drawn by zeichnen, as bytes.
+// A PDF (A4 portrait, margins 15 mm) drawn by zeichnen, as bytes; without a
+// creation date, so that the same pages give the same bytes.
 std::string PdfErzeugen(const QString& titel, const std::function<void(QPagedPaintDevice&)>& zeichnen);
 
 // The PDF of TabellenSeitenZeichnen as bytes.

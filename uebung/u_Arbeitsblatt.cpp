@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "arithmetic/u_Latexsatz.h"
 #include "arithmetic/u_Text.h"
+
 #include "uebung/u_Antwort.h"
 #include "uebung/u_Uebungstext.h"
 
@@ -56,7 +58,8 @@ void Schreib(const Schreibziel& ziel, const std::string& s) { ziel(s); }
 
 }  // namespace
 
-Arbeitsblatt ArbeitsblattErzeugen(const C_Uebungsfeld& feld, const Arbeitsblattauftrag& auftrag) {
+Arbeitsblatt ArbeitsblattErzeugen(const C_Uebungsfeld& feld, const Arbeitsblattauftrag& auftrag,
+                                  const Fortschritt& fortschritt) {
   if (auftrag.varianten < 1 || auftrag.varianten > MaxVarianten)
     throw Fehler("Die Zahl der Varianten muss zwischen 1 und " + IntToStr(MaxVarianten) + " liegen, nicht " +
                  IntToStr(auftrag.varianten) + ".");
@@ -103,6 +106,7 @@ Arbeitsblatt ArbeitsblattErzeugen(const C_Uebungsfeld& feld, const Arbeitsblatta
     b.akzeptiert.push_back(std::move(akz));
     b.antwortformen.push_back(std::move(formen));
     b.varianten.push_back(std::move(var));
+    FortschrittMelden(fortschritt, v, auftrag.varianten);
   }
   return b;
 }
@@ -301,7 +305,9 @@ const char* const LatexKopf =
     "\\DeclareUnicodeCharacter{2205}{\\ensuremath{\\emptyset}}\n"
     "\\DeclareUnicodeCharacter{00D7}{\\ensuremath{\\times}}\n"
     "\\DeclareUnicodeCharacter{2192}{\\ensuremath{\\rightarrow}}\n"
-    "\\DeclareUnicodeCharacter{FFFD}{?}\n";
+    "\\DeclareUnicodeCharacter{FFFD}{?}\n"
+    // Lines of long numbers and polynomials break where they may: ragged, not stretched.
+    "\\AtBeginDocument{\\raggedright}\n";
 
 // A table cell text ("x^12+1", "13", "α^3", "0x1f") in math mode.
 std::string ZelleLatex(const std::string& t) {
@@ -323,33 +329,97 @@ std::string ZelleLatex(const std::string& t) {
   return "$" + m + "$";
 }
 
+// Text width of an enumerate item on the sheet (A4, 2 cm margins, 11 pt,
+// indent 2.5 em), with a little to spare; a blank is a 1.6 em box.
+constexpr double Zeilenbreite = 450.0;
+constexpr double LeerBreite = 23.0;
+
+// The table as blocks of columns that fit the line, each repeating the row
+// headers, as the table export splits its tables.
 std::string TabelleLatex(const Tabellenbild& t) {
   const std::size_t n = t.kopf.size();
-  std::string s = "\n\\smallskip\n{\\small\\begin{tabular}{c|" + std::string(n, 'c') + "}\n";
-  s += t.multiplikation ? "$\\cdot$" : "$+$";
-  for (const auto& k : t.kopf) s += " & " + ZelleLatex(k);
-  s += " \\\\\\hline\n";
-  for (std::size_t i = 0; i < n; ++i) {
-    s += ZelleLatex(t.kopf[i]);
-    for (std::size_t j = 0; j < n; ++j) {
-      const std::string& c = t.zellen[i * n + j];
-      s += " & " + (c.empty() ? std::string("\\framebox[1.6em]{\\strut}") : ZelleLatex(c));
-    }
-    s += " \\\\\n";
+  std::vector<std::string> kopf;
+  std::vector<double> breite(n, LeerBreite);
+  const std::string ecke = t.multiplikation ? "$\\cdot$" : "$+$";
+  double eckbreite = LatexBreite(ecke);
+  for (std::size_t j = 0; j < n; ++j) {
+    kopf.push_back(ZelleLatex(t.kopf[j]));
+    eckbreite = std::max(eckbreite, LatexBreite(kopf[j]));
+    breite[j] = std::max(breite[j], LatexBreite(kopf[j]));
   }
-  return s + "\\end{tabular}}\n";
+  std::vector<std::string> zellen(t.zellen.size());
+  for (std::size_t i = 0; i < zellen.size(); ++i) {
+    const std::string& c = t.zellen[i];
+    zellen[i] = c.empty() ? std::string("\\framebox[1.6em]{\\strut}") : ZelleLatex(c);
+    if (!c.empty() && n > 0) breite[i % n] = std::max(breite[i % n], LatexBreite(zellen[i]));
+  }
+  std::string s = "\n\\smallskip\n";
+  bool weiter = false;
+  for (const auto& [von, bis] : LatexSpaltenbloecke(eckbreite, breite, Zeilenbreite)) {
+    if (weiter) s += "\n\\medskip\n";
+    weiter = true;
+    s += "{\\small\\begin{tabular}{c|" + std::string(bis - von, 'c') + "}\n" + ecke;
+    for (std::size_t j = von; j < bis; ++j) s += " & " + kopf[j];
+    s += " \\\\\\hline\n";
+    for (std::size_t i = 0; i < n; ++i) {
+      s += kopf[i];
+      for (std::size_t j = von; j < bis; ++j)
+        s += " & " + (i * n + j < zellen.size() ? zellen[i * n + j] : "");
+      s += " \\\\\n";
+    }
+    s += "\\end{tabular}}\n";
+  }
+  return s;
 }
 
-// The worked steps as an align*; German texts with their math (x^4, α, ·) typeset.
-std::string WegLatex(const Rechenweg& w) {
-  std::string s = "\\begin{align*}\n&\\text{" + LatexAusText(w.titel) + "}\\\\\n";
-  for (const RwSchritt& r : w.schritte) {
-    s += "&\\text{" + LatexAusText(r.erklaerung) + "}";
-    if (!r.formel.empty()) s += "\\\\\n&\\quad " + RwFormelText(r.formel, RwForm::Latex);
-    s += "\\\\\n";
+// Text and formulas that may break: TeX breaks neither inside a number nor
+// after a "+" in text ("x$^{7}$+x") nor inside \left( ... \right). Long
+// digit strings (numbers of large fields) may break every ten digits, every
+// "+" allows a break, and a formula's brackets are written plain.
+std::string Umbrechbar(std::string_view latex) {
+  std::string s;
+  std::size_t i = 0;
+  while (i < latex.size()) {
+    if (latex[i] == '+') {
+      s += "+\\allowbreak{}";
+      ++i;
+      continue;
+    }
+    if (latex.compare(i, 6, "\\left(") == 0 || latex.compare(i, 7, "\\right)") == 0) {
+      const bool links = latex[i + 1] == 'l';
+      s += links ? '(' : ')';
+      i += links ? 6 : 7;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < latex.size() && latex[j] >= '0' && latex[j] <= '9') ++j;
+    if (j == i) {
+      s += latex[i++];
+      continue;
+    }
+    const std::string_view ziffern = latex.substr(i, j - i);
+    if (ziffern.size() <= 40) {
+      s += ziffern;
+    } else {
+      for (std::size_t k = 0; k < ziffern.size(); k += 10)
+        s += std::string(k ? "\\allowbreak{}" : "") + std::string(ziffern.substr(k, 10));
+    }
+    i = j;
   }
-  if (!w.ergebnis.empty()) s += "&\\text{" + LatexAusText(w.ergebnis) + "}\n";
-  return s + "\\end{align*}\n";
+  return s;
+}
+
+// The worked steps: the sentences as paragraphs that break, each formula as
+// inline math on an indented line, where TeX may break after + and =.
+std::string WegLatex(const Rechenweg& w) {
+  std::string s = "\n\\smallskip\n\\emph{" + LatexAusText(w.titel) + "}\\par\n";
+  for (const RwSchritt& r : w.schritte) {
+    s += LatexAusText(r.erklaerung) + "\\par\n";
+    if (!r.formel.empty())
+      s += "{\\leftskip=1.5em\\relax $" + RwFormelText(r.formel, RwForm::Latex) + "$\\par}\n";
+  }
+  if (!w.ergebnis.empty()) s += LatexAusText(w.ergebnis) + "\\par\n";
+  return s;
 }
 
 std::string KopfLatex(const Arbeitsblatt& b, const Variante& v) {
@@ -367,11 +437,11 @@ void ArbeitsblattLatex(const Arbeitsblatt& b, const Schreibziel& ziel) {
   for (const Variante& v : b.varianten) {
     std::string s = erste ? "" : "\\clearpage\n";
     erste = false;
-    s += "\\section*{" + LatexAusText(b.titel) + "}\n" + KopfLatex(b, v) + "\n\n";
+    s += "\\section*{" + Umbrechbar(LatexAusText(b.titel)) + "}\n" + Umbrechbar(KopfLatex(b, v)) + "\n\n";
     if (v.wiederholungen) s += LatexAusText(WiederholungsHinweis(b)) + "\n\n";
     s += "\\begin{enumerate}\n";
     for (const Aufgabe& a : v.aufgaben) {
-      s += "\\item " + a.frageLatex + "\n";
+      s += "\\item " + Umbrechbar(a.frageLatex) + "\n";
       if (a.tabelle) s += TabelleLatex(*a.tabelle);
       s += "\n\\medskip Antwort: \\rule{6cm}{0.4pt}\n\\bigskip\n";
     }
@@ -380,11 +450,11 @@ void ArbeitsblattLatex(const Arbeitsblatt& b, const Schreibziel& ziel) {
   }
   if (b.loesungen) {
     for (const Variante& v : b.varianten) {
-      std::string s = "\\clearpage\n\\section*{L\\\"osungen -- " + LatexAusText(b.titel) + "}\n" +
-                      KopfLatex(b, v) + "\n\n\\begin{enumerate}\n";
+      std::string s = "\\clearpage\n\\section*{L\\\"osungen -- " + Umbrechbar(LatexAusText(b.titel)) + "}\n" +
+                      Umbrechbar(KopfLatex(b, v)) + "\n\n\\begin{enumerate}\n";
       for (const Aufgabe& a : v.aufgaben) {
-        s += "\\item \\textbf{L\\\"osung:} " + a.loesungstextLatex + "\n";
-        s += WegLatex(a.weg);
+        s += "\\item \\textbf{L\\\"osung:} " + Umbrechbar(a.loesungstextLatex) + "\n";
+        s += Umbrechbar(WegLatex(a.weg));
       }
       s += "\\end{enumerate}\n";
       Schreib(ziel, s);
@@ -616,10 +686,11 @@ void ArbeitsblattSchreiben(const Arbeitsblatt& blatt, Blattformat format, const 
   }
 }
 
-void ArbeitsblattDateiSchreiben(const std::string& dateiname, const Arbeitsblatt& blatt, Blattformat format) {
+void ArbeitsblattDateiSchreiben(const std::string& dateiname, const Arbeitsblatt& blatt, Blattformat format,
+                                const Fortschritt& fortschritt) {
   if (format == Blattformat::Pdf) {
     if (!ArbeitsblattPdf()) throw Fehler(KeinPdfSchreiberText);
-    ArbeitsblattPdf()(blatt, dateiname);
+    ArbeitsblattPdf()(blatt, dateiname, fortschritt);
     return;
   }
   SicherSchreiben(dateiname, [&](const Schreibziel& ziel) { ArbeitsblattSchreiben(blatt, format, ziel); });

@@ -50,8 +50,9 @@ inline constexpr std::int32_t MaxVarianten = 60;
 
 // Throws Fehler (German) as AuftragPruefen does, for a variant count
 // outside 1 ... MaxVarianten and for a title that is not valid UTF-8 or holds
-// control characters.
-Arbeitsblatt ArbeitsblattErzeugen(const C_Uebungsfeld& feld, const Arbeitsblattauftrag& auftrag);
+// control characters. fortschritt is asked once a variant.
+Arbeitsblatt ArbeitsblattErzeugen(const C_Uebungsfeld& feld, const Arbeitsblattauftrag& auftrag,
+                                  const Fortschritt& fortschritt = {});
 
 enum class Blattformat { Text, Json, Latex, Html, Moodle, Pdf };
 const char* BlattformatName(Blattformat f);    // "text", "json", "latex", "html", "moodle", "pdf"
@@ -75,8 +76,10 @@ void ArbeitsblattMoodle(const Arbeitsblatt& blatt, const Schreibziel& ziel);
 // Any text format above; Pdf throws Fehler (the PDF writer needs Qt, see below).
 void ArbeitsblattSchreiben(const Arbeitsblatt& blatt, Blattformat format, const Schreibziel& ziel);
 // A text format into a file through SicherSchreiben. Pdf goes to the
-// registered PDF writer, or throws Fehler when none is registered.
-void ArbeitsblattDateiSchreiben(const std::string& dateiname, const Arbeitsblatt& blatt, Blattformat format);
+// registered PDF writer (asking fortschritt once a task), or throws Fehler
+// when none is registered.
+void ArbeitsblattDateiSchreiben(const std::string& dateiname, const Arbeitsblatt& blatt, Blattformat format,
+                                const Fortschritt& fortschritt = {});
 
 // The JSON object of one task (keys exactly as listed above, and "tabelle":
 // {"operation", "kopf", "zellen" with null for a blank} for tabelle),
@@ -91,7 +94,8 @@ std::string WiederholungsHinweis(const Arbeitsblatt& blatt);
 // The PDF writer (Qt Gui) registers here, so that the Qt-free core and the
 // command line reach it: it writes the worksheet as PDF into dateiname (the
 // writer uses the safe file path itself). Empty until registered.
-using ArbeitsblattPdfSchreiber = std::function<void(const Arbeitsblatt& blatt, const std::string& dateiname)>;
+using ArbeitsblattPdfSchreiber = std::function<void(const Arbeitsblatt& blatt, const std::string& dateiname,
+                                                    const Fortschritt& fortschritt)>;
 void ArbeitsblattPdfAnmelden(ArbeitsblattPdfSchreiber schreiber);
 const ArbeitsblattPdfSchreiber& ArbeitsblattPdf();
 // "Ein PDF schreibt nur der Bildschreiber des Programms; ..." — the message

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QHashSeed>
 #include <QSettings>
 #include <memory>
 
@@ -9,6 +10,9 @@
 #include "ui/u_main.h"
 
 int main(int argc, char* argv[]) {
+  // A saved PDF is the same for the same sheet: Qt's PDF writer embeds its
+  // fonts in the order of a QHash (see BildausgabeBereitstellen).
+  QHashSeed::setDeterministicGlobalSeed();
   QApplication app(argc, argv);
   QtDeutschInstallieren();
 

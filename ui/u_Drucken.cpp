@@ -9,11 +9,27 @@
 #include "export/u_ExportPdf.h"
 #include "ui/u_Dialoge.h"
 
+QString DruckDateiname(const QString& dokument) {
+  // Characters that file systems or shells refuse or that mark a shortened text.
+  static const QString verboten = QStringLiteral("/\\:*?\"<>|…");
+  QString name;
+  for (const QChar c : dokument) {
+    if (c.isSpace() || c.category() == QChar::Other_Control || verboten.contains(c)) {
+      if (!name.isEmpty() && !name.endsWith(QLatin1Char('_'))) name += QLatin1Char('_');
+    } else {
+      name += c;
+    }
+  }
+  while (name.endsWith(QLatin1Char('_')) || name.endsWith(QLatin1Char('.'))) name.chop(1);
+  return name.isEmpty() ? QStringLiteral("Zerlavik") : name;
+}
+
 bool Drucken(Dialoge& dialoge, const QString& dokument, const Seitenzeichner& zeichnen) {
   QPrinter drucker(QPrinter::HighResolution);
   drucker.setPageSize(QPageSize(QPageSize::A4));
   drucker.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-  drucker.setDocName(dokument);
+  // The print dialog proposes the job's name as the name of a PDF file.
+  drucker.setDocName(DruckDateiname(dokument));
   drucker.setCreator(QStringLiteral("Zerlavik"));
   if (!dialoge.DruckerWaehlen(drucker, QStringLiteral("Drucken"))) return false;
   const auto anzeige = dialoge.FortschrittAnzeigen(QStringLiteral("Drucken …"));

@@ -15,7 +15,12 @@ class QTextDocument;
 
 using Seitenzeichner = std::function<void(QPagedPaintDevice& geraet, const Fortschritt& fortschritt)>;
 
-// Asks for the printer (A4 preset, dokument as the job's name) and draws
+// The job's name as a file name ("Arbeitsblatt: Rechnen in GF(2^8)" ->
+// "Arbeitsblatt_Rechnen_in_GF(2^8)"): no ":", "/", "…", other characters
+// file systems refuse, nor spaces.
+QString DruckDateiname(const QString& dokument);
+
+// Asks for the printer (A4 preset, dokument as the job's name, as a file name) and draws
 // through zeichnen. True when printed; false when the dialog was cancelled.
 // A cancel during drawing throws Abbruch, a failure Fehler.
 bool Drucken(Dialoge& dialoge, const QString& dokument, const Seitenzeichner& zeichnen);

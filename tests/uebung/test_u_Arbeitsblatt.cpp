@@ -120,10 +120,11 @@ TEST(Arbeitsblatt, FormateUndPdfHaken) {
   EXPECT_THROW(Schreiben(b, Blattformat::Pdf), Fehler);
   EXPECT_FALSE(std::filesystem::exists(datei));
   std::string gesehen;
-  ArbeitsblattPdfAnmelden(
-      [&](const Arbeitsblatt& blatt, const std::string& name) { gesehen = blatt.titel + "|" + name; });
-  ArbeitsblattDateiSchreiben(datei, b, Blattformat::Pdf);
-  EXPECT_EQ(gesehen, b.titel + "|" + datei);
+  ArbeitsblattPdfAnmelden([&](const Arbeitsblatt& blatt, const std::string& name, const Fortschritt& f) {
+    gesehen = blatt.titel + "|" + name + (f && f(1, 2) ? "|Fortschritt" : "");
+  });
+  ArbeitsblattDateiSchreiben(datei, b, Blattformat::Pdf, [](std::int64_t, std::int64_t) { return true; });
+  EXPECT_EQ(gesehen, b.titel + "|" + datei + "|Fortschritt");
   ArbeitsblattPdfAnmelden({});
 }
 

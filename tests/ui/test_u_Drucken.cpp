@@ -13,10 +13,11 @@
 #include <QtTest>
 #include <vector>
 
+#include "export/u_ExportPdf.h"
 #include "tests/ui/PdfText.h"
 #include "tests/ui/SkriptDialoge.h"
 #include "tests/ui/Testfelder.h"
-#include "export/u_ExportPdf.h"
+#include "ui/u_Drucken.h"
 #include "ui/u_Exportdialog.h"
 #include "ui/u_Koerperinfo.h"
 
@@ -244,6 +245,26 @@ class TestDrucken : public QObject {
 
   // Ctrl+P in the main window prints both tables as shown; a cancelled
   // print dialog prints nothing; with the Körperinfo active it prints that.
+  // Titles become file names the print dialog can propose: no ":", "/",
+  // "…", control characters or spaces.
+  void Dateiname_data() {
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Arbeitsblatt") << QStringLiteral("Arbeitsblatt: Rechnen in GF(16) mit x^4+x+1")
+                                  << QStringLiteral("Arbeitsblatt_Rechnen_in_GF(16)_mit_x^4+x+1");
+    QTest::newRow("gekürzt") << QStringLiteral("Arbeitsblatt: Rechnen in GF(578960446…)")
+                             << QStringLiteral("Arbeitsblatt_Rechnen_in_GF(578960446_)");
+    QTest::newRow("Pfad und Steuerzeichen")
+        << QStringLiteral("a/b\\c\t*?\"<>|d\x01") << QStringLiteral("a_b_c_d");
+    QTest::newRow("Umlaute") << QStringLiteral("Übungsblatt Größe") << QStringLiteral("Übungsblatt_Größe");
+    QTest::newRow("nichts übrig") << QStringLiteral(" : … ") << QStringLiteral("Zerlavik");
+  }
+  void Dateiname() {
+    QFETCH(QString, titel);
+    QFETCH(QString, name);
+    QCOMPARE(DruckDateiname(titel), name);
+  }
+
   void DruckenAusDemFenster() {
     SkriptDialoge d;
     Tfrm_GF f(d);
@@ -263,7 +284,8 @@ class TestDrucken : public QObject {
     d.druckdateien << pfad;
     QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(d.Nur(QStringLiteral("Drucken")).size(), 2);
-    QCOMPARE(d.Nur(QStringLiteral("Drucken")).last().zeilen.first(), QStringLiteral("GF(8), x^3+x+1"));
+    // The job's name is what the print dialog proposes as a PDF's file name.
+    QCOMPARE(d.Nur(QStringLiteral("Drucken")).last().zeilen.first(), QStringLiteral("GF(8),_x^3+x+1"));
     QVERIFY(d.Nur(QStringLiteral("Fehler")).isEmpty());
     const QString text = PdfText(pfad);
     const Rechnung r{2, 3, {1, 1, 0, 1}};

@@ -477,6 +477,8 @@ class TestUeben : public QObject {
     QVERIFY(d->Nur(QStringLiteral("Fehler")).isEmpty());
     const QString text = PdfText(pfad, false);
     QVERIFY(text.contains(QStringLiteral("Seed 31337")));
+    const QString auftrag = d->Nur(QStringLiteral("Drucken")).last().zeilen.first();
+    QVERIFY2(!auftrag.contains(QLatin1Char(':')) && !auftrag.contains(QChar(0x2026)), qPrintable(auftrag));
     QVERIFY(text.contains(QStringLiteral("10.")));
   }
 
