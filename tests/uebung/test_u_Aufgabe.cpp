@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "arithmetic/u_Primzahlen.h"
-#include "zahlentheorie/u_Flint.h"
+#include "arithmetic/u_Zufall.h"
 #include "uebung/u_Antwort.h"
-#include "uebung/u_Zufall.h"
+#include "zahlentheorie/u_Flint.h"
 
 namespace {
 
