@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "arithmetic/u_Text.h"
 
@@ -133,9 +138,82 @@ std::string CrcModellText(const CrcModell& m) {
 
 // ------------------------------------------------------------ the fast route
 
+namespace {
+
+using Tabellen = std::array<std::array<std::uint64_t, 256>, 16>;
+
+// x^n mod G (G = x^w + polynomial), bit i the coefficient of x^i.
+std::uint64_t PotenzModulo(std::int32_t n, const CrcModell& m) {
+  const std::uint64_t maske = Maske(m.breite);
+  std::uint64_t r = 1;
+  for (std::int32_t i = 0; i < n; ++i) {
+    const bool oben = (r >> (m.breite - 1)) & 1;
+    r = (r << 1) & maske;
+    if (oben) r ^= m.polynom;
+  }
+  return r;
+}
+
+// Reflected table route over whole bytes, register in the low w bits.
+std::uint64_t TabelleReflektiert(std::uint64_t r, const std::uint8_t* p, std::size_t laenge, const Tabellen& t) {
+  for (; laenge > 0; --laenge) r = t[0][(r ^ *p++) & 0xff] ^ (r >> 8);
+  return r;
+}
+
+#if defined(__x86_64__)
+bool ClmulVorhanden() {
+  const char* aus = std::getenv("ZERLAVIK_OHNE_CLMUL");
+  if (aus && *aus && std::strcmp(aus, "0") != 0) return false;
+  return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+}
+
+__attribute__((target("sse4.1"))) inline __m128i laden(const std::uint8_t* q) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+}
+
+// One block times (first half) faktor's low and (second half) high word.
+__attribute__((target("pclmul,sse4.1"))) inline __m128i falten(__m128i b, __m128i faktor) {
+  return _mm_xor_si128(_mm_clmulepi64_si128(b, faktor, 0x00), _mm_clmulepi64_si128(b, faktor, 0x11));
+}
+
+// 16 bytes of message as a polynomial: bit p of the little-endian number is
+// the coefficient of x^(127 − p). Folding a block over n more bits replaces
+// its first half H and second half L by H · (x^(n+63) mod G) · x and
+// L · (x^(n−1) mod G) · x: the carry-less product of reflected words is the
+// reflected product shifted by one, which the exponents one lower make up
+// for. Laenge >= 64; returns the register after the folded part.
+__attribute__((target("pclmul,sse4.1"))) std::uint64_t Falten(std::uint64_t r, const std::uint8_t*& p,
+                                                                std::size_t& laenge, const std::uint64_t k[4],
+                                                                const Tabellen& t) {
+  const __m128i k512 = _mm_set_epi64x(static_cast<long long>(k[1]), static_cast<long long>(k[0]));
+  const __m128i k128 = _mm_set_epi64x(static_cast<long long>(k[3]), static_cast<long long>(k[2]));
+  __m128i b0 = _mm_xor_si128(laden(p), _mm_cvtsi64_si128(static_cast<long long>(r)));
+  __m128i b1 = laden(p + 16), b2 = laden(p + 32), b3 = laden(p + 48);
+  p += 64;
+  laenge -= 64;
+  while (laenge >= 64) {
+    b0 = _mm_xor_si128(falten(b0, k512), laden(p));
+    b1 = _mm_xor_si128(falten(b1, k512), laden(p + 16));
+    b2 = _mm_xor_si128(falten(b2, k512), laden(p + 32));
+    b3 = _mm_xor_si128(falten(b3, k512), laden(p + 48));
+    p += 64;
+    laenge -= 64;
+  }
+  b1 = _mm_xor_si128(falten(b0, k128), b1);
+  b2 = _mm_xor_si128(falten(b1, k128), b2);
+  b3 = _mm_xor_si128(falten(b2, k128), b3);
+  // The 16 bytes left stand for everything so far; the tables finish them.
+  alignas(16) std::uint8_t rest[16];
+  _mm_store_si128(reinterpret_cast<__m128i*>(rest), b3);
+  return TabelleReflektiert(0, rest, 16, t);
+}
+#endif
+
+}  // namespace
+
 C_Crc::C_Crc(const CrcModell& modell) : modell_(modell), reflektiert_(modell.refin) {
   CrcModellPruefen(modell_);
-  tabellen_ = std::make_unique<std::array<std::array<std::uint64_t, 256>, 8>>();
+  tabellen_ = std::make_unique<Tabellen>();
   auto& t = *tabellen_;
   const std::int32_t w = modell_.breite;
   if (reflektiert_) {
@@ -146,8 +224,13 @@ C_Crc::C_Crc(const CrcModell& modell) : modell_(modell), reflektiert_(modell.ref
       for (int k = 0; k < 8; ++k) r = (r & 1) ? (r >> 1) ^ rpoly : r >> 1;
       t[0][i] = r;
     }
-    for (int s = 1; s < 8; ++s)
+    for (int s = 1; s < 16; ++s)
       for (std::size_t i = 0; i < 256; ++i) t[s][i] = t[0][t[s - 1][i] & 0xff] ^ (t[s - 1][i] >> 8);
+#if defined(__x86_64__)
+    clmul_ = ClmulVorhanden();
+    const std::int32_t exponenten[4] = {575, 511, 191, 127};
+    for (int i = 0; i < 4; ++i) faktoren_[i] = Spiegeln(PotenzModulo(exponenten[i], modell_), 64);
+#endif
   } else {
     // The register holds the remainder in its top w bits.
     const std::uint64_t poly = modell_.polynom << (64 - w);
@@ -156,7 +239,7 @@ C_Crc::C_Crc(const CrcModell& modell) : modell_(modell), reflektiert_(modell.ref
       for (int k = 0; k < 8; ++k) r = (r >> 63) ? (r << 1) ^ poly : r << 1;
       t[0][i] = r;
     }
-    for (int s = 1; s < 8; ++s)
+    for (int s = 1; s < 16; ++s)
       for (std::size_t i = 0; i < 256; ++i) t[s][i] = (t[s - 1][i] << 8) ^ t[0][t[s - 1][i] >> 56];
   }
   Zuruecksetzen();
@@ -171,27 +254,37 @@ void C_Crc::Hinzufuegen(const std::uint8_t* p, std::size_t laenge) {
   const auto& t = *tabellen_;
   std::uint64_t r = register_;
   if (reflektiert_) {
-    while (laenge >= 8) {
-      std::uint64_t v;
+#if defined(__x86_64__)
+    if (clmul_ && laenge >= 64) r = Falten(r, p, laenge, faktoren_, t);
+#endif
+    // Byte k of the 16 is followed by 15 − k more: table 15 − k.
+    while (laenge >= 16) {
+      std::uint64_t v, w;
       std::memcpy(&v, p, 8);
-      if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
-      r ^= v;
-      r = t[7][r & 0xff] ^ t[6][(r >> 8) & 0xff] ^ t[5][(r >> 16) & 0xff] ^ t[4][(r >> 24) & 0xff] ^
-          t[3][(r >> 32) & 0xff] ^ t[2][(r >> 40) & 0xff] ^ t[1][(r >> 48) & 0xff] ^ t[0][r >> 56];
-      p += 8;
-      laenge -= 8;
+      std::memcpy(&w, p + 8, 8);
+      if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v), w = __builtin_bswap64(w);
+      v ^= r;
+      r = t[15][v & 0xff] ^ t[14][(v >> 8) & 0xff] ^ t[13][(v >> 16) & 0xff] ^ t[12][(v >> 24) & 0xff] ^
+          t[11][(v >> 32) & 0xff] ^ t[10][(v >> 40) & 0xff] ^ t[9][(v >> 48) & 0xff] ^ t[8][v >> 56] ^
+          t[7][w & 0xff] ^ t[6][(w >> 8) & 0xff] ^ t[5][(w >> 16) & 0xff] ^ t[4][(w >> 24) & 0xff] ^
+          t[3][(w >> 32) & 0xff] ^ t[2][(w >> 40) & 0xff] ^ t[1][(w >> 48) & 0xff] ^ t[0][w >> 56];
+      p += 16;
+      laenge -= 16;
     }
-    for (; laenge > 0; --laenge) r = t[0][(r ^ *p++) & 0xff] ^ (r >> 8);
+    r = TabelleReflektiert(r, p, laenge, t);
   } else {
-    while (laenge >= 8) {
-      std::uint64_t v;
+    while (laenge >= 16) {
+      std::uint64_t v, w;
       std::memcpy(&v, p, 8);
-      if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
-      r ^= v;
-      r = t[7][r >> 56] ^ t[6][(r >> 48) & 0xff] ^ t[5][(r >> 40) & 0xff] ^ t[4][(r >> 32) & 0xff] ^
-          t[3][(r >> 24) & 0xff] ^ t[2][(r >> 16) & 0xff] ^ t[1][(r >> 8) & 0xff] ^ t[0][r & 0xff];
-      p += 8;
-      laenge -= 8;
+      std::memcpy(&w, p + 8, 8);
+      if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v), w = __builtin_bswap64(w);
+      v ^= r;
+      r = t[15][v >> 56] ^ t[14][(v >> 48) & 0xff] ^ t[13][(v >> 40) & 0xff] ^ t[12][(v >> 32) & 0xff] ^
+          t[11][(v >> 24) & 0xff] ^ t[10][(v >> 16) & 0xff] ^ t[9][(v >> 8) & 0xff] ^ t[8][v & 0xff] ^
+          t[7][w >> 56] ^ t[6][(w >> 48) & 0xff] ^ t[5][(w >> 40) & 0xff] ^ t[4][(w >> 32) & 0xff] ^
+          t[3][(w >> 24) & 0xff] ^ t[2][(w >> 16) & 0xff] ^ t[1][(w >> 8) & 0xff] ^ t[0][w & 0xff];
+      p += 16;
+      laenge -= 16;
     }
     for (; laenge > 0; --laenge) r = (r << 8) ^ t[0][(r >> 56) ^ *p++];
   }

@@ -2,7 +2,7 @@
 
 // CRC over GF(2)[x]: the parametrised model (width, polynomial, init,
 // refin, refout, xorout), a catalogue of named CRCs with their published
-// check values, a fast table-driven computation (slicing by 8) for files, the
+// check values, a fast computation (carry-less folding or slicing by 16) for files, the
 // long division by hand for short messages, and what the generator
 // polynomial's factorisation means for the errors it detects.
 
@@ -43,7 +43,11 @@ std::string CrcModellText(const CrcModell& modell);
 // "0x…" with as many hex digits as the width needs.
 std::string CrcHex(std::uint64_t wert, std::int32_t breite);
 
-// The fast route: eight tables of 256 entries, eight bytes a step.
+// The fast route: for reflected CRCs on processors with carry-less
+// multiplication, 64 bytes a step folded by x^n mod G (n = 511, 575) into four
+// 128-bit accumulators; otherwise, and for the rest, sixteen tables of 256
+// entries, sixteen bytes a step. ZERLAVIK_OHNE_CLMUL=1 in the environment
+// keeps to the tables (the tests run both).
 class C_Crc {
  public:
   // Throws Fehler for a model CrcModellPruefen refuses.
@@ -62,8 +66,10 @@ class C_Crc {
  private:
   CrcModell modell_;
   bool reflektiert_;
+  bool clmul_ = false;
+  std::uint64_t faktoren_[4] = {};  // x^575, x^511, x^191, x^127 mod G, reflected
   std::uint64_t register_ = 0;
-  std::unique_ptr<std::array<std::array<std::uint64_t, 256>, 8>> tabellen_;
+  std::unique_ptr<std::array<std::array<std::uint64_t, 256>, 16>> tabellen_;
 };
 
 std::uint64_t CrcBerechnen(const CrcModell& modell, std::string_view daten);

@@ -73,7 +73,7 @@ std::uint64_t Bitweise(const CrcModell& m, const std::string& daten) {
   return (m.refout ? spiegeln(reg, m.breite) : reg) ^ m.xorout;
 }
 
-// The table route in pieces of every length against the bitwise one, for
+// The fast route in pieces of many lengths against the bitwise one, for
 // both directions, odd widths, and refin ≠ refout.
 TEST(CrcSchnell, StueckweiseGleichBitweise) {
   std::mt19937_64 zufall(7);
@@ -84,10 +84,11 @@ TEST(CrcSchnell, StueckweiseGleichBitweise) {
   modelle.push_back({"", {}, 1, 0x1, 0x1, false, true, 0x0, 0});
   modelle.push_back({"", {}, 40, 0x0004820009ULL, 0x12345678ULL, false, true, 0xffULL, 0});
   for (const CrcModell& m : modelle) {
-    std::string daten(100, '\0');
+    // Long enough for several folding steps of 64 bytes and a tail.
+    std::string daten(1000, '\0');
     for (char& c : daten) c = static_cast<char>(zufall());
     C_Crc crc(m);
-    for (std::size_t schnitt : {0, 1, 7, 8, 9, 63, 100}) {
+    for (std::size_t schnitt : {0, 1, 7, 8, 9, 63, 64, 100, 129, 937, 1000}) {
       crc.Zuruecksetzen();
       crc.Hinzufuegen(reinterpret_cast<const std::uint8_t*>(daten.data()), schnitt);
       crc.Hinzufuegen(reinterpret_cast<const std::uint8_t*>(daten.data()) + schnitt, daten.size() - schnitt);
