@@ -40,7 +40,8 @@ void Crc32Zerlavik(benchmark::State& state) {
   const auto& p = Puffer();
   C_Crc crc(*CrcSuchen("CRC-32"));
   for (auto _ : state) benchmark::DoNotOptimize(crc.Berechnen(p.data(), p.size()));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(p.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(p.size()));
 }
 
 void Crc32Zlib(benchmark::State& state) {
@@ -51,7 +52,8 @@ void Crc32Zlib(benchmark::State& state) {
     c = crc32(c, p.data(), static_cast<uInt>(p.size()));
     benchmark::DoNotOptimize(c);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(p.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(p.size()));
 }
 
 // A non-reflected CRC of the same length: the other table direction.
@@ -59,7 +61,8 @@ void Crc32Bzip2(benchmark::State& state) {
   const auto& p = Puffer();
   C_Crc crc(*CrcSuchen("CRC-32/BZIP2"));
   for (auto _ : state) benchmark::DoNotOptimize(crc.Berechnen(p.data(), p.size()));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(p.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(p.size()));
 }
 
 void Aes128Block(benchmark::State& state) {
@@ -137,9 +140,11 @@ std::map<std::string, double> ParigpMessen() {
   const std::string skript =
       "T(n, s) = (getabstime() - s) / 1000.0 / n;\n"
       "a = ffgen(Mod(1,2)*(x^64+x^4+x^3+x+1), 'a); e = subst(Pol(binary(0x123456789abcdef)), x, a);\n"
-      "o = fforder(a); n = 200; s = getabstime(); for(i = 1, n, c = fflog(e, a)); printf(\"gf2 %.3f\\n\", T(n, s) * 1e9);\n"
+      "o = fforder(a); n = 200; s = getabstime(); for(i = 1, n, c = fflog(e, a)); printf(\"gf2 %.3f\\n\", "
+      "T(n, s) * 1e9);\n"
       "p = 2^61-1; g = Mod(37, p); b = Mod(123456789012345, p); c = znlog(b, g);\n"
-      "n = 200; s = getabstime(); for(i = 1, n, c = znlog(b, g)); printf(\"mersenne %.3f\\n\", T(n, s) * 1e9);\n"
+      "n = 200; s = getabstime(); for(i = 1, n, c = znlog(b, g)); printf(\"mersenne %.3f\\n\", T(n, s) * "
+      "1e9);\n"
       "quit\n";
   const bool geschrieben = write(fd, skript.data(), skript.size()) == static_cast<ssize_t>(skript.size());
   close(fd);
@@ -168,9 +173,10 @@ class Vergleich : public benchmark::ConsoleReporter {
   void Tabelle() const {
     const auto z = zeiten_.find("BM_Crc32/256MiB/Zerlavik"), l = zeiten_.find("BM_Crc32/256MiB/zlib");
     if (z != zeiten_.end() && l != zeiten_.end())
-      std::printf("\nCRC-32 von 256 MiB: Zerlavik %.1f ms, zlib %.1f ms: %.2f × die Geschwindigkeit von zlib "
-                  "(Ziel mindestens 0,8)\n",
-                  z->second * 1e3, l->second * 1e3, l->second / z->second);
+      std::printf(
+          "\nCRC-32 von 256 MiB: Zerlavik %.1f ms, zlib %.1f ms: %.2f × die Geschwindigkeit von zlib "
+          "(Ziel mindestens 0,8)\n",
+          z->second * 1e3, l->second * 1e3, l->second / z->second);
     const std::pair<const char*, const char*> dlogs[] = {{"BM_Dlog/GF(2^64)", "gf2"},
                                                          {"BM_Dlog/GF(2^61-1)", "mersenne"}};
     bool gefragt = false;
@@ -201,7 +207,9 @@ int main(int argc, char** argv) {
   using benchmark::kMillisecond;
   benchmark::RegisterBenchmark("BM_Crc32/256MiB/Zerlavik", Crc32Zerlavik)->Unit(kMillisecond)->UseRealTime();
   benchmark::RegisterBenchmark("BM_Crc32/256MiB/zlib", Crc32Zlib)->Unit(kMillisecond)->UseRealTime();
-  benchmark::RegisterBenchmark("BM_Crc32Bzip2/256MiB/Zerlavik", Crc32Bzip2)->Unit(kMillisecond)->UseRealTime();
+  benchmark::RegisterBenchmark("BM_Crc32Bzip2/256MiB/Zerlavik", Crc32Bzip2)
+      ->Unit(kMillisecond)
+      ->UseRealTime();
   benchmark::RegisterBenchmark("BM_Aes128Block/mit Runden", Aes128Block)->Unit(kMicrosecond);
   benchmark::RegisterBenchmark("BM_Sbox/256 Bytes", SboxTabelle)->Unit(kMicrosecond);
   benchmark::RegisterBenchmark("BM_Sbox/256 Bytes mit GF(2^8)", SboxMitKoerper)->Unit(kMicrosecond);

@@ -83,7 +83,8 @@ int Sbox(const Argumente& a, std::ostream& aus) {
       j.ObjektEnden();
       aus << "\n";
     } else {
-      aus << (invers ? "Inverse " : "") << feld.Bezeichnung() << " (GF(2^8) mit " << feld.Modul().AlsText() << ")\n"
+      aus << (invers ? "Inverse " : "") << feld.Bezeichnung() << " (GF(2^8) mit " << feld.Modul().AlsText()
+          << ")\n"
           << SboxGitterText(t);
     }
     return ExitErfolg;
@@ -118,7 +119,9 @@ int Sbox(const Argumente& a, std::ostream& aus) {
 int MixColumns(const Argumente& a, std::ostream& aus) {
   a.AnzahlPruefen(2, 2);
   const std::vector<std::uint8_t> bytes = HexBytesLesen(a.Positionen()[1], "Die Spalte");
-  if (bytes.size() != 4) throw Fehler("Eine Spalte hat 4 Bytes (8 Hex-Ziffern), nicht " + IntToStr(static_cast<std::int64_t>(bytes.size())) + ".");
+  if (bytes.size() != 4)
+    throw Fehler("Eine Spalte hat 4 Bytes (8 Hex-Ziffern), nicht " +
+                 IntToStr(static_cast<std::int64_t>(bytes.size())) + ".");
   const C_AesFeld feld = FeldLesen(a);
   const MixColumnsHerleitung h = MixColumnsHerleiten(feld, {bytes[0], bytes[1], bytes[2], bytes[3]});
   const std::string weg = RechenwegAlsText(h.weg, RwForm::Text);
@@ -141,17 +144,20 @@ int MixColumns(const Argumente& a, std::ostream& aus) {
 
 int Block(const Argumente& a, std::ostream& aus, bool entschluesseln) {
   a.AnzahlPruefen(1, 1);
-  if (a.Schalter("--polynom")) throw Aufruffehler("AES verschlüsselt nur mit x^8+x^4+x^3+x+1; --polynom gilt für sbox und mixcolumns.");
+  if (a.Schalter("--polynom"))
+    throw Aufruffehler("AES verschlüsselt nur mit x^8+x^4+x^3+x+1; --polynom gilt für sbox und mixcolumns.");
   const auto schluesselText = a.Wert("--schluessel"), blockText = a.Wert("--block");
   if (!schluesselText) throw Aufruffehler("Es fehlt --schluessel HEX.");
   if (!blockText) throw Aufruffehler("Es fehlt --block HEX.");
   const std::vector<std::uint8_t> schluessel = HexBytesLesen(*schluesselText, "Der Schlüssel");
   const std::vector<std::uint8_t> bytes = HexBytesLesen(*blockText, "Der Block");
   if (bytes.size() != 16)
-    throw Fehler("Ein AES-Block hat 16 Bytes (32 Hex-Ziffern), nicht " + IntToStr(static_cast<std::int64_t>(bytes.size())) + ".");
+    throw Fehler("Ein AES-Block hat 16 Bytes (32 Hex-Ziffern), nicht " +
+                 IntToStr(static_cast<std::int64_t>(bytes.size())) + ".");
   AesBlock block{};
   for (std::size_t i = 0; i < 16; ++i) block[i] = bytes[i];
-  const AesLauf lauf = entschluesseln ? AesEntschluesseln(block, schluessel) : AesVerschluesseln(block, schluessel);
+  const AesLauf lauf =
+      entschluesseln ? AesEntschluesseln(block, schluessel) : AesVerschluesseln(block, schluessel);
   if (a.Schalter("--json")) {
     JsonSchreiber j(aus);
     j.ObjektBeginnen();
@@ -196,9 +202,15 @@ int Block(const Argumente& a, std::ostream& aus, bool entschluesseln) {
 }
 
 int Aes(const std::vector<std::string>& args, std::ostream& aus, std::ostream&) {
-  const Argumente a(args, {{"--json"}, {"--rechenweg"}, {"--inverse"}, {"--tabelle"}, {"--polynom", true},
-                           {"--schluessel", true}, {"--block", true}});
-  if (a.Positionen().empty()) throw Aufruffehler("Es fehlt, was zu tun ist: sbox, mixcolumns, verschluesseln oder entschluesseln.");
+  const Argumente a(args, {{"--json"},
+                           {"--rechenweg"},
+                           {"--inverse"},
+                           {"--tabelle"},
+                           {"--polynom", true},
+                           {"--schluessel", true},
+                           {"--block", true}});
+  if (a.Positionen().empty())
+    throw Aufruffehler("Es fehlt, was zu tun ist: sbox, mixcolumns, verschluesseln oder entschluesseln.");
   const std::string& was = a.Positionen()[0];
   const bool block = was == "verschluesseln" || was == "entschluesseln";
   if (!block && (a.Wert("--schluessel") || a.Wert("--block")))
@@ -208,7 +220,8 @@ int Aes(const std::vector<std::string>& args, std::ostream& aus, std::ostream&) 
   if (was == "sbox") return Sbox(a, aus);
   if (was == "mixcolumns") return MixColumns(a, aus);
   if (block) return Block(a, aus, was == "entschluesseln");
-  throw Aufruffehler("Unbekannte Aufgabe „" + Kurzfassung(was) + "“; erlaubt sind sbox, mixcolumns, verschluesseln und entschluesseln.");
+  throw Aufruffehler("Unbekannte Aufgabe „" + Kurzfassung(was) +
+                     "“; erlaubt sind sbox, mixcolumns, verschluesseln und entschluesseln.");
 }
 
 const Registrierung registrierung({"aes", "AES: S-Box, MixColumns, Blöcke mit jeder Runde", Hilfe, Aes});

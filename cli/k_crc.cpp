@@ -51,7 +51,8 @@ std::uint64_t WertLesen(const std::string& text, const char* name) {
   }
   const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert, basis);
   if (t.empty() || fehler != std::errc() || ende != t.data() + t.size())
-    throw Fehler(std::string(name) + " „" + Kurzfassung(text) + "“ ist keine Zahl (hex 0x… oder dezimal, höchstens 64 Bit).");
+    throw Fehler(std::string(name) + " „" + Kurzfassung(text) +
+                 "“ ist keine Zahl (hex 0x… oder dezimal, höchstens 64 Bit).");
   return wert;
 }
 
@@ -65,13 +66,17 @@ CrcModell ModellLesen(const Argumente& a) {
   const bool teile = a.Wert("--breite") || a.Wert("--polynom") || a.Wert("--init") || a.Wert("--refin") ||
                      a.Wert("--refout") || a.Wert("--xorout");
   if (const auto name = a.Wert("--name")) {
-    if (teile) throw Aufruffehler("Entweder --name oder die Parameter --breite, --polynom, … angeben, nicht beides.");
+    if (teile)
+      throw Aufruffehler("Entweder --name oder die Parameter --breite, --polynom, … angeben, nicht beides.");
     const CrcModell* m = CrcSuchen(*name);
-    if (!m) throw Fehler("Einen CRC namens „" + Kurzfassung(*name) + "“ kennt der Katalog nicht (zerlavik-cli crc --liste).");
+    if (!m)
+      throw Fehler("Einen CRC namens „" + Kurzfassung(*name) +
+                   "“ kennt der Katalog nicht (zerlavik-cli crc --liste).");
     return *m;
   }
   if (!teile) return *CrcSuchen("CRC-32");
-  if (!a.Wert("--breite") || !a.Wert("--polynom")) throw Aufruffehler("Ohne --name werden --breite und --polynom gebraucht.");
+  if (!a.Wert("--breite") || !a.Wert("--polynom"))
+    throw Aufruffehler("Ohne --name werden --breite und --polynom gebraucht.");
   CrcModell m;
   m.breite = static_cast<std::int32_t>(GanzzahlLesen(*a.Wert("--breite"), 1, 64, "Die Breite"));
   m.polynom = WertLesen(*a.Wert("--polynom"), "Das Polynom");
@@ -139,9 +144,18 @@ int Liste(const Argumente& a, std::ostream& aus) {
 }
 
 int Crc(const std::vector<std::string>& args, std::ostream& aus, std::ostream&) {
-  const Argumente a(args, {{"--json"}, {"--rechenweg"}, {"--liste"}, {"--name", true}, {"--breite", true},
-                           {"--polynom", true}, {"--init", true}, {"--refin", true}, {"--refout", true},
-                           {"--xorout", true}, {"--datei", true}, ZeitOption});
+  const Argumente a(args, {{"--json"},
+                           {"--rechenweg"},
+                           {"--liste"},
+                           {"--name", true},
+                           {"--breite", true},
+                           {"--polynom", true},
+                           {"--init", true},
+                           {"--refin", true},
+                           {"--refout", true},
+                           {"--xorout", true},
+                           {"--datei", true},
+                           ZeitOption});
   if (a.Schalter("--liste")) {
     a.AnzahlPruefen(0, 0);
     return Liste(a, aus);

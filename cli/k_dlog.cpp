@@ -105,6 +105,7 @@ int Dlog(const std::vector<std::string>& args, std::ostream& aus, std::ostream& 
   return ExitErfolg;
 }
 
-const Registrierung registrierung({"dlog", "diskreter Logarithmus in GF(p^q)* mit Pohlig–Hellman", Hilfe, Dlog});
+const Registrierung registrierung({"dlog", "diskreter Logarithmus in GF(p^q)* mit Pohlig–Hellman", Hilfe,
+                                   Dlog});
 
 }  // namespace

@@ -59,13 +59,17 @@ int Teilen(const Argumente& a, std::ostream& aus) {
   const auto anteile = a.Wert("--anteile"), schwelle = a.Wert("--schwelle");
   if (!geheimnis) throw Aufruffehler("Es fehlt --geheimnis S.");
   if (!anteile || !schwelle) throw Aufruffehler("Es fehlen --anteile n und --schwelle t.");
-  const auto n = static_cast<std::int32_t>(GanzzahlLesen(*anteile, 1, TeilenMaxAnteile, "Die Zahl der Anteile"));
+  const auto n =
+      static_cast<std::int32_t>(GanzzahlLesen(*anteile, 1, TeilenMaxAnteile, "Die Zahl der Anteile"));
   const auto t = static_cast<std::int32_t>(GanzzahlLesen(*schwelle, 1, TeilenMaxAnteile, "Die Schwelle"));
   const std::uint64_t seed =
-      a.Wert("--seed") ? static_cast<std::uint64_t>(GanzzahlLesen(*a.Wert("--seed"), 0, INT64_MAX, "Der Seed")) : 1;
+      a.Wert("--seed")
+          ? static_cast<std::uint64_t>(GanzzahlLesen(*a.Wert("--seed"), 0, INT64_MAX, "Der Seed"))
+          : 1;
   const Zeitbudget budget = ZeitbudgetLesen(a);
   const BudgetRahmen rahmen(budget);
-  const auto koerper = KoerperLesen(pos[0], pos.size() == 2 ? std::optional<std::string>(pos[1]) : std::nullopt);
+  const auto koerper =
+      KoerperLesen(pos[0], pos.size() == 2 ? std::optional<std::string>(pos[1]) : std::nullopt);
   const bool json = a.Schalter("--json");
   if (a.Schalter("--bytes")) {
     if (geheimnis->size() > 1024) throw Fehler("Byteweise werden höchstens 1024 Bytes geteilt.");
@@ -176,7 +180,8 @@ int Zusammen(const Argumente& a, std::ostream& aus) {
                "niedrigsten an):\n";
         for (const MoeglichesGeheimnis& m : *moeglich) {
           aus << "  s = " << m.geheimnis << ": (";
-          for (std::size_t i = 0; i < m.koeffizienten.size(); ++i) aus << (i ? ", " : "") << m.koeffizienten[i];
+          for (std::size_t i = 0; i < m.koeffizienten.size(); ++i)
+            aus << (i ? ", " : "") << m.koeffizienten[i];
           aus << ")\n";
         }
       }
@@ -191,7 +196,8 @@ int Zusammen(const Argumente& a, std::ostream& aus) {
       liste.push_back({nummer, HexBytesLesen(x.y, "Der Anteil " + x.x)});
     }
     std::vector<Rechenweg> wege;
-    const std::vector<std::uint8_t> geheimnis = BytesZusammensetzen(*koerper, liste, rechenweg ? &wege : nullptr);
+    const std::vector<std::uint8_t> geheimnis =
+        BytesZusammensetzen(*koerper, liste, rechenweg ? &wege : nullptr);
     const std::string text(geheimnis.begin(), geheimnis.end());
     std::string weg;
     for (const Rechenweg& w : wege) weg += RechenwegAlsText(w, RwForm::Text) + "\n";
@@ -249,8 +255,14 @@ int Zusammen(const Argumente& a, std::ostream& aus) {
 }
 
 int TeilenKommando(const std::vector<std::string>& args, std::ostream& aus, std::ostream&) {
-  const Argumente a(args, {{"--json"}, {"--rechenweg"}, {"--bytes"}, {"--geheimnis", true}, {"--anteile", true},
-                           {"--schwelle", true}, {"--seed", true}, ZeitOption});
+  const Argumente a(args, {{"--json"},
+                           {"--rechenweg"},
+                           {"--bytes"},
+                           {"--geheimnis", true},
+                           {"--anteile", true},
+                           {"--schwelle", true},
+                           {"--seed", true},
+                           ZeitOption});
   if (!a.Positionen().empty() && a.Positionen()[0] == "zusammen") {
     if (a.Wert("--geheimnis") || a.Wert("--anteile") || a.Wert("--seed"))
       throw Aufruffehler("--geheimnis, --anteile und --seed gelten nur beim Teilen.");

@@ -126,8 +126,8 @@ void InversSchritte(const C_AesFeld& feld, std::uint8_t b, Rechenweg& weg) {
 }
 
 // One bit of an affine map: the sum of the named bits and the constant's bit.
-void AffinSchritte(std::uint8_t x, const std::vector<int>& abstaende, std::uint8_t konstante, const char* name,
-                   Rechenweg& weg) {
+void AffinSchritte(std::uint8_t x, const std::vector<int>& abstaende, std::uint8_t konstante,
+                   const char* name, Rechenweg& weg) {
   for (int i = 0; i < 8; ++i) {
     std::vector<RwTeil> f{W(std::string(name) + "'_" + IntToStr(i)), O("=")};
     int summe = 0;
@@ -163,21 +163,25 @@ SboxHerleitung SboxHerleiten(const C_AesFeld& feld, std::uint8_t b) {
   Rechenweg& weg = h.weg;
   weg.titel = (feld.IstAes() ? "S-Box von " : "AES-artige S-Box (nicht AES) von ") + ByteHex(b) + " in " +
               FeldName(feld);
-  weg.schritte.push_back({"Die S-Box bildet b auf A(b⁻¹) ab: erst das Inverse in GF(2^8), dann die affine "
-                          "Abbildung A. Bit i des Bytes ist der Koeffizient von x^i.",
-                          {Z(ByteHex(b)), O("="), Z(IntToStr(b)), O("="), RwTeil::Poly(Elementpolynom(b, 2))}});
+  weg.schritte.push_back(
+      {"Die S-Box bildet b auf A(b⁻¹) ab: erst das Inverse in GF(2^8), dann die affine "
+       "Abbildung A. Bit i des Bytes ist der Koeffizient von x^i.",
+       {Z(ByteHex(b)), O("="), Z(IntToStr(b)), O("="), RwTeil::Poly(Elementpolynom(b, 2))}});
   if (!feld.IstAes())
-    weg.schritte.push_back({"Das Polynom ist nicht das von AES (x^8+x^4+x^3+x+1): diese S-Box ist AES-artig, "
-                            "aber nicht AES.",
-                            {}});
+    weg.schritte.push_back(
+        {"Das Polynom ist nicht das von AES (x^8+x^4+x^3+x+1): diese S-Box ist AES-artig, "
+         "aber nicht AES.",
+         {}});
   weg.schritte.push_back({"Schritt 1: das Inverse von " + ByteHex(b) + " in " + FeldName(feld) + ".", {}});
   InversSchritte(feld, b, weg);
-  weg.schritte.push_back({"Schritt 2: die affine Abbildung Bit für Bit, b'_i = b_i + b_(i+4) + b_(i+5) + "
-                          "b_(i+6) + b_(i+7) + c_i (Indizes modulo 8, + ist in GF(2) das exklusive Oder, "
-                          "c = 0x63 = 01100011).",
-                          {W("b"), O("="), Z(ByteHex(h.inverses)), O("="), Z(Bits8(h.inverses)), W("(b_7 … b_0)")}});
+  weg.schritte.push_back(
+      {"Schritt 2: die affine Abbildung Bit für Bit, b'_i = b_i + b_(i+4) + b_(i+5) + "
+       "b_(i+6) + b_(i+7) + c_i (Indizes modulo 8, + ist in GF(2) das exklusive Oder, "
+       "c = 0x63 = 01100011).",
+       {W("b"), O("="), Z(ByteHex(h.inverses)), O("="), Z(Bits8(h.inverses)), W("(b_7 … b_0)")}});
   AffinSchritte(h.inverses, {0, 4, 5, 6, 7}, 0x63, "b", weg);
-  weg.schritte.push_back({"Die Bits b'_7 … b'_0 zusammen:", {Z(Bits8(h.ergebnis)), O("="), Z(ByteHex(h.ergebnis))}});
+  weg.schritte.push_back(
+      {"Die Bits b'_7 … b'_0 zusammen:", {Z(Bits8(h.ergebnis)), O("="), Z(ByteHex(h.ergebnis))}});
   weg.ergebnis = "Ergebnis: S(" + ByteHex(b) + ") = " + ByteHex(h.ergebnis);
   return h;
 }
@@ -189,19 +193,23 @@ SboxHerleitung InverseSboxHerleiten(const C_AesFeld& feld, std::uint8_t b) {
   h.inverses = feld.Inverses(urbild);
   h.ergebnis = h.inverses;
   Rechenweg& weg = h.weg;
-  weg.titel = (feld.IstAes() ? "Inverse S-Box von " : "Inverse AES-artige S-Box (nicht AES) von ") + ByteHex(b) +
-              " in " + FeldName(feld);
-  weg.schritte.push_back({"Die inverse S-Box macht die Schritte rückwärts: erst die Umkehrung der affinen "
-                          "Abbildung, dann das Inverse in GF(2^8).",
-                          {Z(ByteHex(b)), O("="), Z(Bits8(b)), W("(b_7 … b_0)")}});
+  weg.titel = (feld.IstAes() ? "Inverse S-Box von " : "Inverse AES-artige S-Box (nicht AES) von ") +
+              ByteHex(b) + " in " + FeldName(feld);
+  weg.schritte.push_back(
+      {"Die inverse S-Box macht die Schritte rückwärts: erst die Umkehrung der affinen "
+       "Abbildung, dann das Inverse in GF(2^8).",
+       {Z(ByteHex(b)), O("="), Z(Bits8(b)), W("(b_7 … b_0)")}});
   if (!feld.IstAes())
-    weg.schritte.push_back({"Das Polynom ist nicht das von AES: diese S-Box ist AES-artig, aber nicht AES.", {}});
-  weg.schritte.push_back({"Schritt 1: die umgekehrte affine Abbildung Bit für Bit, b'_i = b_(i+2) + b_(i+5) + "
-                          "b_(i+7) + c_i (Indizes modulo 8, c = 0x05 = 00000101).",
-                          {}});
+    weg.schritte.push_back(
+        {"Das Polynom ist nicht das von AES: diese S-Box ist AES-artig, aber nicht AES.", {}});
+  weg.schritte.push_back(
+      {"Schritt 1: die umgekehrte affine Abbildung Bit für Bit, b'_i = b_(i+2) + b_(i+5) + "
+       "b_(i+7) + c_i (Indizes modulo 8, c = 0x05 = 00000101).",
+       {}});
   AffinSchritte(b, {2, 5, 7}, 0x05, "b", weg);
   weg.schritte.push_back({"Die Bits zusammen:", {Z(Bits8(urbild)), O("="), Z(ByteHex(urbild))}});
-  weg.schritte.push_back({"Schritt 2: das Inverse von " + ByteHex(urbild) + " in " + FeldName(feld) + ".", {}});
+  weg.schritte.push_back(
+      {"Schritt 2: das Inverse von " + ByteHex(urbild) + " in " + FeldName(feld) + ".", {}});
   InversSchritte(feld, urbild, weg);
   if (feld.Sbox(h.ergebnis) != b) throw Fehler("Die S-Box und ihre Umkehrung passen nicht zusammen.");
   weg.ergebnis = "Ergebnis: S⁻¹(" + ByteHex(b) + ") = " + ByteHex(h.ergebnis);
@@ -217,21 +225,24 @@ MixColumnsHerleitung MixColumnsHerleiten(const C_AesFeld& feld, const std::array
   weg.schritte.push_back(
       {"Die Spalte ist das Polynom a(y) = a_3 y^3 + a_2 y^2 + a_1 y + a_0 mit Koeffizienten in GF(2^8). "
        "MixColumns multipliziert es mit c(y) = {03}y^3 + {01}y^2 + {01}y + {02} modulo y^4 + 1; wegen "
-       "y^4 ≡ 1 wird daraus die Matrix mit den Zeilen (02 03 01 01), (01 02 03 01), (01 01 02 03), (03 01 01 02).",
+       "y^4 ≡ 1 wird daraus die Matrix mit den Zeilen (02 03 01 01), (01 02 03 01), (01 01 02 03), (03 01 01 "
+       "02).",
        {}});
-  weg.schritte.push_back({"Also b_0 = 02·a_0 + 03·a_1 + a_2 + a_3, b_1 = a_0 + 02·a_1 + 03·a_2 + a_3, "
-                          "b_2 = a_0 + a_1 + 02·a_2 + 03·a_3, b_3 = 03·a_0 + a_1 + a_2 + 02·a_3 "
-                          "(+ ist das exklusive Oder der Bytes).",
-                          {}});
+  weg.schritte.push_back(
+      {"Also b_0 = 02·a_0 + 03·a_1 + a_2 + a_3, b_1 = a_0 + 02·a_1 + 03·a_2 + a_3, "
+       "b_2 = a_0 + a_1 + 02·a_2 + 03·a_3, b_3 = 03·a_0 + a_1 + a_2 + 02·a_3 "
+       "(+ ist das exklusive Oder der Bytes).",
+       {}});
   const std::string reduktion = ByteHex(static_cast<std::uint8_t>(feld.ModulBits() & 0xff));
-  weg.schritte.push_back({"xtime(b) = 02·b = b · x: die Bits eine Stelle nach links; fällt dabei x^8 heraus "
-                          "(Bit 7 war 1), wird " +
-                              reduktion + " addiert, denn x^8 ≡ " +
-                              Polynom(IntArray(feld.Modul().AlleKoeffizienten().begin(),
-                                               feld.Modul().AlleKoeffizienten().end() - 1))
-                                  .AlsText() +
-                              ". 03·b = xtime(b) + b.",
-                          {}});
+  weg.schritte.push_back(
+      {"xtime(b) = 02·b = b · x: die Bits eine Stelle nach links; fällt dabei x^8 heraus "
+       "(Bit 7 war 1), wird " +
+           reduktion + " addiert, denn x^8 ≡ " +
+           Polynom(
+               IntArray(feld.Modul().AlleKoeffizienten().begin(), feld.Modul().AlleKoeffizienten().end() - 1))
+               .AlsText() +
+           ". 03·b = xtime(b) + b.",
+       {}});
   std::array<std::uint8_t, 4> zwei{}, drei{};
   for (int i = 0; i < 4; ++i) {
     const std::uint8_t b = a[static_cast<std::size_t>(i)];
@@ -239,8 +250,7 @@ MixColumnsHerleitung MixColumnsHerleiten(const C_AesFeld& feld, const std::array
     zwei[static_cast<std::size_t>(i)] = feld.Xtime(b);
     drei[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(zwei[static_cast<std::size_t>(i)] ^ b);
     std::vector<RwTeil> f{W("xtime(" + ByteHex(b) + ")"), O("=")};
-    if (b & 0x80)
-      f.insert(f.end(), {Z(ByteHex(geschoben)), O("+"), Z(reduktion), O("=")});
+    if (b & 0x80) f.insert(f.end(), {Z(ByteHex(geschoben)), O("+"), Z(reduktion), O("=")});
     f.push_back(Z(ByteHex(zwei[static_cast<std::size_t>(i)])));
     f.insert(f.end(), {O(","), W("03·" + ByteHex(b)), O("="), Z(ByteHex(zwei[static_cast<std::size_t>(i)])),
                        O("+"), Z(ByteHex(b)), O("="), Z(ByteHex(drei[static_cast<std::size_t>(i)]))});
@@ -254,8 +264,9 @@ MixColumnsHerleitung MixColumnsHerleiten(const C_AesFeld& feld, const std::array
     std::uint8_t summe = 0;
     for (int c = 0; c < 4; ++c) {
       const int k = matrix[r][c];
-      const std::uint8_t wert =
-          k == 1 ? a[static_cast<std::size_t>(c)] : k == 2 ? zwei[static_cast<std::size_t>(c)] : drei[static_cast<std::size_t>(c)];
+      const std::uint8_t wert = k == 1   ? a[static_cast<std::size_t>(c)]
+                                : k == 2 ? zwei[static_cast<std::size_t>(c)]
+                                         : drei[static_cast<std::size_t>(c)];
       if (c > 0) f.push_back(O("+"));
       f.push_back(Z(ByteHex(wert)));
       summe ^= wert;
@@ -268,7 +279,8 @@ MixColumnsHerleitung MixColumnsHerleiten(const C_AesFeld& feld, const std::array
   for (int r = 0; r < 4; ++r) {
     std::int32_t summe = 0;
     for (int c = 0; c < 4; ++c)
-      summe = feld.Feld().Addition(summe, feld.Feld().Multiplikation(matrix[r][c], a[static_cast<std::size_t>(c)]));
+      summe = feld.Feld().Addition(summe,
+                                   feld.Feld().Multiplikation(matrix[r][c], a[static_cast<std::size_t>(c)]));
     if (summe != h.ergebnis[static_cast<std::size_t>(r)])
       throw Fehler("Die Tabellen von GF(256) widersprechen der Rechnung mit xtime.");
   }
@@ -286,7 +298,8 @@ std::vector<std::uint8_t> HexBytesLesen(std::string_view text, const std::string
   if (t.size() >= 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) t.erase(0, 2);
   if (t.empty()) throw Fehler(was + " ist leer.");
   if (t.size() % 2 != 0)
-    throw Fehler(was + " „" + Kurzfassung(text) + "“ hat eine ungerade Zahl von Hex-Ziffern; ein Byte sind zwei.");
+    throw Fehler(was + " „" + Kurzfassung(text) +
+                 "“ hat eine ungerade Zahl von Hex-Ziffern; ein Byte sind zwei.");
   std::vector<std::uint8_t> bytes;
   for (std::size_t i = 0; i < t.size(); i += 2) {
     int wert = 0;
@@ -326,7 +339,8 @@ const C_AesFeld& AesFeld() {
 
 std::uint32_t SubWord(const C_AesFeld& f, std::uint32_t w) {
   std::uint32_t r = 0;
-  for (int k = 0; k < 4; ++k) r |= static_cast<std::uint32_t>(f.Sbox(static_cast<std::uint8_t>(w >> (8 * k)))) << (8 * k);
+  for (int k = 0; k < 4; ++k)
+    r |= static_cast<std::uint32_t>(f.Sbox(static_cast<std::uint8_t>(w >> (8 * k)))) << (8 * k);
   return r;
 }
 
@@ -339,7 +353,8 @@ std::vector<AesSchluesselwort> Schluesselplan(const C_AesFeld& f, const std::vec
     AesSchluesselwort s;
     s.i = i;
     if (i < nk) {
-      s.w = static_cast<std::uint32_t>(key[4 * i] << 24 | key[4 * i + 1] << 16 | key[4 * i + 2] << 8 | key[4 * i + 3]);
+      s.w = static_cast<std::uint32_t>(key[4 * i] << 24 | key[4 * i + 1] << 16 | key[4 * i + 2] << 8 |
+                                       key[4 * i + 3]);
     } else {
       s.abgeleitet = true;
       s.temp = w[static_cast<std::size_t>(i - 1)].w;
@@ -369,7 +384,8 @@ AesBlock Rundenschluessel(const std::vector<AesSchluesselwort>& w, int runde) {
   AesBlock k{};
   for (int c = 0; c < 4; ++c)
     for (int r = 0; r < 4; ++r)
-      k[static_cast<std::size_t>(r + 4 * c)] = static_cast<std::uint8_t>(w[static_cast<std::size_t>(4 * runde + c)].w >> (24 - 8 * r));
+      k[static_cast<std::size_t>(r + 4 * c)] =
+          static_cast<std::uint8_t>(w[static_cast<std::size_t>(4 * runde + c)].w >> (24 - 8 * r));
   return k;
 }
 
@@ -503,8 +519,8 @@ std::string AesLaufText(const AesLauf& lauf) {
       const std::string leer(8, ' ');
       zeile += WortHex(w.temp) + "  " + (w.mitRotSub ? WortHex(w.nachRotWord) : leer) + "  " +
                (w.mitRotSub || w.nurSub ? WortHex(w.nachSubWord) : leer) + "  " +
-               (w.mitRotSub ? WortHex(w.rcon) : leer) + "  " + (w.mitRotSub ? WortHex(w.nachRcon) : leer) + "  " +
-               WortHex(w.wMinusNk) + "  " + WortHex(w.w);
+               (w.mitRotSub ? WortHex(w.rcon) : leer) + "  " + (w.mitRotSub ? WortHex(w.nachRcon) : leer) +
+               "  " + WortHex(w.wMinusNk) + "  " + WortHex(w.w);
     }
     t += zeile + "\n";
   }
@@ -524,7 +540,8 @@ std::string AesLaufText(const AesLauf& lauf) {
     t += kopf + "\n";
     for (int z = 0; z < 4; ++z) {
       std::string zeile;
-      for (const auto& [_, zustand] : spalten) zeile += AesZustandZeilen(zustand)[static_cast<std::size_t>(z)] + "      ";
+      for (const auto& [_, zustand] : spalten)
+        zeile += AesZustandZeilen(zustand)[static_cast<std::size_t>(z)] + "      ";
       while (zeile.back() == ' ') zeile.pop_back();
       t += zeile + "\n";
     }

@@ -59,10 +59,26 @@ const std::vector<CrcModell>& CrcKatalog() {
       {"CRC-11/FLEXRAY", {"CRC-11"}, 11, 0x385, 0x01a, false, false, 0x000, 0x5a3},
       {"CRC-15/CAN", {"CRC-15"}, 15, 0x4599, 0x0000, false, false, 0x0000, 0x059e},
       {"CRC-16/ARC", {"CRC-16", "ARC", "CRC-16/LHA"}, 16, 0x8005, 0x0000, true, true, 0x0000, 0xbb3d},
-      {"CRC-16/IBM-3740", {"CRC-16/CCITT-FALSE", "CRC-16/AUTOSAR"}, 16, 0x1021, 0xffff, false, false, 0x0000, 0x29b1},
+      {"CRC-16/IBM-3740",
+       {"CRC-16/CCITT-FALSE", "CRC-16/AUTOSAR"},
+       16,
+       0x1021,
+       0xffff,
+       false,
+       false,
+       0x0000,
+       0x29b1},
       {"CRC-16/XMODEM", {"XMODEM", "CRC-16/ACORN"}, 16, 0x1021, 0x0000, false, false, 0x0000, 0x31c3},
       {"CRC-16/KERMIT", {"KERMIT", "CRC-16/CCITT"}, 16, 0x1021, 0x0000, true, true, 0x0000, 0x2189},
-      {"CRC-16/IBM-SDLC", {"CRC-16/X-25", "X-25", "CRC-16/ISO-HDLC"}, 16, 0x1021, 0xffff, true, true, 0xffff, 0x906e},
+      {"CRC-16/IBM-SDLC",
+       {"CRC-16/X-25", "X-25", "CRC-16/ISO-HDLC"},
+       16,
+       0x1021,
+       0xffff,
+       true,
+       true,
+       0xffff,
+       0x906e},
       {"CRC-16/MODBUS", {"MODBUS"}, 16, 0x8005, 0xffff, true, true, 0x0000, 0x4b37},
       {"CRC-16/USB", {}, 16, 0x8005, 0xffff, true, true, 0xffff, 0xb4c8},
       {"CRC-16/UMTS", {"CRC-16/BUYPASS"}, 16, 0x8005, 0x0000, false, false, 0x0000, 0xfee8},
@@ -80,19 +96,41 @@ const std::vector<CrcModell>& CrcKatalog() {
       {"CRC-24/OPENPGP", {"CRC-24"}, 24, 0x864cfb, 0xb704ce, false, false, 0x000000, 0x21cf02},
       {"CRC-24/FLEXRAY-A", {}, 24, 0x5d6dcb, 0xfedcba, false, false, 0x000000, 0x7979bd},
       {"CRC-24/FLEXRAY-B", {}, 24, 0x5d6dcb, 0xabcdef, false, false, 0x000000, 0x1f23b8},
-      {"CRC-32/ISO-HDLC", {"CRC-32", "CRC-32/ADCCP", "PKZIP"}, 32, 0x04c11db7, 0xffffffff, true, true, 0xffffffff,
+      {"CRC-32/ISO-HDLC",
+       {"CRC-32", "CRC-32/ADCCP", "PKZIP"},
+       32,
+       0x04c11db7,
+       0xffffffff,
+       true,
+       true,
+       0xffffffff,
        0xcbf43926},
       {"CRC-32/BZIP2", {"CRC-32/AAL5"}, 32, 0x04c11db7, 0xffffffff, false, false, 0xffffffff, 0xfc891918},
       {"CRC-32/MPEG-2", {}, 32, 0x04c11db7, 0xffffffff, false, false, 0x00000000, 0x0376e6e7},
       {"CRC-32/CKSUM", {"CRC-32/POSIX"}, 32, 0x04c11db7, 0x00000000, false, false, 0xffffffff, 0x765e7680},
       {"CRC-32/JAMCRC", {"JAMCRC"}, 32, 0x04c11db7, 0xffffffff, true, true, 0x00000000, 0x340bc6d9},
-      {"CRC-32/ISCSI", {"CRC-32C", "CRC-32/CASTAGNOLI"}, 32, 0x1edc6f41, 0xffffffff, true, true, 0xffffffff,
+      {"CRC-32/ISCSI",
+       {"CRC-32C", "CRC-32/CASTAGNOLI"},
+       32,
+       0x1edc6f41,
+       0xffffffff,
+       true,
+       true,
+       0xffffffff,
        0xe3069283},
       {"CRC-32/BASE91-D", {"CRC-32D"}, 32, 0xa833982b, 0xffffffff, true, true, 0xffffffff, 0x87315576},
       {"CRC-32/AIXM", {"CRC-32Q"}, 32, 0x814141ab, 0x00000000, false, false, 0x00000000, 0x3010bf7f},
       {"CRC-32/XFER", {"XFER"}, 32, 0x000000af, 0x00000000, false, false, 0x00000000, 0xbd0be338},
       {"CRC-64/ECMA-182", {"CRC-64"}, 64, 0x42f0e1eba9ea3693ULL, 0, false, false, 0, 0x6c40df5f0b497347ULL},
-      {"CRC-64/XZ", {"CRC-64/GO-ECMA"}, 64, 0x42f0e1eba9ea3693ULL, ~0ULL, true, true, ~0ULL, 0x995dc9bbdf1939faULL},
+      {"CRC-64/XZ",
+       {"CRC-64/GO-ECMA"},
+       64,
+       0x42f0e1eba9ea3693ULL,
+       ~0ULL,
+       true,
+       true,
+       ~0ULL,
+       0x995dc9bbdf1939faULL},
       {"CRC-64/WE", {}, 64, 0x42f0e1eba9ea3693ULL, ~0ULL, false, false, ~0ULL, 0x62ec59e3f1a4f00aULL},
       {"CRC-64/GO-ISO", {}, 64, 0x000000000000001bULL, ~0ULL, true, true, ~0ULL, 0xb90956c775a41001ULL},
   };
@@ -126,13 +164,13 @@ void CrcModellPruefen(const CrcModell& m) {
   for (const auto& [name, wert] : werte)
     if ((wert & ~maske) != 0)
       throw Fehler(std::string(name) + " " + CrcHex(wert, 64) + " hat mehr als " + IntToStr(m.breite) +
-                   " Bits; bei der Breite " + IntToStr(m.breite) + " ist höchstens " + CrcHex(maske, m.breite) +
-                   " möglich.");
+                   " Bits; bei der Breite " + IntToStr(m.breite) + " ist höchstens " +
+                   CrcHex(maske, m.breite) + " möglich.");
 }
 
 std::string CrcModellText(const CrcModell& m) {
-  return "breite=" + IntToStr(m.breite) + " polynom=" + CrcHex(m.polynom, m.breite) + " init=" +
-         CrcHex(m.init, m.breite) + " refin=" + JaNein(m.refin) + " refout=" + JaNein(m.refout) +
+  return "breite=" + IntToStr(m.breite) + " polynom=" + CrcHex(m.polynom, m.breite) +
+         " init=" + CrcHex(m.init, m.breite) + " refin=" + JaNein(m.refin) + " refout=" + JaNein(m.refout) +
          " xorout=" + CrcHex(m.xorout, m.breite);
 }
 
@@ -155,7 +193,8 @@ std::uint64_t PotenzModulo(std::int32_t n, const CrcModell& m) {
 }
 
 // Reflected table route over whole bytes, register in the low w bits.
-std::uint64_t TabelleReflektiert(std::uint64_t r, const std::uint8_t* p, std::size_t laenge, const Tabellen& t) {
+std::uint64_t TabelleReflektiert(std::uint64_t r, const std::uint8_t* p, std::size_t laenge,
+                                 const Tabellen& t) {
   for (; laenge > 0; --laenge) r = t[0][(r ^ *p++) & 0xff] ^ (r >> 8);
   return r;
 }
@@ -183,8 +222,8 @@ __attribute__((target("pclmul,sse4.1"))) inline __m128i falten(__m128i b, __m128
 // reflected product shifted by one, which the exponents one lower make up
 // for. Laenge >= 64; returns the register after the folded part.
 __attribute__((target("pclmul,sse4.1"))) std::uint64_t Falten(std::uint64_t r, const std::uint8_t*& p,
-                                                                std::size_t& laenge, const std::uint64_t k[4],
-                                                                const Tabellen& t) {
+                                                              std::size_t& laenge, const std::uint64_t k[4],
+                                                              const Tabellen& t) {
   const __m128i k512 = _mm_set_epi64x(static_cast<long long>(k[1]), static_cast<long long>(k[0]));
   const __m128i k128 = _mm_set_epi64x(static_cast<long long>(k[3]), static_cast<long long>(k[2]));
   __m128i b0 = _mm_xor_si128(laden(p), _mm_cvtsi64_si128(static_cast<long long>(r)));
@@ -262,7 +301,8 @@ void C_Crc::Hinzufuegen(const std::uint8_t* p, std::size_t laenge) {
       std::uint64_t v, w;
       std::memcpy(&v, p, 8);
       std::memcpy(&w, p + 8, 8);
-      if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v), w = __builtin_bswap64(w);
+      if constexpr (std::endian::native == std::endian::big)
+        v = __builtin_bswap64(v), w = __builtin_bswap64(w);
       v ^= r;
       r = t[15][v & 0xff] ^ t[14][(v >> 8) & 0xff] ^ t[13][(v >> 16) & 0xff] ^ t[12][(v >> 24) & 0xff] ^
           t[11][(v >> 32) & 0xff] ^ t[10][(v >> 40) & 0xff] ^ t[9][(v >> 48) & 0xff] ^ t[8][v >> 56] ^
@@ -277,7 +317,8 @@ void C_Crc::Hinzufuegen(const std::uint8_t* p, std::size_t laenge) {
       std::uint64_t v, w;
       std::memcpy(&v, p, 8);
       std::memcpy(&w, p + 8, 8);
-      if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v), w = __builtin_bswap64(w);
+      if constexpr (std::endian::native == std::endian::little)
+        v = __builtin_bswap64(v), w = __builtin_bswap64(w);
       v ^= r;
       r = t[15][v >> 56] ^ t[14][(v >> 48) & 0xff] ^ t[13][(v >> 40) & 0xff] ^ t[12][(v >> 32) & 0xff] ^
           t[11][(v >> 24) & 0xff] ^ t[10][(v >> 16) & 0xff] ^ t[9][(v >> 8) & 0xff] ^ t[8][v & 0xff] ^
@@ -324,7 +365,8 @@ CrcDivision CrcLangeDivision(const CrcModell& m, std::string_view daten) {
   const auto laenge = static_cast<std::int32_t>(daten.size()) * 8;
   if (laenge > CrcDivisionMaxBits)
     throw Fehler("Die lange Division wird für höchstens " + IntToStr(CrcDivisionMaxBits / 8) +
-                 " Bytes gezeigt; die Nachricht hat " + IntToStr(static_cast<std::int64_t>(daten.size())) + ".");
+                 " Bytes gezeigt; die Nachricht hat " + IntToStr(static_cast<std::int64_t>(daten.size())) +
+                 ".");
   CrcDivision d;
   for (unsigned char c : daten)
     for (int i = 0; i < 8; ++i) d.nachricht += ((c >> (m.refin ? i : 7 - i)) & 1) ? '1' : '0';
@@ -336,7 +378,8 @@ CrcDivision CrcLangeDivision(const CrcModell& m, std::string_view daten) {
     const bool bit = (m.init >> (w - 1 - i)) & 1;
     // With L < w the init bits reach into the appended zeros: init · x^L.
     const std::int32_t stelle = n - (laenge + w) + i;
-    if (bit) rest[static_cast<std::size_t>(stelle)] = rest[static_cast<std::size_t>(stelle)] == '1' ? '0' : '1';
+    if (bit)
+      rest[static_cast<std::size_t>(stelle)] = rest[static_cast<std::size_t>(stelle)] == '1' ? '0' : '1';
   }
   d.dividend = rest;
   d.generator = Bits(m.polynom, w);
@@ -354,7 +397,8 @@ CrcDivision CrcLangeDivision(const CrcModell& m, std::string_view daten) {
       if (d.generator[static_cast<std::size_t>(k)] == '1') c = c == '1' ? '0' : '1';
     }
     // The rest from the first place that can still be 1.
-    d.zeilen.push_back(einzug + std::string(static_cast<std::size_t>(i) + 1, ' ') + rest.substr(static_cast<std::size_t>(i) + 1));
+    d.zeilen.push_back(einzug + std::string(static_cast<std::size_t>(i) + 1, ' ') +
+                       rest.substr(static_cast<std::size_t>(i) + 1));
   }
   for (std::int32_t k = 0; k < w; ++k)
     if (rest[static_cast<std::size_t>(laenge + k)] == '1') d.rest |= 1ULL << (w - 1 - k);
@@ -368,28 +412,32 @@ CrcDivision CrcLangeDivision(const CrcModell& m, std::string_view daten) {
                                                   : "; refin=nein: jedes Byte mit dem höchsten Bit zuerst") +
                               ". Das sind L = " + IntToStr(laenge) + " Bits.",
                           {RwTeil::Zahl(d.nachricht.empty() ? "(leer)" : d.nachricht)}});
-  weg.schritte.push_back({"Das Generatorpolynom G(x) = x^" + IntToStr(w) + " + Polynom, als " + IntToStr(w + 1) +
-                              " Bits:",
-                          {RwTeil::Poly(CrcGeneratorpolynom(m)), RwTeil::Op("="), RwTeil::Zahl(d.generator)}});
+  weg.schritte.push_back(
+      {"Das Generatorpolynom G(x) = x^" + IntToStr(w) + " + Polynom, als " + IntToStr(w + 1) + " Bits:",
+       {RwTeil::Poly(CrcGeneratorpolynom(m)), RwTeil::Op("="), RwTeil::Zahl(d.generator)}});
   weg.schritte.push_back({"Die Nachricht mal x^" + IntToStr(w) + ": " + IntToStr(w) + " Nullen anhängen.",
                           {RwTeil::Zahl(augmentiert)}});
+  weg.schritte.push_back({m.init == 0
+                              ? "init = 0: am Dividenden ändert sich nichts."
+                              : "init = " + CrcHex(m.init, w) +
+                                    " ist der Anfangswert des Registers; das ist dasselbe wie init · x^L "
+                                    "zum Dividenden zu addieren, also init auf seine obersten " +
+                                    IntToStr(w) + " Bits zu addieren (exklusives Oder).",
+                          {RwTeil::Zahl(d.dividend)}});
   weg.schritte.push_back(
-      {m.init == 0 ? "init = 0: am Dividenden ändert sich nichts."
-                   : "init = " + CrcHex(m.init, w) + " ist der Anfangswert des Registers; das ist dasselbe wie init · x^L "
-                                                     "zum Dividenden zu addieren, also init auf seine obersten " +
-                         IntToStr(w) + " Bits zu addieren (exklusives Oder).",
-       {RwTeil::Zahl(d.dividend)}});
-  weg.schritte.push_back({"Division durch G: wo vorn eine 1 steht, G darunter schreiben und addieren (in GF(2) "
-                          "ist das das exklusive Oder). Der Rest hat " +
-                              IntToStr(w) + " Bits:",
-                          {RwTeil::Zahl(Bits(d.rest, w)), RwTeil::Op("="), RwTeil::Zahl(CrcHex(d.rest, w))}});
-  weg.schritte.push_back({m.refout ? "refout=ja: den Rest spiegeln (Bit i wird Bit " + IntToStr(w - 1) + " − i)."
-                                   : "refout=nein: der Rest bleibt, wie er ist.",
+      {"Division durch G: wo vorn eine 1 steht, G darunter schreiben und addieren (in GF(2) "
+       "ist das das exklusive Oder). Der Rest hat " +
+           IntToStr(w) + " Bits:",
+       {RwTeil::Zahl(Bits(d.rest, w)), RwTeil::Op("="), RwTeil::Zahl(CrcHex(d.rest, w))}});
+  weg.schritte.push_back({m.refout
+                              ? "refout=ja: den Rest spiegeln (Bit i wird Bit " + IntToStr(w - 1) + " − i)."
+                              : "refout=nein: der Rest bleibt, wie er ist.",
                           {RwTeil::Zahl(CrcHex(gespiegelt, w))}});
-  weg.schritte.push_back({m.xorout == 0 ? "xorout = 0: nichts zu addieren."
-                                        : "xorout = " + CrcHex(m.xorout, w) + " addieren (exklusives Oder):",
-                          {RwTeil::Zahl(CrcHex(gespiegelt, w)), RwTeil::Op("+"), RwTeil::Zahl(CrcHex(m.xorout, w)),
-                           RwTeil::Op("="), RwTeil::Zahl(CrcHex(d.crc, w))}});
+  weg.schritte.push_back(
+      {m.xorout == 0 ? "xorout = 0: nichts zu addieren."
+                     : "xorout = " + CrcHex(m.xorout, w) + " addieren (exklusives Oder):",
+       {RwTeil::Zahl(CrcHex(gespiegelt, w)), RwTeil::Op("+"), RwTeil::Zahl(CrcHex(m.xorout, w)),
+        RwTeil::Op("="), RwTeil::Zahl(CrcHex(d.crc, w))}});
   const std::uint64_t schnell = CrcBerechnen(m, daten);
   if (schnell != d.crc)
     throw Fehler("Die lange Division (" + CrcHex(d.crc, w) + ") widerspricht der Tabellenrechnung (" +
@@ -410,20 +458,21 @@ CrcGeneratorAnalyse CrcGeneratorAnalysieren(const CrcModell& m) {
   auto& s = a.aussagen;
   if (a.analyse.irreduzibel)
     s.push_back("G(x) = " + g + " ist irreduzibel" +
-                (!a.analyse.primitiv ? std::string("; ob primitiv, ist offen")
+                (!a.analyse.primitiv   ? std::string("; ob primitiv, ist offen")
                  : *a.analyse.primitiv ? std::string(" und primitiv")
                                        : std::string(", aber nicht primitiv")) +
                 ".");
   else
     s.push_back("G(x) = " + g + " ist reduzibel: " + FaktorisierungText(a.analyse.faktoren) + ".");
   if ((m.polynom & 1) == 0) {
-    s.push_back("x teilt G: ein Fehler in den letzten Stellen kann unentdeckt bleiben; übliche CRCs haben den "
-                "Term 1.");
+    s.push_back(
+        "x teilt G: ein Fehler in den letzten Stellen kann unentdeckt bleiben; übliche CRCs haben den "
+        "Term 1.");
   } else {
     s.push_back("G hat mindestens zwei Terme: jeder Einzelbitfehler wird erkannt.");
-    s.push_back("Jedes Fehlerbündel der Länge bis " + IntToStr(w) + " wird erkannt; von den Bündeln der Länge " +
-                IntToStr(w + 1) + " bleibt der Anteil 2^−" + IntToStr(w - 1) + ", von längeren 2^−" + IntToStr(w) +
-                " unerkannt.");
+    s.push_back("Jedes Fehlerbündel der Länge bis " + IntToStr(w) +
+                " wird erkannt; von den Bündeln der Länge " + IntToStr(w + 1) + " bleibt der Anteil 2^−" +
+                IntToStr(w - 1) + ", von längeren 2^−" + IntToStr(w) + " unerkannt.");
   }
   std::int32_t terme = 0;
   for (std::int32_t c : a.generator.AlleKoeffizienten()) terme += c;
@@ -443,7 +492,8 @@ CrcGeneratorAnalyse CrcGeneratorAnalysieren(const CrcModell& m) {
     s.push_back("G ist primitiv: die Ordnung von x ist 2^" + IntToStr(w) +
                 " − 1, die größtmögliche für diesen Grad.");
   else if (a.analyse.irreduzibel)
-    s.push_back("G ist irreduzibel, aber nicht primitiv: Zweibitfehler werden nur bis zur kleineren Ordnung von x "
-                "sicher erkannt.");
+    s.push_back(
+        "G ist irreduzibel, aber nicht primitiv: Zweibitfehler werden nur bis zur kleineren Ordnung von x "
+        "sicher erkannt.");
   return a;
 }

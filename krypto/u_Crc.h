@@ -19,10 +19,10 @@
 #include "insight/u_Rechenweg.h"
 
 struct CrcModell {
-  std::string name;          // "CRC-32/ISO-HDLC"; empty for a model typed by hand
+  std::string name;                 // "CRC-32/ISO-HDLC"; empty for a model typed by hand
   std::vector<std::string> aliase;  // other names it is known by ("CRC-32")
-  std::int32_t breite = 0;   // 1 … 64
-  std::uint64_t polynom = 0;  // without the leading x^breite
+  std::int32_t breite = 0;          // 1 … 64
+  std::uint64_t polynom = 0;        // without the leading x^breite
   std::uint64_t init = 0;
   bool refin = false;
   bool refout = false;
@@ -80,9 +80,9 @@ inline constexpr std::int32_t CrcDivisionMaxBits = 64;
 // The long division over GF(2) as written by hand, and how init, refin,
 // refout and xorout enter.
 struct CrcDivision {
-  std::string nachricht;  // the message bits in the order they are divided
-  std::string dividend;   // message · x^w + init · x^L, as bits
-  std::string generator;  // x^w + polynomial, as w + 1 bits
+  std::string nachricht;            // the message bits in the order they are divided
+  std::string dividend;             // message · x^w + init · x^L, as bits
+  std::string generator;            // x^w + polynomial, as w + 1 bits
   std::vector<std::string> zeilen;  // the division as one writes it, monospaced
   std::uint64_t rest = 0;           // remainder of the division (w bits)
   std::uint64_t crc = 0;            // after refout and xorout

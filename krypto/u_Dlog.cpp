@@ -130,7 +130,9 @@ class Logarithmus {
 
  private:
   std::string T(const E& a) const { return k_.Text(r_.AlsFg(a), form_); }
-  void Schritt(std::string text, std::vector<RwTeil> f = {}) { e_.weg.schritte.push_back({std::move(text), std::move(f)}); }
+  void Schritt(std::string text, std::vector<RwTeil> f = {}) {
+    e_.weg.schritte.push_back({std::move(text), std::move(f)});
+  }
   // The d in [0, q) with γ^d = h, γ of prime order q.
   std::optional<FgZahl> BabyGiant(const E& gamma, const E& h, std::int64_t q);
 
@@ -160,11 +162,12 @@ std::optional<FgZahl> Logarithmus<R>::BabyGiant(const E& gamma, const E& h, std:
     const auto treffer = tabelle.find(r_.Schluessel(g));
     if (treffer != tabelle.end()) {
       const std::int64_t d = (i * m + treffer->second) % q;
-      Schritt("Babystep-Giantstep mit m = ⌈√" + IntToStr(q) + "⌉ = " + IntToStr(m) + ": die Babysteps γ^j (j < " +
-                  IntToStr(m) + ") in eine Tabelle, dann h · γ^(−" + IntToStr(m) + "·i) für i = 0, 1, …; Treffer bei i = " +
-                  IntToStr(i) + ", j = " + IntToStr(treffer->second) + ":",
-              {W("d"), O("="), Z(IntToStr(i)), O("·"), Z(IntToStr(m)), O("+"), Z(IntToStr(treffer->second)), O("="),
-               Z(IntToStr(d)), O(","), W("γ^" + IntToStr(d)), O("="), Z(T(h))});
+      Schritt("Babystep-Giantstep mit m = ⌈√" + IntToStr(q) + "⌉ = " + IntToStr(m) +
+                  ": die Babysteps γ^j (j < " + IntToStr(m) + ") in eine Tabelle, dann h · γ^(−" +
+                  IntToStr(m) + "·i) für i = 0, 1, …; Treffer bei i = " + IntToStr(i) +
+                  ", j = " + IntToStr(treffer->second) + ":",
+              {W("d"), O("="), Z(IntToStr(i)), O("·"), Z(IntToStr(m)), O("+"), Z(IntToStr(treffer->second)),
+               O("="), Z(IntToStr(d)), O(","), W("γ^" + IntToStr(d)), O("="), Z(T(h))});
       return FgZahl(d);
     }
     g = r_.Mal(g, schritt);
@@ -176,8 +179,9 @@ template <class R>
 void Logarithmus<R>::Rechnen(const FgElement& basisFg, const FgElement& elementFg) {
   const E alpha = r_.AusFg(basisFg), beta = r_.AusFg(elementFg);
   const std::string a = T(alpha), b = T(beta);
-  e_.weg.titel = "Diskreter Logarithmus in " + k_.Name() + "*: gesucht ist das kleinste k ≥ 0 mit α^k = β, α = " +
-                 Kurzfassung(a) + ", β = " + Kurzfassung(b);
+  e_.weg.titel = "Diskreter Logarithmus in " + k_.Name() +
+                 "*: gesucht ist das kleinste k ≥ 0 mit α^k = β, α = " + Kurzfassung(a) +
+                 ", β = " + Kurzfassung(b);
   std::vector<DlogKongruenz>& kongruenzen = e_.kongruenzen;
   try {
     const auto& gruppe = k_.Gruppenfaktoren();
@@ -212,13 +216,15 @@ void Logarithmus<R>::Rechnen(const FgElement& basisFg, const FgElement& elementF
     }
     for (const FgFaktor& f : ordnung)
       if (f.exponent > 0 && f.primzahl.Bits() > DlogMaxPrimfaktorBits)
-        throw NichtBerechenbar("Die Ordnung von α hat den Primfaktor " + Kurzfassung(f.primzahl.Dezimal()) +
-                               " über 2^" + IntToStr(DlogMaxPrimfaktorBits) +
-                               ": Babystep-Giantstep bräuchte etwa seine Quadratwurzel an Schritten. Zerlegung von "
-                               "p^q − 1 = " +
-                               Kurzfassung(e_.zerlegung, 400) + ".");
-    Schritt("Pohlig–Hellman: k wird modulo jeder Primzahlpotenz q^e der Ordnung bestimmt, Ziffer für Ziffer zur "
-            "Basis q (k = d_0 + d_1 q + …), jede Ziffer als Logarithmus in der Untergruppe der Ordnung q.");
+        throw NichtBerechenbar(
+            "Die Ordnung von α hat den Primfaktor " + Kurzfassung(f.primzahl.Dezimal()) + " über 2^" +
+            IntToStr(DlogMaxPrimfaktorBits) +
+            ": Babystep-Giantstep bräuchte etwa seine Quadratwurzel an Schritten. Zerlegung von "
+            "p^q − 1 = " +
+            Kurzfassung(e_.zerlegung, 400) + ".");
+    Schritt(
+        "Pohlig–Hellman: k wird modulo jeder Primzahlpotenz q^e der Ordnung bestimmt, Ziffer für Ziffer zur "
+        "Basis q (k = d_0 + d_1 q + …), jede Ziffer als Logarithmus in der Untergruppe der Ordnung q.");
     for (const FgFaktor& f : ordnung) {
       if (f.exponent == 0) continue;
       const std::int64_t q = *f.primzahl.AlsInt64();
@@ -237,7 +243,9 @@ void Logarithmus<R>::Rechnen(const FgElement& basisFg, const FgElement& elementF
                     IntToStr(j + 1) + "):",
                 {W("h"), O("="), Z(T(h))});
         const auto d = BabyGiant(gamma, h, q);
-        if (!d) throw Fehler("Babystep-Giantstep fand keinen Logarithmus in der Untergruppe; die Rechnung ist falsch.");
+        if (!d)
+          throw Fehler(
+              "Babystep-Giantstep fand keinen Logarithmus in der Untergruppe; die Rechnung ist falsch.");
         x = x + *d * qj;
         qj = qj * f.primzahl;
       }
@@ -258,7 +266,8 @@ void Logarithmus<R>::Rechnen(const FgElement& basisFg, const FgElement& elementF
     Schritt("Chinesischer Restsatz: das kleinste k ≥ 0, das alle Kongruenzen erfüllt (modulo ord(α) = " +
                 Kurzfassung(ord.Dezimal()) + "):",
             std::move(liste));
-    if (!r_.Gleich(r_.Pot(alpha, k), beta)) throw Fehler("Die Probe α^k = β ging nicht auf; die Rechnung ist falsch.");
+    if (!r_.Gleich(r_.Pot(alpha, k), beta))
+      throw Fehler("Die Probe α^k = β ging nicht auf; die Rechnung ist falsch.");
     Schritt("Probe:", {W("α^" + k.Dezimal()), O("="), Z(b)});
     e_.k = k.Dezimal();
     e_.weg.ergebnis = "Ergebnis: k = " + k.Dezimal();
@@ -269,15 +278,16 @@ void Logarithmus<R>::Rechnen(const FgElement& basisFg, const FgElement& elementF
     std::string teile;
     for (const DlogKongruenz& c : kongruenzen)
       teile += (teile.empty() ? "" : ", ") + std::string("k ≡ ") + c.rest + " mod " + c.modul;
-    e_.grund = std::string(z.what()) +
-               (teile.empty() ? " Bis dahin wurde keine Kongruenz gefunden." : " Bis dahin gefunden: " + teile + ".");
+    e_.grund = std::string(z.what()) + (teile.empty() ? " Bis dahin wurde keine Kongruenz gefunden."
+                                                      : " Bis dahin gefunden: " + teile + ".");
   }
   if (!e_.k) e_.weg.ergebnis = "Kein Ergebnis: " + e_.grund;
 }
 
 }  // namespace
 
-DlogErgebnis DiskreterLogarithmus(const C_GrosserKoerper& koerper, std::string_view basis, std::string_view element) {
+DlogErgebnis DiskreterLogarithmus(const C_GrosserKoerper& koerper, std::string_view basis,
+                                  std::string_view element) {
   if (!koerper.IstKoerper()) throw Fehler(koerper.Name() + " ist kein Körper.");
   const GkLesung b = koerper.Lesen(basis);
   const GkLesung e = koerper.Lesen(element);
@@ -337,15 +347,20 @@ DhLauf DiffieHellman(const C_GrosserKoerper& k, std::string_view alpha, const st
   if (!r.Gleich(KA, KB)) throw Fehler("Die beiden Schlüssel sind verschieden; die Rechnung ist falsch.");
   Rechenweg& weg = lauf.weg;
   weg.titel = "Diffie–Hellman in " + k.Name() + "* mit α = " + Kurzfassung(lauf.alpha);
-  weg.schritte.push_back({"Alice wählt geheim a, Bob geheim b" + std::string(a && b ? "." : " (gezogen mit dem Seed " + std::to_string(seed) + ")."),
-                          {W("a"), O("="), Z(lauf.a), O(","), W("b"), O("="), Z(lauf.b)}});
+  weg.schritte.push_back(
+      {"Alice wählt geheim a, Bob geheim b" +
+           std::string(a && b ? "." : " (gezogen mit dem Seed " + std::to_string(seed) + ")."),
+       {W("a"), O("="), Z(lauf.a), O(","), W("b"), O("="), Z(lauf.b)}});
   weg.schritte.push_back({"Alice schickt A = α^a:", {W("α^" + lauf.a), O("="), Z(lauf.A)}});
   weg.schritte.push_back({"Bob schickt B = α^b:", {W("α^" + lauf.b), O("="), Z(lauf.B)}});
-  weg.schritte.push_back({"Alice rechnet B^a:", {W("(" + lauf.B + ")^" + lauf.a), O("="), Z(lauf.schluesselA)}});
-  weg.schritte.push_back({"Bob rechnet A^b:", {W("(" + lauf.A + ")^" + lauf.b), O("="), Z(lauf.schluesselB)}});
-  weg.schritte.push_back({"Beide haben denselben Schlüssel, denn B^a = α^(ab) = A^b. Wer nur α, A und B kennt, "
-                          "müsste einen diskreten Logarithmus finden.",
-                          {}});
+  weg.schritte.push_back(
+      {"Alice rechnet B^a:", {W("(" + lauf.B + ")^" + lauf.a), O("="), Z(lauf.schluesselA)}});
+  weg.schritte.push_back(
+      {"Bob rechnet A^b:", {W("(" + lauf.A + ")^" + lauf.b), O("="), Z(lauf.schluesselB)}});
+  weg.schritte.push_back(
+      {"Beide haben denselben Schlüssel, denn B^a = α^(ab) = A^b. Wer nur α, A und B kennt, "
+       "müsste einen diskreten Logarithmus finden.",
+       {}});
   weg.ergebnis = "Ergebnis: gemeinsamer Schlüssel " + lauf.schluesselA;
   return lauf;
 }

@@ -39,7 +39,8 @@ std::optional<std::pair<FgZahl, std::int64_t>> PotenzZerlegen(FgZahl n) {
 
 }  // namespace
 
-std::unique_ptr<C_GrosserKoerper> KoerperLesen(std::string_view text, const std::optional<std::string>& polynom) {
+std::unique_ptr<C_GrosserKoerper> KoerperLesen(std::string_view text,
+                                               const std::optional<std::string>& polynom) {
   const std::string t = Saeubern(text);
   const std::string zitat = "„" + Kurzfassung(text) + "“";
   if (t.empty()) throw Fehler("Bitte die Ordnung N = p^q des Körpers angeben.");
@@ -55,7 +56,8 @@ std::unique_ptr<C_GrosserKoerper> KoerperLesen(std::string_view text, const std:
         p = GkPrimzahlLesen(t.substr(0, hoch));
         const std::string exponent = t.substr(hoch + 1);
         if (exponent.size() > 5 || std::stoll(exponent) < 1 || std::stoll(exponent) > GkMaxGrad)
-          throw Fehler("Der Exponent in " + zitat + " liegt nicht zwischen 1 und " + IntToStr(GkMaxGrad) + ".");
+          throw Fehler("Der Exponent in " + zitat + " liegt nicht zwischen 1 und " + IntToStr(GkMaxGrad) +
+                       ".");
         q = std::stoll(exponent);
         gelesen = true;
       } catch (const Fehler&) {
@@ -69,13 +71,15 @@ std::unique_ptr<C_GrosserKoerper> KoerperLesen(std::string_view text, const std:
           q = potenz->second;
           gelesen = true;
         } else {
-          throw Fehler("N = " + Kurzfassung(t) +
-                       " ist keine Primzahlpotenz p^q (oder ihre Primzahl ist zu groß, um sie so zu finden: dann "
-                       "bitte als P^Q schreiben); einen Körper GF(N) gibt es nur für N = p^q.");
+          throw Fehler(
+              "N = " + Kurzfassung(t) +
+              " ist keine Primzahlpotenz p^q (oder ihre Primzahl ist zu groß, um sie so zu finden: dann "
+              "bitte als P^Q schreiben); einen Körper GF(N) gibt es nur für N = p^q.");
         }
       }
     }
-    if (!gelesen) throw Fehler(std::string(alsPrimzahl.what()) + " Für GF(p^q) N als Zahl oder als P^Q angeben.");
+    if (!gelesen)
+      throw Fehler(std::string(alsPrimzahl.what()) + " Für GF(p^q) N als Zahl oder als P^Q angeben.");
   }
   const bool ohnePolynom = !polynom || Saeubern(*polynom).empty() || Saeubern(*polynom) == "-";
   if (q == 1) {

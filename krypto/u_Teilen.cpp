@@ -48,7 +48,8 @@ std::vector<Punkt> PunkteLesen(const C_GrosserKoerper& k, const std::vector<Ante
     if (k.Ring().IstNull(p.x))
       throw Fehler("Ein Anteil hat x = 0; dort steht das Geheimnis selbst, Anteile haben x ≠ 0.");
     if (!gesehen.insert(x).second)
-      throw Fehler("Zwei Anteile haben dasselbe x = " + Kurzfassung(x) + "; jedes x darf nur einmal vorkommen.");
+      throw Fehler("Zwei Anteile haben dasselbe x = " + Kurzfassung(x) +
+                   "; jedes x darf nur einmal vorkommen.");
     punkte.push_back(std::move(p));
   }
   return punkte;
@@ -63,13 +64,14 @@ Teilung GeheimnisTeilen(const C_GrosserKoerper& k, std::string_view geheimnis, s
   const FgZahl ordnung = Koerperordnung(k);
   const FgZahl hoechstens = std::min(FgZahl(TeilenMaxAnteile), ordnung - FgZahl(1));
   if (n < 1 || FgZahl(n) > hoechstens)
-    throw Fehler("Die Zahl der Anteile " + IntToStr(n) + " liegt nicht zwischen 1 und " + hoechstens.Dezimal() +
-                 (FgZahl(n) > ordnung - FgZahl(1) ? " (jeder Anteil braucht ein eigenes x ≠ 0 in " + k.Name() + ")"
-                                                  : "") +
-                 ".");
+    throw Fehler(
+        "Die Zahl der Anteile " + IntToStr(n) + " liegt nicht zwischen 1 und " + hoechstens.Dezimal() +
+        (FgZahl(n) > ordnung - FgZahl(1) ? " (jeder Anteil braucht ein eigenes x ≠ 0 in " + k.Name() + ")"
+                                         : "") +
+        ".");
   if (t < 1 || t > n)
-    throw Fehler("Die Schwelle " + IntToStr(t) + " liegt nicht zwischen 1 und der Zahl der Anteile " + IntToStr(n) +
-                 ".");
+    throw Fehler("Die Schwelle " + IntToStr(t) + " liegt nicht zwischen 1 und der Zahl der Anteile " +
+                 IntToStr(n) + ".");
   Teilung teilung;
   std::vector<FgElement> a{k.Lesen(geheimnis).wert};
   C_Zufall zufall(seed);
@@ -94,12 +96,13 @@ Zusammensetzung GeheimnisZusammensetzen(const C_GrosserKoerper& k, const std::ve
   Zusammensetzung z;
   Rechenweg& weg = z.weg;
   weg.titel = "Lagrange-Interpolation an der Stelle 0 in " + k.Name();
-  weg.schritte.push_back({"Das Geheimnis ist f(0) für das Polynom f vom Grad < " +
-                              IntToStr(static_cast<std::int64_t>(punkte.size())) +
-                              " durch die Anteile: f(0) = Σ y_i · L_i(0) mit L_i(0) = ∏ x_j / (x_j − x_i) über "
-                              "alle j ≠ i. Elemente als Nummern; gerechnet wird in " +
-                              k.Name() + ".",
-                          {}});
+  weg.schritte.push_back(
+      {"Das Geheimnis ist f(0) für das Polynom f vom Grad < " +
+           IntToStr(static_cast<std::int64_t>(punkte.size())) +
+           " durch die Anteile: f(0) = Σ y_i · L_i(0) mit L_i(0) = ∏ x_j / (x_j − x_i) über "
+           "alle j ≠ i. Elemente als Nummern; gerechnet wird in " +
+           k.Name() + ".",
+       {}});
   FgElement summe = r.Null();
   for (std::size_t i = 0; i < punkte.size(); ++i) {
     BudgetPruefen();
@@ -113,7 +116,8 @@ Zusammensetzung GeheimnisZusammensetzen(const C_GrosserKoerper& k, const std::ve
       if (!oben.empty()) oben.push_back(O("·"));
       oben.push_back(Z(Nummer(k, punkte[j].x)));
       if (!unten.empty()) unten.push_back(O("·"));
-      unten.insert(unten.end(), {O("("), Z(Nummer(k, punkte[j].x)), O("−"), Z(Nummer(k, punkte[i].x)), O(")")});
+      unten.insert(unten.end(),
+                   {O("("), Z(Nummer(k, punkte[j].x)), O("−"), Z(Nummer(k, punkte[i].x)), O(")")});
     }
     FgElement invers = r.Null();
     if (!r.Invertieren(invers, nenner)) throw Fehler("Der Nenner ist 0: zwei Anteile haben dasselbe x.");
@@ -121,7 +125,7 @@ Zusammensetzung GeheimnisZusammensetzen(const C_GrosserKoerper& k, const std::ve
     const FgElement summand = Mal(r, punkte[i].y, basis);
     summe = Plus(r, summe, summand);
     LagrangeTerm term{Nummer(k, punkte[i].x), Nummer(k, punkte[i].y), Nummer(k, zaehler), Nummer(k, nenner),
-                      Nummer(k, invers),       Nummer(k, basis),      Nummer(k, summand)};
+                      Nummer(k, invers),      Nummer(k, basis),       Nummer(k, summand)};
     if (oben.empty()) oben.push_back(Z("1"));
     if (unten.empty()) unten.push_back(Z("1"));
     bruch.insert(bruch.end(), oben.begin(), oben.end());
@@ -131,13 +135,14 @@ Zusammensetzung GeheimnisZusammensetzen(const C_GrosserKoerper& k, const std::ve
     if (klammern) bruch.push_back(O("("));
     bruch.insert(bruch.end(), unten.begin(), unten.end());
     if (klammern) bruch.push_back(O(")"));
-    bruch.insert(bruch.end(), {O("="), Z(term.zaehler), O("/"), Z(term.nenner), O("="), Z(term.zaehler), O("·"),
-                               Z(term.nenner), O("⁻¹"), O("="), Z(term.zaehler), O("·"), Z(term.nennerInvers),
-                               O("="), Z(term.basis)});
+    bruch.insert(bruch.end(), {O("="), Z(term.zaehler), O("/"), Z(term.nenner), O("="), Z(term.zaehler),
+                               O("·"), Z(term.nenner), O("⁻¹"), O("="), Z(term.zaehler), O("·"),
+                               Z(term.nennerInvers), O("="), Z(term.basis)});
     weg.schritte.push_back({"Anteil " + IntToStr(static_cast<std::int64_t>(i + 1)) + ": (x, y) = (" + term.x +
                                 ", " + term.y + ").",
                             std::move(bruch)});
-    weg.schritte.push_back({"Sein Beitrag y · L(0):", {Z(term.y), O("·"), Z(term.basis), O("="), Z(term.summand)}});
+    weg.schritte.push_back(
+        {"Sein Beitrag y · L(0):", {Z(term.y), O("·"), Z(term.basis), O("="), Z(term.summand)}});
     z.terme.push_back(std::move(term));
   }
   std::vector<RwTeil> f{W("f(0)"), O("=")};
@@ -154,17 +159,20 @@ Zusammensetzung GeheimnisZusammensetzen(const C_GrosserKoerper& k, const std::ve
 
 std::string ZuWenigeAnteileText(std::int32_t k, std::int32_t t) {
   return "Mit " + IntToStr(k) + (k == 1 ? " Anteil" : " Anteilen") + " bei der Schwelle " + IntToStr(t) +
-         " ist jedes Geheimnis noch möglich: durch die Anteile und jeden Wert an der Stelle 0 geht ein Polynom "
+         " ist jedes Geheimnis noch möglich: durch die Anteile und jeden Wert an der Stelle 0 geht ein "
+         "Polynom "
          "vom Grad < " +
-         IntToStr(t) + ", und jedes ist gleich wahrscheinlich. Erst " + IntToStr(t) + " Anteile legen es fest.";
+         IntToStr(t) + ", und jedes ist gleich wahrscheinlich. Erst " + IntToStr(t) +
+         " Anteile legen es fest.";
 }
 
-std::vector<MoeglichesGeheimnis> JedesGeheimnisMoeglich(const C_GrosserKoerper& k, const std::vector<Anteil>& anteile) {
+std::vector<MoeglichesGeheimnis> JedesGeheimnisMoeglich(const C_GrosserKoerper& k,
+                                                        const std::vector<Anteil>& anteile) {
   NurKoerper(k);
   const FgZahl ordnung = Koerperordnung(k);
   if (ordnung > FgZahl(DemonstrationMaxOrdnung))
-    throw Fehler("Die Vorführung gibt es für Körper bis " + IntToStr(DemonstrationMaxOrdnung) + " Elemente; " +
-                 k.Name() + " hat " + Kurzfassung(ordnung.Dezimal()) + ".");
+    throw Fehler("Die Vorführung gibt es für Körper bis " + IntToStr(DemonstrationMaxOrdnung) +
+                 " Elemente; " + k.Name() + " hat " + Kurzfassung(ordnung.Dezimal()) + ".");
   const FgRing& r = k.Ring();
   std::vector<Punkt> punkte = PunkteLesen(k, anteile);
   punkte.insert(punkte.begin(), Punkt{r.Null(), r.Null()});
@@ -199,7 +207,8 @@ std::vector<MoeglichesGeheimnis> JedesGeheimnisMoeglich(const C_GrosserKoerper& 
   for (std::int64_t s = 0; s < n; ++s) {
     const FgElement geheimnis = ElementAusNummer(k, FgZahl(s));
     MoeglichesGeheimnis mg{Nummer(k, geheimnis), {}};
-    for (std::size_t g = 0; g < m; ++g) mg.koeffizienten.push_back(Nummer(k, Plus(r, fest[g], Mal(r, geheimnis, basis[0][g]))));
+    for (std::size_t g = 0; g < m; ++g)
+      mg.koeffizienten.push_back(Nummer(k, Plus(r, fest[g], Mal(r, geheimnis, basis[0][g]))));
     liste.push_back(std::move(mg));
   }
   return liste;
@@ -222,8 +231,8 @@ std::vector<ByteAnteil> BytesTeilen(const C_GrosserKoerper& k, const std::vector
   std::vector<ByteAnteil> anteile(static_cast<std::size_t>(std::max(n, 0)));
   for (std::size_t b = 0; b < geheimnis.size(); ++b) {
     // Every byte its own stream, so byte i is the same whatever the length.
-    const Teilung teilung =
-        GeheimnisTeilen(k, IntToStr(geheimnis[b]), n, t, AufgabenSeed(seed, static_cast<std::int32_t>(b + 1)));
+    const Teilung teilung = GeheimnisTeilen(k, IntToStr(geheimnis[b]), n, t,
+                                            AufgabenSeed(seed, static_cast<std::int32_t>(b + 1)));
     for (std::size_t i = 0; i < teilung.anteile.size(); ++i) {
       anteile[i].x = static_cast<std::int32_t>(i + 1);
       anteile[i].y.push_back(static_cast<std::uint8_t>(std::stoi(teilung.anteile[i].y)));
@@ -232,15 +241,17 @@ std::vector<ByteAnteil> BytesTeilen(const C_GrosserKoerper& k, const std::vector
   return anteile;
 }
 
-std::vector<std::uint8_t> BytesZusammensetzen(const C_GrosserKoerper& k, const std::vector<ByteAnteil>& anteile,
+std::vector<std::uint8_t> BytesZusammensetzen(const C_GrosserKoerper& k,
+                                              const std::vector<ByteAnteil>& anteile,
                                               std::vector<Rechenweg>* wege) {
   BytefeldPruefen(k);
   if (anteile.empty()) throw Fehler("Ohne Anteile lässt sich nichts zusammensetzen.");
   const std::size_t laenge = anteile.front().y.size();
   for (const ByteAnteil& a : anteile)
     if (a.y.size() != laenge)
-      throw Fehler("Die Anteile sind verschieden lang (" + IntToStr(static_cast<std::int64_t>(laenge)) + " und " +
-                   IntToStr(static_cast<std::int64_t>(a.y.size())) + " Bytes); sie gehören nicht zusammen.");
+      throw Fehler("Die Anteile sind verschieden lang (" + IntToStr(static_cast<std::int64_t>(laenge)) +
+                   " und " + IntToStr(static_cast<std::int64_t>(a.y.size())) +
+                   " Bytes); sie gehören nicht zusammen.");
   std::vector<std::uint8_t> geheimnis;
   for (std::size_t b = 0; b < laenge; ++b) {
     std::vector<Anteil> spalte;

@@ -72,7 +72,7 @@ struct MoeglichesGeheimnis {
 };
 // Throws Fehler for a field above DemonstrationMaxOrdnung elements.
 std::vector<MoeglichesGeheimnis> JedesGeheimnisMoeglich(const C_GrosserKoerper& koerper,
-                                                       const std::vector<Anteil>& anteile);
+                                                        const std::vector<Anteil>& anteile);
 
 // Byte by byte over GF(2^8) (any irreducible polynomial of degree 8): share
 // i is x = i and one byte per secret byte; each byte has its own polynomial.
@@ -81,8 +81,10 @@ struct ByteAnteil {
   std::vector<std::uint8_t> y;
 };
 // koerper: a field GF(2^8). 1 ≤ t ≤ n ≤ 255.
-std::vector<ByteAnteil> BytesTeilen(const C_GrosserKoerper& koerper, const std::vector<std::uint8_t>& geheimnis,
-                                    std::int32_t n, std::int32_t t, std::uint64_t seed);
+std::vector<ByteAnteil> BytesTeilen(const C_GrosserKoerper& koerper,
+                                    const std::vector<std::uint8_t>& geheimnis, std::int32_t n,
+                                    std::int32_t t, std::uint64_t seed);
 // The secret from the shares, byte by byte; the steps of every byte in weg.
-std::vector<std::uint8_t> BytesZusammensetzen(const C_GrosserKoerper& koerper, const std::vector<ByteAnteil>& anteile,
+std::vector<std::uint8_t> BytesZusammensetzen(const C_GrosserKoerper& koerper,
+                                              const std::vector<ByteAnteil>& anteile,
                                               std::vector<Rechenweg>* wege = nullptr);

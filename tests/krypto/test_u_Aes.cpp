@@ -106,15 +106,16 @@ TEST(AesMixColumns, BekannteSpalten) {
 
 // FIPS-197 Appendix B: the state at the start of every round.
 TEST(AesBlock, AnhangBRundeFuerRunde) {
-  const AesLauf lauf =
-      AesVerschluesseln(Block("3243f6a8885a308d313198a2e0370734"), HexBytesLesen("2b7e151628aed2a6abf7158809cf4f3c", "k"));
+  const AesLauf lauf = AesVerschluesseln(Block("3243f6a8885a308d313198a2e0370734"),
+                                         HexBytesLesen("2b7e151628aed2a6abf7158809cf4f3c", "k"));
   const char* const anfang[] = {"193de3bea0f4e22b9ac68d2ae9f84808", "a49c7ff2689f352b6b5bea43026a5049",
                                 "aa8f5f0361dde3ef82d24ad26832469a", "486c4eee671d9d0d4de3b138d65f58e7",
                                 "e0927fe8c86363c0d9b1355085b8be01", "f1006f55c1924cef7cc88b325db5d50c",
                                 "260e2e173d41b77de86472a9fdd28b25", "5a4142b11949dc1fa3e019657a8c040c",
                                 "ea835cf00445332d655d98ad8596b0c5", "eb40f21e592e38848ba113e71bc342d2"};
   ASSERT_EQ(lauf.runden.size(), 11u);
-  for (int r = 1; r <= 10; ++r) EXPECT_EQ(Hex(lauf.runden[static_cast<std::size_t>(r)].anfang), anfang[r - 1]) << r;
+  for (int r = 1; r <= 10; ++r)
+    EXPECT_EQ(Hex(lauf.runden[static_cast<std::size_t>(r)].anfang), anfang[r - 1]) << r;
   const AesRunde& eins = lauf.runden[1];
   ASSERT_EQ(eins.schritte.size(), 4u);
   EXPECT_EQ(eins.schritte[0].name, "SubBytes");
@@ -137,7 +138,8 @@ TEST(AesBlock, AnhangCVektoren) {
   const std::pair<const char*, const char*> faelle[] = {
       {"000102030405060708090a0b0c0d0e0f", "69c4e0d86a7b0430d8cdb78070b4c55a"},
       {"000102030405060708090a0b0c0d0e0f1011121314151617", "dda97ca4864cdfe06eaf70a0ec0d7191"},
-      {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", "8ea2b7ca516745bfeafc49904b496089"}};
+      {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f",
+       "8ea2b7ca516745bfeafc49904b496089"}};
   for (const auto& [schluessel, geheim] : faelle) {
     const auto k = HexBytesLesen(schluessel, "k");
     const AesLauf vor = AesVerschluesseln(klar, k);

@@ -77,8 +77,9 @@ std::uint64_t Bitweise(const CrcModell& m, const std::string& daten) {
 // both directions, odd widths, and refin ≠ refout.
 TEST(CrcSchnell, StueckweiseGleichBitweise) {
   std::mt19937_64 zufall(7);
-  std::vector<CrcModell> modelle = {*CrcSuchen("CRC-32"), *CrcSuchen("CRC-32/BZIP2"), *CrcSuchen("CRC-64/XZ"),
-                                    *CrcSuchen("CRC-64/WE"), *CrcSuchen("CRC-5/USB"), *CrcSuchen("CRC-3/GSM"),
+  std::vector<CrcModell> modelle = {*CrcSuchen("CRC-32"),        *CrcSuchen("CRC-32/BZIP2"),
+                                    *CrcSuchen("CRC-64/XZ"),     *CrcSuchen("CRC-64/WE"),
+                                    *CrcSuchen("CRC-5/USB"),     *CrcSuchen("CRC-3/GSM"),
                                     *CrcSuchen("CRC-11/FLEXRAY")};
   modelle.push_back({"", {}, 13, 0x1cf5, 0x0abc, true, false, 0x1234, 0});
   modelle.push_back({"", {}, 1, 0x1, 0x1, false, true, 0x0, 0});

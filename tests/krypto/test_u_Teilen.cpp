@@ -31,10 +31,11 @@ struct Feldfall {
 };
 
 TEST(Teilen, JeTAnteileGebenDasGeheimnis) {
-  const Feldfall faelle[] = {{"2^127-1", nullptr, "123456789012345678901234567890", "123456789012345678901234567890"},
-                             {"256", "x^8+x^4+x^3+x+1", "0x53", "83"},
-                             {"3^5", "x^5+2x+1", "2x^4+x^2+1", "172"},
-                             {"13", nullptr, "12", "12"}};
+  const Feldfall faelle[] = {
+      {"2^127-1", nullptr, "123456789012345678901234567890", "123456789012345678901234567890"},
+      {"256", "x^8+x^4+x^3+x+1", "0x53", "83"},
+      {"3^5", "x^5+2x+1", "2x^4+x^2+1", "172"},
+      {"13", nullptr, "12", "12"}};
   for (const Feldfall& f : faelle) {
     const auto k = KoerperLesen(f.n, f.polynom ? std::optional<std::string>(f.polynom) : std::nullopt);
     const Teilung teilung = GeheimnisTeilen(*k, f.geheimnis, 5, 3, 42);
@@ -96,10 +97,13 @@ TEST(Teilen, WenigerAlsTAnteileLassenJedesGeheimnisZu) {
 TEST(Teilen, LagrangeSchritteNachgerechnet) {
   using u128 = unsigned __int128;
   const std::uint64_t p = (1ULL << 61) - 1;
-  auto mal = [&](std::uint64_t a, std::uint64_t b) { return static_cast<std::uint64_t>(static_cast<u128>(a) * b % p); };
+  auto mal = [&](std::uint64_t a, std::uint64_t b) {
+    return static_cast<std::uint64_t>(static_cast<u128>(a) * b % p);
+  };
   const auto k = KoerperLesen("2^61-1", std::nullopt);
   const Teilung teilung = GeheimnisTeilen(*k, "1000000000000000000", 6, 4, 5);
-  const std::vector<Anteil> vier = {teilung.anteile[5], teilung.anteile[1], teilung.anteile[3], teilung.anteile[0]};
+  const std::vector<Anteil> vier = {teilung.anteile[5], teilung.anteile[1], teilung.anteile[3],
+                                    teilung.anteile[0]};
   const Zusammensetzung z = GeheimnisZusammensetzen(*k, vier);
   EXPECT_EQ(z.geheimnis, "1000000000000000000");
   ASSERT_EQ(z.terme.size(), 4u);
