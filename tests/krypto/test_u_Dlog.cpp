@@ -77,7 +77,7 @@ TEST(Dlog, GrosserPrimfaktorAusserReichweite) {
 TEST(Dlog, ZeitgrenzeMitTeilantwort) {
   const auto k = KoerperLesen("115448723519431", std::nullopt);
   k->Gruppenfaktoren();  // factored outside the budget
-  const BudgetRahmen rahmen(Zeitbudget(std::chrono::milliseconds(60)));
+  const BudgetRahmen rahmen(Zeitbudget(std::chrono::milliseconds(200)));
   const DlogErgebnis e = DiskreterLogarithmus(*k, "11", "123456789");
   ASSERT_FALSE(e.k);
   EXPECT_TRUE(e.zeitgrenze);
