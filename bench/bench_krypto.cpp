@@ -167,7 +167,7 @@ class Vergleich : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs)
       if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.iterations > 0)
-        zeiten_[r.benchmark_name()] = r.real_accumulated_time / static_cast<double>(r.iterations);
+        zeiten_[Name(r.benchmark_name())] = r.real_accumulated_time / static_cast<double>(r.iterations);
   }
 
   void Tabelle() const {
@@ -195,6 +195,13 @@ class Vergleich : public benchmark::ConsoleReporter {
   }
 
  private:
+  // The row's name without the suffix UseRealTime gives it.
+  static std::string Name(std::string name) {
+    const std::string suffix = "/real_time";
+    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+      name.resize(name.size() - suffix.size());
+    return name;
+  }
   std::map<std::string, double> zeiten_;
 };
 

@@ -28,14 +28,21 @@ std::uint16_t AlsBits(const Polynom& m) {
 
 std::uint8_t Rotl8(std::uint8_t b, int s) { return static_cast<std::uint8_t>((b << s) | (b >> (8 - s))); }
 
-// b^254 = b⁻¹ (0 for 0) by the field's table: seven squarings, six products.
-std::uint8_t InversAusTabelle(const C_Galois& feld, std::uint8_t b) {
-  std::int32_t ergebnis = 1, basis = b;
-  for (int e = 254; e > 0; e >>= 1) {
-    if (e & 1) ergebnis = feld.Multiplikation(ergebnis, basis);
-    basis = feld.Multiplikation(basis, basis);
+// Every inverse (0 for 0) from the field's table: the powers of the smallest
+// element that runs through all 255 units, then b⁻¹ = α^(255 − log b).
+std::array<std::uint8_t, 256> InverseAusTabelle(const C_Galois& feld) {
+  std::array<std::uint8_t, 256> potenz{}, log{}, invers{};
+  for (std::int32_t g = 2; g < 256; ++g) {
+    std::int32_t e = 1, k = 0;
+    do {
+      potenz[static_cast<std::size_t>(k++)] = static_cast<std::uint8_t>(e);
+      e = feld.Multiplikation(e, g);
+    } while (e != 1 && k < 255);
+    if (k == 255) break;
   }
-  return static_cast<std::uint8_t>(b == 0 ? 0 : ergebnis);
+  for (std::size_t k = 0; k < 255; ++k) log[potenz[k]] = static_cast<std::uint8_t>(k);
+  for (std::size_t b = 1; b < 256; ++b) invers[b] = potenz[(255 - log[b]) % 255];
+  return invers;
 }
 
 std::string FeldName(const C_AesFeld& feld) { return "GF(2^8) mit " + feld.Modul().AlsText(); }
@@ -55,8 +62,11 @@ C_AesFeld::C_AesFeld(const Polynom& m) : modul_(m) {
   modulBits_ = AlsBits(m);
   istAes_ = modulBits_ == 0x11b;
   feld_ = std::make_shared<const C_Galois>(256, 2, 8, m);
-  for (int b = 0; b < 256; ++b) inverse_[b] = InversAusTabelle(*feld_, static_cast<std::uint8_t>(b));
-  SboxTabellenBerechnen(*feld_, sbox_, invSbox_);
+  inverse_ = InverseAusTabelle(*feld_);
+  for (int b = 0; b < 256; ++b) {
+    sbox_[static_cast<std::size_t>(b)] = AesAffin(inverse_[static_cast<std::size_t>(b)]);
+    invSbox_[sbox_[static_cast<std::size_t>(b)]] = static_cast<std::uint8_t>(b);
+  }
 }
 
 C_AesFeld C_AesFeld::AusText(std::string_view text) {
@@ -96,8 +106,9 @@ std::uint8_t AesAffinInvers(std::uint8_t b) {
 
 void SboxTabellenBerechnen(const C_Galois& feld, std::array<std::uint8_t, 256>& sbox,
                            std::array<std::uint8_t, 256>& inverseSbox) {
+  const std::array<std::uint8_t, 256> invers = InverseAusTabelle(feld);
   for (int b = 0; b < 256; ++b) {
-    const std::uint8_t s = AesAffin(InversAusTabelle(feld, static_cast<std::uint8_t>(b)));
+    const std::uint8_t s = AesAffin(invers[static_cast<std::size_t>(b)]);
     sbox[static_cast<std::size_t>(b)] = s;
     inverseSbox[s] = static_cast<std::uint8_t>(b);
   }

@@ -54,8 +54,9 @@ class C_AesFeld {
   std::array<std::uint8_t, 256> inverse_{}, sbox_{}, invSbox_{};
 };
 
-// Both S-boxes of a built field from its multiplication table (inverse as
-// b^254, then the affine map): what C_AesFeld does once, for measuring.
+// Both S-boxes of a built field from its multiplication table (the inverses
+// through the powers of a generator, then the affine map): what C_AesFeld
+// does once, for measuring.
 void SboxTabellenBerechnen(const C_Galois& feld, std::array<std::uint8_t, 256>& sbox,
                            std::array<std::uint8_t, 256>& inverseSbox);
 
