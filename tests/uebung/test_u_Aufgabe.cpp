@@ -362,45 +362,6 @@ TEST(Aufgaben, JedeStufeHaeltIhrVersprechen) {
       if (stufe == 1) {
         EXPECT_LE(std::count(t.frage.begin(), t.frage.end(), '+'), 8 + 4) << t.frage;
       }
-TEST(Aufgaben, FeldOhneTabellenGibtDieselbenAufgaben) {
-  // The command line builds no tables for a task: every kind, level and a few
-  // seeds give the same tasks, byte for byte, as the field with its tables.
-  for (std::int32_t n : {7, 8, 9, 16, 25, 27, 49, 64, 81}) {
-    std::int32_t p = 0, q = 0;
-    ASSERT_TRUE(Primzahlpotenz(n, p, q));
-    std::vector<std::optional<Polynom>> module;
-    if (q == 1) {
-      module.push_back(std::nullopt);
-    } else {
-      module.push_back(FlintConway(p, q).value());
-      IntArray k(static_cast<std::size_t>(q) + 1, 0);
-      k.back() = 1;
-      k.front() = 1;  // x^q + 1: a ring for most p and q
-      module.push_back(Polynom(k));
-    }
-    for (const auto& m : module) {
-      const auto mitTabellen =
-          m ? std::make_unique<C_Galois>(n, p, q, *m) : std::make_unique<C_Galois>(n, p, q);
-      const C_Galois ohne(n, p, q, m, OhneTabellen{});
-      ASSERT_FALSE(ohne.HatTabellen());
-      const C_Uebungsfeld f1(*mitTabellen), f2(ohne);
-      ASSERT_EQ(f1.MoeglicheArten(), f2.MoeglicheArten());
-      for (std::int32_t stufe = 1; stufe <= 3; ++stufe)
-        for (std::uint64_t seed : {3u, 1234567u}) {
-          Uebungsauftrag a;
-          a.stufe = stufe;
-          a.seed = seed;
-          a.anzahl = 2 * static_cast<std::int32_t>(f1.MoeglicheArten().size());
-          const std::vector<Aufgabe> t1 = AufgabenErzeugen(f1, a), t2 = AufgabenErzeugen(f2, a);
-          ASSERT_EQ(t1.size(), t2.size());
-          for (std::size_t i = 0; i < t1.size(); ++i) {
-            EXPECT_EQ(AufgabeJson(t1[i]), AufgabeJson(t2[i])) << f1.Name();
-            EXPECT_EQ(t1[i].frageLatex, t2[i].frageLatex);
-            EXPECT_EQ(t1[i].loesungstextLatex, t2[i].loesungstextLatex);
-            EXPECT_EQ(t1[i].tabelle, t2[i].tabelle);
-            EXPECT_EQ(AkzeptierteAntworten(f1, t1[i]), AkzeptierteAntworten(f2, t2[i]));
-          }
-        }
     }
   }
 }
@@ -463,6 +424,49 @@ TEST(Aufgaben, GrosserKoerperNenntDieWahreGrenzeUndSichVoll) {
     EXPECT_NE(xml.substr(i, xml.find("</questiontext>", i) - i).find(p), std::string::npos);
   }
   EXPECT_EQ(fragen, 3u);
+}
+
+TEST(Aufgaben, FeldOhneTabellenGibtDieselbenAufgaben) {
+  // The command line builds no tables for a task: every kind, level and a few
+  // seeds give the same tasks, byte for byte, as the field with its tables.
+  for (std::int32_t n : {7, 8, 9, 16, 25, 27, 49, 64, 81}) {
+    std::int32_t p = 0, q = 0;
+    ASSERT_TRUE(Primzahlpotenz(n, p, q));
+    std::vector<std::optional<Polynom>> module;
+    if (q == 1) {
+      module.push_back(std::nullopt);
+    } else {
+      module.push_back(FlintConway(p, q).value());
+      IntArray k(static_cast<std::size_t>(q) + 1, 0);
+      k.back() = 1;
+      k.front() = 1;  // x^q + 1: a ring for most p and q
+      module.push_back(Polynom(k));
+    }
+    for (const auto& m : module) {
+      const auto mitTabellen =
+          m ? std::make_unique<C_Galois>(n, p, q, *m) : std::make_unique<C_Galois>(n, p, q);
+      const C_Galois ohne(n, p, q, m, OhneTabellen{});
+      ASSERT_FALSE(ohne.HatTabellen());
+      const C_Uebungsfeld f1(*mitTabellen), f2(ohne);
+      ASSERT_EQ(f1.MoeglicheArten(), f2.MoeglicheArten());
+      for (std::int32_t stufe = 1; stufe <= 3; ++stufe)
+        for (std::uint64_t seed : {3u, 1234567u}) {
+          Uebungsauftrag a;
+          a.stufe = stufe;
+          a.seed = seed;
+          a.anzahl = 2 * static_cast<std::int32_t>(f1.MoeglicheArten().size());
+          const std::vector<Aufgabe> t1 = AufgabenErzeugen(f1, a), t2 = AufgabenErzeugen(f2, a);
+          ASSERT_EQ(t1.size(), t2.size());
+          for (std::size_t i = 0; i < t1.size(); ++i) {
+            EXPECT_EQ(AufgabeJson(t1[i]), AufgabeJson(t2[i])) << f1.Name();
+            EXPECT_EQ(t1[i].frageLatex, t2[i].frageLatex);
+            EXPECT_EQ(t1[i].loesungstextLatex, t2[i].loesungstextLatex);
+            EXPECT_EQ(t1[i].tabelle, t2[i].tabelle);
+            EXPECT_EQ(AkzeptierteAntworten(f1, t1[i]), AkzeptierteAntworten(f2, t2[i]));
+          }
+        }
+    }
+  }
 }
 
 }  // namespace
