@@ -15,13 +15,15 @@ ZERLAVIK_PAKETE_PROGRAMM=(
 # Tests, benchmarks, the reader's fuzzing run, the metadata validators,
 # python3, whose standard readers check what the export writes, and pdflatex
 # with booktabs, longtable and Latin Modern, which compiles every LaTeX file
-# the tests write.
+# the tests write; pycryptodome and crcmod, against which the tests check AES
+# and CRC; zlib, whose crc32 the CRC benchmark runs beside ours.
 ZERLAVIK_PAKETE_TEST=(
   libgtest-dev libgmock-dev libbenchmark-dev python3
   clang libclang-rt-14-dev
   desktop-file-utils appstream
   texlive-latex-base texlive-latex-recommended texlive-fonts-recommended lmodern poppler-utils
   lintian dpkg-dev file
+  python3-pycryptodome python3-crcmod zlib1g-dev
 )
 
 # The Debian package (./paket): dpkg-shlibdeps and file, which cpack runs to

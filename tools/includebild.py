@@ -25,6 +25,7 @@ SCHICHTEN = [
     ["field", "zahlentheorie"],
     ["files", "insight"],
     ["gross", "export"],
+    ["krypto"],
     ["uebung"],
     ["cli", "ui"],
 ]

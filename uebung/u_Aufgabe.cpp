@@ -6,10 +6,10 @@
 #include <array>
 #include <utility>
 
+#include "arithmetic/u_Zufall.h"
 #include "gross/u_GrosserKoerper.h"
 #include "insight/u_Rechenwege.h"
 #include "uebung/u_Uebungstext.h"
-#include "uebung/u_Zufall.h"
 #include "zahlentheorie/u_Flint.h"
 
 using namespace uebung;

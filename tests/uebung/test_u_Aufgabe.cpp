@@ -8,10 +8,10 @@
 #include <set>
 
 #include "arithmetic/u_Primzahlen.h"
-#include "zahlentheorie/u_Flint.h"
+#include "arithmetic/u_Zufall.h"
 #include "uebung/u_Antwort.h"
 #include "uebung/u_Arbeitsblatt.h"
-#include "uebung/u_Zufall.h"
+#include "zahlentheorie/u_Flint.h"
 
 namespace {
 

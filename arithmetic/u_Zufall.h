@@ -1,6 +1,6 @@
 #pragma once
 
-// The one random source of the exercises: SplitMix64 (Steele, Lea, Flood
+// The one seeded random source (exercises, secret sharing): SplitMix64 (Steele, Lea, Flood
 // 2014; constants as published) with our own range mapping, so that the
 // same seed gives the same tasks on every machine and with every standard
 // library (std::*_distribution differ between implementations).
