@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Parigp.h"
 #include "gross/u_GrosserKoerper.h"
 #include "zahlentheorie/u_Gf2.h"
 
@@ -232,26 +233,8 @@ const Vergleich Vergleiche[] = {
     {"BM_FaktorisierenPotenzMinusEins/2^126-2", "fakt126", 3e-3},
 };
 
-bool GpVorhanden() {
-  const char* pfad = std::getenv("PATH");
-  std::string rest = pfad ? pfad : "/usr/bin:/bin";
-  while (!rest.empty()) {
-    const std::size_t doppelpunkt = rest.find(':');
-    const std::string ordner = rest.substr(0, doppelpunkt);
-    if (!ordner.empty() && access((ordner + "/gp").c_str(), X_OK) == 0) return true;
-    if (doppelpunkt == std::string::npos) break;
-    rest = rest.substr(doppelpunkt + 1);
-  }
-  return false;
-}
-
 // gp measures the same operations on the same operands; seconds per operation.
 std::map<std::string, double> ParigpMessen() {
-  std::map<std::string, double> erg;
-  if (!GpVorhanden()) return erg;
-  char pfad[] = "/tmp/zerlavik_bench_gross_XXXXXX";
-  const int fd = mkstemp(pfad);
-  if (fd < 0) return erg;
   const std::string f1000 = Gf2Hex(Zufall1000());
   const std::string skript =
       "default(parisizemax, 400000000);\n"
@@ -278,21 +261,7 @@ std::map<std::string, double> ParigpMessen() {
       "n = 20; s = getabstime(); for(i = 1, n, c = factor(2^126 - 2)); printf(\"fakt126 %.3f\\n\", T(n, s) * "
       "1e9);\n"
       "quit\n";
-  const bool geschrieben = write(fd, skript.data(), skript.size()) == static_cast<ssize_t>(skript.size());
-  close(fd);
-  if (geschrieben) {
-    // The command is fixed; only the file name mkstemp made goes in.
-    const std::string befehl = std::string("gp -q -f ") + pfad + " </dev/null 2>/dev/null";
-    if (FILE* gp = popen(befehl.c_str(), "r")) {
-      char schluessel[32];
-      double wert = 0;
-      // Nanoseconds in fixed notation: gp writes exponents with a space.
-      while (std::fscanf(gp, "%31s %lf", schluessel, &wert) == 2) erg[schluessel] = wert * 1e-9;
-      pclose(gp);
-    }
-  }
-  unlink(pfad);
-  return erg;
+  return GpSkriptMessen(skript);
 }
 
 // Passes every run to the reporter --benchmark_format asks for (console,

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Parigp.h"
 #include "krypto/u_Aes.h"
 #include "krypto/u_Crc.h"
 #include "krypto/u_Dlog.h"
@@ -117,26 +118,8 @@ void Dlog(benchmark::State& state, const DlogFall& f) {
 
 // ------------------------------------------------------------ beside zlib and PARI/GP
 
-bool GpVorhanden() {
-  const char* pfad = std::getenv("PATH");
-  std::string rest = pfad ? pfad : "/usr/bin:/bin";
-  while (!rest.empty()) {
-    const std::size_t doppelpunkt = rest.find(':');
-    const std::string ordner = rest.substr(0, doppelpunkt);
-    if (!ordner.empty() && access((ordner + "/gp").c_str(), X_OK) == 0) return true;
-    if (doppelpunkt == std::string::npos) break;
-    rest = rest.substr(doppelpunkt + 1);
-  }
-  return false;
-}
-
 // Seconds per discrete logarithm in gp, same fields and operands.
 std::map<std::string, double> ParigpMessen() {
-  std::map<std::string, double> erg;
-  if (!GpVorhanden()) return erg;
-  char pfad[] = "/tmp/zerlavik_bench_krypto_XXXXXX";
-  const int fd = mkstemp(pfad);
-  if (fd < 0) return erg;
   const std::string skript =
       "T(n, s) = (getabstime() - s) / 1000.0 / n;\n"
       "a = ffgen(Mod(1,2)*(x^64+x^4+x^3+x+1), 'a); e = subst(Pol(binary(0x123456789abcdef)), x, a);\n"
@@ -146,19 +129,7 @@ std::map<std::string, double> ParigpMessen() {
       "n = 200; s = getabstime(); for(i = 1, n, c = znlog(b, g)); printf(\"mersenne %.3f\\n\", T(n, s) * "
       "1e9);\n"
       "quit\n";
-  const bool geschrieben = write(fd, skript.data(), skript.size()) == static_cast<ssize_t>(skript.size());
-  close(fd);
-  if (geschrieben) {
-    const std::string befehl = std::string("gp -q -f ") + pfad + " </dev/null 2>/dev/null";
-    if (FILE* gp = popen(befehl.c_str(), "r")) {
-      char schluessel[32];
-      double wert = 0;
-      while (std::fscanf(gp, "%31s %lf", schluessel, &wert) == 2) erg[schluessel] = wert * 1e-9;
-      pclose(gp);
-    }
-  }
-  unlink(pfad);
-  return erg;
+  return GpSkriptMessen(skript);
 }
 
 class Vergleich : public benchmark::ConsoleReporter {
