@@ -104,7 +104,9 @@ int CliAusfuehren(const std::vector<std::string>& args, std::ostream& aus, std::
     return ExitAufruf;
   }
   const std::vector<std::string> rest(args.begin() + 1, args.end());
-  if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
+  // After "--" a "--help" is typed text (a message, an element), not the option.
+  const auto optionenEnde = std::find(rest.begin(), rest.end(), "--");
+  if (std::find(rest.begin(), optionenEnde, "--help") != optionenEnde) {
     aus << k->hilfe;
     return ExitErfolg;
   }

@@ -481,7 +481,9 @@ struct Pruefer {
     if (a.art == Aufgabenart::Potenz && a.k) {
       const auto k = FgZahl::AusDezimal(*a.k)->AlsInt64();
       // Only powers short enough to type.
-      if (k && *k >= 1 && x.Bits() * *k <= 100000) ganz = x.Potenz(static_cast<std::uint64_t>(*k));
+      // (divided, not multiplied: bits times a large exponent overflows)
+      if (k && *k >= 1 && (x.Bits() == 0 || *k <= 100000 / x.Bits()))
+        ganz = x.Potenz(static_cast<std::uint64_t>(*k));
       rechnung = *a.a + "^" + *a.k;
     }
     const std::string p = g.P().Bits() <= 64 ? g.P().Dezimal() : "p";

@@ -32,6 +32,8 @@ TEST(CliKrypto, AusgabenUndJson) {
       Cli({"crc", "123456789", "--json"}).aus,
       "{\"name\":\"CRC-32/ISO-HDLC\",\"crc\":\"0xcbf43926\",\"breite\":32,\"polynom\":\"0x04c11db7\","
       "\"init\":\"0xffffffff\",\"refin\":true,\"refout\":true,\"xorout\":\"0xffffffff\",\"laenge\":9}\n");
+  // After "--" the message "--help" is text (CRC-32 from Python's zlib.crc32).
+  EXPECT_EQ(Cli({"crc", "--", "--help"}).aus, "CRC-32/ISO-HDLC: 0x1a62df4e\n");
   EXPECT_EQ(Cli({"teilen", "7", "--geheimnis", "5", "--anteile", "3", "--schwelle", "2", "--seed", "4"}).code,
             0);
   EXPECT_EQ(Cli({"teilen", "zusammen", "7", "1:4", "3:5", "--json"}).aus,

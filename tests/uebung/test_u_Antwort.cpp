@@ -430,6 +430,16 @@ TEST(Antworten, GrosserKoerperGanzzahligUndNichtModP) {
   }
 }
 
+TEST(Antworten, GrosserKoerperRiesigerExponent) {
+  // 14 bits times k = ceil(2^64 / 14) wraps to 12 in 64 bits: the integer power must not be tried.
+  // 12345^1317624576693539402 mod 2^61 − 1 = 171783371395498097 (Python's pow).
+  C_Uebungsfeld m61("2305843009213693951", "-");
+  const Aufgabe a = Element(Aufgabenart::Potenz, "12345", std::nullopt, "171783371395498097",
+                            "171783371395498097", "1317624576693539402");
+  EXPECT_FALSE(AntwortPruefen(m61, a, "4").richtig);
+  EXPECT_TRUE(AntwortPruefen(m61, a, "171783371395498097").richtig);
+}
+
 TEST(Antworten, UnlesbarZeigtBeispieleDesFeldes) {
   // The examples are elements of the field at hand: 13 = x^3+x^2+1 = α^13 = 0xd in GF(16); 6 = 2x =
   // (0,2) in GF(9) (no hex for p = 3); 4 in GF(7) (no polynomial); no powers of α in a ring.
