@@ -87,15 +87,16 @@ std::unique_ptr<C_GrosserKoerper> KoerperLesen(std::string_view text,
     return std::make_unique<C_GrosserKoerper>(p, FgPolynom{FgZahl(0), FgZahl(1)});
   }
   if (ohnePolynom)
-    throw Fehler("Für GF(" + p.Dezimal() + "^" + IntToStr(q) + ") wird ein irreduzibles Polynom vom Grad " +
-                 IntToStr(q) + " gebraucht.");
+    throw Fehler("Für GF(" + Kurzfassung(p.Dezimal()) + "^" + IntToStr(q) +
+                 ") wird ein irreduzibles Polynom vom Grad " + IntToStr(q) + " gebraucht.");
   auto koerper = std::make_unique<C_GrosserKoerper>(p.Dezimal(), *polynom);
   if (koerper->Q() != q)
-    throw Fehler("Das Polynom hat den Grad " + IntToStr(koerper->Q()) + "; für GF(" + p.Dezimal() + "^" +
-                 IntToStr(q) + ") wird der Grad " + IntToStr(q) + " gebraucht.");
+    throw Fehler("Das Polynom hat den Grad " + IntToStr(koerper->Q()) + "; für GF(" +
+                 Kurzfassung(p.Dezimal()) + "^" + IntToStr(q) + ") wird der Grad " + IntToStr(q) +
+                 " gebraucht.");
   if (!koerper->IstKoerper())
     throw Fehler("Das Polynom " + Kurzfassung(koerper->ModulText()) + " ist reduzibel: " + koerper->Urteil() +
-                 "; GF(" + p.Dezimal() + ")[x]/(…) ist kein Körper.");
+                 "; GF(" + Kurzfassung(p.Dezimal()) + ")[x]/(…) ist kein Körper.");
   return koerper;
 }
 

@@ -109,4 +109,22 @@ TEST(Dlog, DiffieHellman) {
   EXPECT_THROW(DiffieHellman(*k, "5", std::string("-3"), std::nullopt, 1), Fehler);
 }
 
+TEST(Dlog, FeldfehlerNennenEinGrossesPGekuerzt) {
+  // p = 2^1279 - 1 has 386 digits; the messages quote it shortened, not whole.
+  const std::string p =
+      "104079321946643990819252403273640855386152622472667048053191123504036080596733602980122394417323241848"
+      "424216139542810077913835662483234649081399066056773207629241295093892203457731833496615835504729594205"
+      "476898112116936771475484788669625013844382602917323488853111608285384165850282556046662248318909188018"
+      "47068222203140521026698435488732958028878050869736186900714720710555703168729087";
+  for (const std::optional<std::string>& polynom :
+       {std::optional<std::string>(), std::optional<std::string>("x^3+x+1")}) {
+    try {
+      KoerperLesen(p + "^2", polynom);
+      ADD_FAILURE() << "no error";
+    } catch (const Fehler& e) {
+      EXPECT_LT(std::string(e.what()).size(), 300u) << e.what();
+    }
+  }
+}
+
 }  // namespace
