@@ -172,21 +172,18 @@ class Fortschrittszeile {
   std::size_t breite_ = 0;
 };
 
+// The options of a sheet; "uebung antwort" takes them too, so that it can follow the sheet's command line.
+std::vector<Option> BlattOptionen() {
+  return {{"--arten", true}, {"--anzahl", true}, {"--stufe", true},  {"--seed", true}, {"--varianten", true},
+          {"--loesungen"},   {"--titel", true},  {"--format", true}, {"-o", true},     {"--json"}};
+}
+
 int Antwort(const std::vector<std::string>& args, std::ostream& aus, std::ostream& fehler) {
   // The whole command line of the sheet is welcome ("antwort … --nummer I ANTWORT" put in front of
   // the options that made it); what only shapes the sheet is checked and then has no effect.
-  const Argumente a(args, {{"--seed", true},
-                           {"--arten", true},
-                           {"--stufe", true},
-                           {"--nummer", true},
-                           {"--variante", true},
-                           {"--anzahl", true},
-                           {"--varianten", true},
-                           {"--loesungen"},
-                           {"--titel", true},
-                           {"--format", true},
-                           {"-o", true},
-                           {"--json"}});
+  std::vector<Option> optionen = BlattOptionen();
+  optionen.insert(optionen.end(), {{"--nummer", true}, {"--variante", true}});
+  const Argumente a(args, optionen);
   a.AnzahlPruefen(2, 3);
   if (!a.Wert("--seed")) throw Aufruffehler("Die Option \"--seed S\" fehlt: sie bestimmt die Aufgaben.");
   if (!a.Wert("--nummer")) throw Aufruffehler("Die Option \"--nummer I\" fehlt.");
@@ -199,16 +196,17 @@ int Antwort(const std::vector<std::string>& args, std::ostream& aus, std::ostrea
   auftrag.stufe =
       static_cast<std::int32_t>(GanzzahlLesen(a.Wert("--stufe").value_or("1"), 1, 3, "Die Stufe"));
   auftrag.seed = SeedLesen(a.Wert("--seed"));
-  const auto varianten = GanzzahlLesen(a.Wert("--varianten").value_or("1"), 1, MaxVarianten,
-                                       "Die Zahl der Varianten");
-  const auto anzahl = GanzzahlLesen(a.Wert("--anzahl").value_or(IntToStr(MaxAufgaben)), 1, MaxAufgaben,
-                                    "Die Anzahl");
+  const auto varianten =
+      GanzzahlLesen(a.Wert("--varianten").value_or("1"), 1, MaxVarianten, "Die Zahl der Varianten");
+  const auto anzahl =
+      GanzzahlLesen(a.Wert("--anzahl").value_or(IntToStr(MaxAufgaben)), 1, MaxAufgaben, "Die Anzahl");
   if (const auto f = a.Wert("--format"); f && !BlattformatAusName(*f))
-    throw Aufruffehler("Unbekanntes Format \"" + *f + "\"; möglich sind text, json, latex, html, pdf, moodle.");
+    throw Aufruffehler("Unbekanntes Format \"" + *f +
+                       "\"; möglich sind text, json, latex, html, pdf, moodle.");
   const auto variante = GanzzahlLesen(a.Wert("--variante").value_or("1"), 1, MaxVarianten, "Die Variante");
   if (variante > varianten && a.Wert("--varianten"))
-    throw Aufruffehler("Variante " + IntToStr(variante) + " gibt es nicht: das Blatt hat " + IntToStr(varianten) +
-                       " Varianten.");
+    throw Aufruffehler("Variante " + IntToStr(variante) + " gibt es nicht: das Blatt hat " +
+                       IntToStr(varianten) + " Varianten.");
   auftrag.seed += static_cast<std::uint64_t>(variante - 1);
   const auto nummer =
       static_cast<std::int32_t>(GanzzahlLesen(*a.Wert("--nummer"), 1, MaxAufgaben, "Die Nummer"));
@@ -236,16 +234,7 @@ int Antwort(const std::vector<std::string>& args, std::ostream& aus, std::ostrea
 
 int Uebung(const std::vector<std::string>& args, std::ostream& aus, std::ostream& fehler) {
   if (!args.empty() && args[0] == "antwort") return Antwort({args.begin() + 1, args.end()}, aus, fehler);
-  const Argumente a(args, {{"--arten", true},
-                           {"--anzahl", true},
-                           {"--stufe", true},
-                           {"--seed", true},
-                           {"--varianten", true},
-                           {"--loesungen"},
-                           {"--titel", true},
-                           {"--format", true},
-                           {"-o", true},
-                           {"--json"}});
+  const Argumente a(args, BlattOptionen());
   a.AnzahlPruefen(1, 2);
   Blattformat format = Blattformat::Text;
   if (const auto f = a.Wert("--format")) {
